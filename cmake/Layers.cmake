@@ -1,0 +1,45 @@
+# vessa_layer(<target> FOLDERS <folder under src/>... [USES <layer>...] [PACKAGES <pkg-config name>...])
+#
+# A static library of every source in the folders. It can include its own folders and those of the layers it uses, and
+# nothing else: its include path is a tree of links to just those folders. Packages stay private to the layer.
+function(vessa_layer target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PACKAGES")
+    set(includes ${PROJECT_BINARY_DIR}/include/${target})
+    add_library(${target} STATIC)
+    foreach(folder IN LISTS arg_FOLDERS)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+        target_sources(${target} PRIVATE ${sources})
+        get_filename_component(parent ${includes}/${folder} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${includes}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${includes})
+    target_link_libraries(${target} PUBLIC ${arg_USES})
+    vessa_link_packages(${target} ${arg_PACKAGES})
+endfunction()
+
+# vessa_tests(<target> FOLDERS <folder under tests/>... USES <library>... [PACKAGES <pkg-config name>...])
+#
+# A GoogleTest program of every source in the folders, each test known to CTest.
+function(vessa_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PACKAGES")
+    add_executable(${target})
+    foreach(folder IN LISTS arg_FOLDERS)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+        target_sources(${target} PRIVATE ${sources})
+    endforeach()
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    # Tests spend their time being compiled, not being run.
+    target_compile_options(${target} PRIVATE -O0)
+    target_link_libraries(${target} PRIVATE ${arg_USES} GTest::gmock GTest::gtest_main)
+    vessa_link_packages(${target} ${arg_PACKAGES})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+function(vessa_link_packages target)
+    foreach(package IN LISTS ARGN)
+        pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+        target_link_libraries(${target} PRIVATE PkgConfig::${package})
+    endforeach()
+endfunction()

@@ -24,6 +24,8 @@ pugi::xml_document parseXml(const std::string& text, const core::Path& file)
         const auto line = std::ranges::count(text.substr(0, result.offset), '\n') + 1;
         fail(file, fmt::format("line {}: {}", line, result.description()));
     }
+    if (document.select_node("//feDropShadow"))
+        fail(file, "librsvg 2.54 draws nothing for feDropShadow; blur and offset as the shared softShadow does");
     return document;
 }
 

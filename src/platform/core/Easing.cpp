@@ -18,6 +18,7 @@ constexpr std::pair<std::string_view, Easing> NAMES[] = {
     {"easeOutBounce", Easing::EaseOutBounce},
     {"easeOutElastic", Easing::EaseOutElastic},
     {"sine", Easing::Sine},
+    {"sineOut", Easing::SineOut},
 };
 
 double cube(double t)
@@ -74,6 +75,8 @@ double ease(Easing easing, double progress)
         return elastic(progress);
     case Easing::Sine:
         return (1 - std::cos(std::numbers::pi * progress)) / 2;
+    case Easing::SineOut:
+        return std::sin(std::numbers::pi / 2 * progress);
     }
     return progress;
 }

@@ -16,6 +16,7 @@ enum class Easing {
     EaseOutBounce,
     EaseOutElastic,
     Sine, ///< Half a cosine wave: slow at both ends.
+    SineOut, ///< A quarter of a sine wave, sin(t pi / 2): the curve of pulsing buttons and swaying things.
 };
 
 /// Maps progress in [0, 1] onto the curve. Every curve runs from 0 to 1; some overshoot on the way.

@@ -77,6 +77,7 @@ void EventDispatcher::add(std::string_view type, const Object& owner, std::strin
     const auto place = std::ranges::find_if(listeners, [=](const auto& other) { return other->priority < priority; });
     listeners.insert(place, std::make_shared<Listener>(
                                 Listener{std::string(type), &owner, std::move(method), std::move(callback), priority}));
+    onListenerAdded(type);
 }
 
 void EventDispatcher::remove(std::string_view type, const Object& owner, const std::string& method)

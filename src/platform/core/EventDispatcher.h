@@ -68,6 +68,8 @@ public:
 protected:
     /// Where bubbling events go next.
     virtual EventDispatcher* eventParent() const { return nullptr; }
+    /// For a dispatcher that only produces some event while somebody listens.
+    virtual void onListenerAdded(std::string_view /*type*/) {}
     void onDispose() override;
 
 private:

@@ -15,7 +15,7 @@ enum class Easing {
     EaseOutBack,
     EaseOutBounce,
     EaseOutElastic,
-    Sine, ///< Half a cosine wave: slow at both ends.
+    Sine,    ///< Half a cosine wave: slow at both ends.
     SineOut, ///< A quarter of a sine wave, sin(t pi / 2): the curve of pulsing buttons and swaying things.
 };
 

@@ -95,7 +95,7 @@ public:
     bool isClosed() const { return _closed; }
 
     /// Queues input for the next frame. The window's own input takes this road too.
-    void post(Input input) { _inputs.push_back(std::move(input)); }
+    void post(Input input);
     /// Handles the queued input now, without time passing.
     void deliverInput();
     /// Without a window: blocks until background work and requests (2 real seconds at most) are ready for the next
@@ -123,6 +123,13 @@ public:
     bool openLink(const std::string& url);
 
 private:
+    /// Makes the device current from before its first field until after its last.
+    struct Registration {
+        explicit Registration(Device& device);
+        ~Registration();
+    };
+
+    void catchUp(double dueSteps);
     void advance(double seconds);
     void step(double seconds);
     void draw();
@@ -135,6 +142,7 @@ private:
     void handle(const ResizeInput& size);
     void handle(Lifecycle change);
 
+    Registration _registration{*this};
     core::SystemClock _systemClock;
     core::ManualClock* _manualClock;
     std::unique_ptr<HomeLock> _homeLock;

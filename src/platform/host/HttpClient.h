@@ -46,6 +46,8 @@ public:
 private:
     struct Pending;
 
+    void moveTransfers();
+
     std::unique_ptr<HttpTransport> _transport;
     std::vector<Pending> _pending;
     Interceptor _interceptor;

@@ -43,6 +43,7 @@ private:
     core::Callback<> _onComplete;
     core::Timer _end;
     double _volume = 1;
+    int _passes;
     double _startMs;
     double _beganAtMs;
     double _finalPositionMs = 0;

@@ -1,0 +1,132 @@
+#include "platform/host/Painter.h"
+#include "platform/host/TextLines.h"
+
+namespace host {
+
+namespace {
+
+/// As parts of the font's size.
+constexpr double UNDERLINE_DROP = 0.1;
+constexpr double UNDERLINE_THICKNESS = 0.06;
+
+/// Glyphs of one font and format, with the point where their baseline starts.
+struct GlyphRun {
+    PangoGlyphItem* glyphs;
+    const TextFormat* format;
+    core::Point origin;
+    double width;
+
+    core::Rect underline() const
+    {
+        return {origin.x, origin.y + format->size * UNDERLINE_DROP, width, format->size * UNDERLINE_THICKNESS};
+    }
+
+    core::Rect ink() const
+    {
+        PangoRectangle units;
+        pango_glyph_string_extents(glyphs->glyphs, glyphs->item->analysis.font, &units, nullptr);
+        const core::Rect letters{origin.x + pango_units_to_double(units.x), origin.y + pango_units_to_double(units.y),
+                                 pango_units_to_double(units.width), pango_units_to_double(units.height)};
+        return format->underline ? letters.united(underline()) : letters;
+    }
+
+    /// Outlines rather than ready glyphs, which Cairo would move to whole pixels and so space unevenly.
+    void trace(Painter& painter) const
+    {
+        cairo_move_to(painter, origin.x, origin.y);
+        pango_cairo_glyph_string_path(painter, glyphs->item->analysis.font, glyphs->glyphs);
+        if (const core::Rect line = underline(); format->underline)
+            cairo_rectangle(painter, line.x, line.y, line.width, line.height);
+    }
+};
+
+/// The area that the shadow and the outline of that ink reach.
+core::Rect withEffects(core::Rect ink, const TextFormat& format)
+{
+    if (format.outline)
+        ink = ink.inflated(format.outline->thickness, format.outline->thickness);
+    if (const auto& shadow = format.shadow) {
+        const core::Rect moved = core::Matrix::translation(shadow->offset.x, shadow->offset.y).boundsOf(ink);
+        ink = ink.united(moved.inflated(shadow->blur, shadow->blur));
+    }
+    return ink;
+}
+
+core::Rect wholePixels(const core::Rect& area, double scale)
+{
+    return core::Rect::fromEdges(std::floor(area.x * scale), std::floor(area.y * scale),
+                                 std::ceil(area.right() * scale), std::ceil(area.bottom() * scale));
+}
+
+void paintRuns(Painter& painter, const std::vector<GlyphRun>& runs, const std::optional<TextOutline>& outline)
+{
+    if (outline) {
+        for (const GlyphRun& run : runs)
+            run.trace(painter);
+        painter.stroke(outline->colour, 2 * outline->thickness);
+    }
+    for (const GlyphRun& run : runs) {
+        run.trace(painter);
+        painter.fill(Colour{run.format->colour});
+    }
+}
+
+Bitmap withShadow(const Bitmap& letters, const TextShadow& shadow, double scale)
+{
+    Bitmap silhouette = letters;
+    silhouette.recolour(shadow.colour.rgb);
+    Bitmap result(letters.width(), letters.height());
+    Canvas canvas(result);
+    canvas.drawBitmap(silhouette, core::Matrix::translation(shadow.offset.x * scale, shadow.offset.y * scale),
+                      shadow.colour.alpha);
+    result.blur(shadow.blur * scale, shadow.blur * scale);
+    canvas.drawBitmap(letters);
+    return result;
+}
+
+} // namespace
+
+TextImage TextLayout::rasterise(double scale, std::optional<core::Rect> area) const
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return {};
+    const TextFormat& base = _lines->base;
+
+    std::vector<GlyphRun> runs;
+    std::optional<core::Rect> ink;
+    for (const Lines::Line& line : _lines->lines) {
+        // Baselines on whole pixels keep the letters' feet sharp.
+        core::Point origin{line.box.x, std::round(line.baseline * scale) / scale};
+        for (GSList* node = line.glyphs->runs; node; node = node->next) {
+            auto* glyphs = static_cast<PangoGlyphItem*>(node->data);
+            const GlyphRun run{glyphs, &_lines->formatAt(glyphs->item->offset), origin,
+                               pango_units_to_double(pango_glyph_string_get_width(glyphs->glyphs))};
+            origin.x += run.width;
+            const core::Rect reach = withEffects(run.ink(), base);
+            if (run.ink().isEmpty() || (area && !reach.intersects(*area)))
+                continue;
+            runs.push_back(run);
+            ink = ink ? ink->united(reach) : reach;
+        }
+    }
+    if (!ink)
+        return {};
+
+    // A clear border lets a texture's edge be filtered like its inside.
+    core::Rect pixels = wholePixels(*ink, scale).inflated(1, 1);
+    if (area)
+        pixels = pixels.intersection(wholePixels(*area, scale));
+    pixels = pixels.intersection({pixels.x, pixels.y, Bitmap::MAX_SIDE, Bitmap::MAX_SIDE});
+
+    Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    {
+        Painter painter(bitmap);
+        painter.setTransform({scale, 0, 0, scale, -pixels.x, -pixels.y});
+        paintRuns(painter, runs, base.outline);
+    }
+    if (base.shadow)
+        bitmap = withShadow(bitmap, *base.shadow, scale);
+    return {std::move(bitmap), core::Matrix::scaling(1 / scale, 1 / scale).boundsOf(pixels)};
+}
+
+} // namespace host

@@ -1,0 +1,42 @@
+#include "bake/koi/Pattern.h"
+
+#include "bake/koi/KoiSkin.h"
+
+namespace bake::koi {
+namespace {
+
+constexpr int FINE_SCALE = 4;
+
+} // namespace
+
+Pattern::Pattern(const Svg& drawing)
+{
+    const Image drawn = drawing.render(FINE_SCALE);
+    const core::Matrix toPixels = skinToPixels(drawn);
+    _fine = shadeSkin(FINE_SCALE, [&](Point point) {
+        // A slight tremor, so that the marks look grown and not printed.
+        const Colour colour = drawn.sample(toPixels.apply(warped(point, 4.5, 0.32, 0)));
+        return WHITE.faded(colour.r * colour.a);
+    });
+}
+
+Pattern::Pattern(const std::function<double(Point)>& field)
+    : _fine(shadeSkin(FINE_SCALE, [&](Point point) { return WHITE.faded(ramp(-0.15, 0.15, field(point))); }))
+{
+}
+
+double Pattern::at(Point point) const
+{
+    return _fine.sample(skinToPixels(_fine).apply(point)).a;
+}
+
+Image whitened(Image picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.set(x, y, WHITE.faded(picture.at(x, y).a));
+    }
+    return picture;
+}
+
+} // namespace bake::koi

@@ -9,7 +9,7 @@ namespace {
 // The water lays a grey veil over the floor, so all of these are stronger than they will look.
 constexpr Colour SHADE = Colour::hex(0x04182B);
 constexpr Colour SUNLIGHT = Colour::hex(0xFFF6DC);
-constexpr Colour SAND = Colour::hex(0xF2E2AE);
+constexpr Colour SAND = Colour::hex(0xFFEDB4);
 constexpr Colour DEEP_MOSS = Colour::hex(0x1F5A22);
 constexpr Colour FRESH_MOSS = Colour::hex(0x9CCB3A);
 constexpr std::array<std::uint32_t, 7> PEBBLE_COLOURS = {0xEFE6D2, 0x35465A, 0xC98F5C, 0x7F8C92,
@@ -33,11 +33,11 @@ struct Group {
 };
 
 const std::array<Group, ROCK_KINDS> GROUPS = {{
-    {360, 34, {{{-14, -8}, 74, 0x55636E, 0.55}, {{62, 48}, 32, 0x8C8676, 0.2}}},
-    {340, 30, {{{-34, -26}, 50, 0x3E4F63, 0.3}, {{44, -10}, 36, 0x9A8C74, 0}, {{-2, 52}, 28, 0x5F706E, 0.5}}},
-    {300, 22, {{{0, 0}, 56, 0xA08464, 0.35}}},
-    {300, 80, {{{-26, 12}, 25, 0xD9D2C0, 0}, {{28, -20}, 20, 0x2E3F52, 0}}},
-    {340, 28, {{{30, 18}, 52, 0x44565C, 0.8}, {{-48, -34}, 38, 0x6D7780, 0.6}}},
+    {360, 26, {{{-14, -8}, 74, 0x56606A, 0.55}, {{62, 48}, 32, 0xB09A78, 0.2}}},
+    {340, 22, {{{-34, -26}, 50, 0x3C485C, 0.3}, {{44, -10}, 36, 0xC0A070, 0}, {{-2, 52}, 28, 0x5F706E, 0.5}}},
+    {300, 16, {{{0, 0}, 56, 0xB8844E, 0.35}}},
+    {300, 56, {{{-26, 12}, 25, 0xD9D2C0, 0}, {{28, -20}, 20, 0x2E3F52, 0}}},
+    {340, 20, {{{30, 18}, 52, 0x44565C, 0.8}, {{-48, -34}, 38, 0x6D7780, 0.6}}},
 }};
 
 /// A polygon with rounded corners, raised into a dome.
@@ -62,7 +62,7 @@ public:
         if ((point - _boulder.centre).length() > 1.5 * _boulder.radius + 2 * blur)
             return ground;
         const double shadow = smoothStep(blur, -blur, distanceTo(point + LIGHT * blur));
-        ground = SHADE.faded(0.85 * shadow).over(ground);
+        ground = SHADE.faded(0.95 * shadow).over(ground);
         const double cover = smoothStep(0.5, -0.5, distanceTo(point));
         return cover > 0 ? surface(point).faded(cover).over(ground) : ground;
     }
@@ -103,7 +103,7 @@ private:
             const Colour moss = DEEP_MOSS.mixed(FRESH_MOSS, smoothStep(-0.8, 0.8, cloud(point * 0.2, 3)));
             colour = colour.mixed(moss, 0.9 * smoothStep(0, 0.2, growth + _boulder.moss - 0.6));
         }
-        return colour.mixed(SUNLIGHT, 0.42 * smoothStep(0.8, 1.02, lit)).mixed(SHADE, 0.8 * smoothStep(0.85, 0.1, lit));
+        return colour.mixed(SUNLIGHT, 0.5 * smoothStep(0.8, 1.02, lit)).mixed(SHADE, 0.92 * smoothStep(0.85, 0.1, lit));
     }
 
     Boulder _boulder;
@@ -123,9 +123,9 @@ void scatterPebbles(std::vector<Stone>& stones, const Group& group, core::Random
 {
     for (int left = group.pebbles; left > 0;) {
         const double out = random.fraction();
-        const core::Point centre = direction(random.between(0, TURN)) * (out * 0.42 * group.size);
-        const double radius = 2.5 + 12 * (1.1 - out) * random.fraction();
-        if (clearanceOf(stones, centre) < radius || !random.chance(smoothStep(-0.3, 0.5, noise(centre * 0.016))))
+        const core::Point centre = direction(random.between(0, TURN)) * (out * 0.33 * group.size);
+        const double radius = 3.5 + 15 * (1.15 - out) * random.fraction();
+        if (clearanceOf(stones, centre) < 0.7 * radius || !random.chance(smoothStep(-0.3, 0.5, noise(centre * 0.016))))
             continue;
         const std::uint32_t colour = PEBBLE_COLOURS[random.integer(0, PEBBLE_COLOURS.size() - 1)];
         stones.emplace_back(Boulder{centre, radius, colour}, random);
@@ -144,9 +144,9 @@ Colour sandAt(core::Point point, const Group& group)
     const double distance = -BLEND * std::log(nearness) + 7 * cloud(point * 0.018, 2);
     const double ripple = std::sin(TURN * distance / RIPPLE_WIDTH);
     const double out = point.length() / (group.size / 2.0);
-    const double cover = smoothStep(1, 0.3, out * (1.15 + 0.2 * cloud(point * 0.012, 2)));
+    const double cover = smoothStep(1, 0.25, out * (1.15 + 0.2 * cloud(point * 0.012, 2)));
     const Colour sand = SAND.mixed(SHADE, 0.34 * smoothStep(0.1, -1.1, ripple) + 0.05 * (1 + noise(point * 0.9)));
-    return sand.faded(0.62 * cover);
+    return sand.faded(0.68 * cover);
 }
 
 } // namespace

@@ -13,10 +13,10 @@ constexpr int TILE_PIXELS = 512;
 /// Rays traced along each side of the tile.
 constexpr int RAYS = 1024;
 /// The waves have between this many crests across the tile.
-constexpr double FEWEST_CRESTS = 4.5;
-constexpr double MOST_CRESTS = 9.5;
+constexpr double FEWEST_CRESTS = 8.5;
+constexpr double MOST_CRESTS = 15.5;
 /// How far the rays have converged at the floor; near 1 they just meet, in thin lines.
-constexpr double FOCUS = 0.95;
+constexpr double FOCUS = 1.12;
 /// Radians that a wave rocks to and fro in one loop, which lasts about a second: more would look frantic.
 constexpr double ROCKING = 0.16;
 
@@ -35,7 +35,7 @@ std::vector<Wave> wavesAt(int frame)
     for (int down = 0; down <= most; ++down) {
         for (int across = down == 0 ? 1 : -most; across <= most; ++across) {
             const double crests = std::hypot(across, down);
-            if (crests < FEWEST_CRESTS || crests > MOST_CRESTS || !random.chance(0.4))
+            if (crests < FEWEST_CRESTS || crests > MOST_CRESTS || !random.chance(0.2))
                 continue;
             const double rest = random.between(0, TURN);
             const double rock = std::sin(TURN * (random.fraction() + 1.0 * frame / CAUSTIC_FRAMES));
@@ -74,7 +74,7 @@ std::size_t wrappedIndex(int x, int y)
 std::vector<double> gather(const std::vector<core::Point>& shifts)
 {
     constexpr double SPACING = 1.0 * TILE_PIXELS / RAYS;
-    constexpr double SPREAD = 2;
+    constexpr double SPREAD = 1.5;
     std::vector<double> light(TILE_PIXELS * TILE_PIXELS);
     const auto share = [](double distance) { return (1 - std::abs(distance) / SPREAD) / SPREAD * SPACING; };
     for (int ray = 0; ray < RAYS * RAYS; ++ray) {
@@ -92,12 +92,12 @@ Image drawFloor()
 {
     return Image::shaded(FLOOR_SIZE, FLOOR_SIZE, 2, [](core::Point point) {
         const core::Point place = point * (1.0 / FLOOR_SIZE);
-        const double depth = smoothStep(0.12, 0.85, (place - core::Point{0.43, 0.38}).length());
+        const double depth = smoothStep(0.1, 0.85, (place - core::Point{0.43, 0.38}).length());
         const core::Point fromSun = place - core::Point{-0.35, -0.9};
         const double shafts = cloud({26 * std::atan2(fromSun.y, fromSun.x), 0.5}, 2);
-        const Colour sunlit = Colour::hex(0x9FF4EC, 0.16 * smoothStep(-0.2, 0.7, shafts) * smoothStep(0.9, 0, place.y));
+        const Colour sunlit = Colour::hex(0x7FF4E4, 0.16 * smoothStep(-0.2, 0.7, shafts) * smoothStep(0.9, 0, place.y));
         const double grain = 0.012 * noise(point * 1.7);
-        return sunlit.over(Colour::hex(0x0FA5B4, 0.24).mixed(Colour::hex(0x04466E, 0.72), depth + grain));
+        return sunlit.over(Colour::hex(0x00A6B4, 0.22).mixed(Colour::hex(0x003C6C, 0.7), depth + grain));
     });
 }
 
@@ -106,7 +106,7 @@ Image drawCaustics(int frame)
     const std::vector<double> light = gather(refractions(wavesAt(frame)));
     return Image::shaded(TILE_PIXELS, TILE_PIXELS, 1, [&](core::Point point) {
         const double excess = std::max(light[wrappedIndex(point.x, point.y)] - 0.6, 0.0);
-        return Colour::hex(0xC8F8F0, 0.5 * (1 - std::exp(-excess / 7)));
+        return Colour::hex(0xC8F8F0, 0.46 * (1 - std::exp(-excess / 8)));
     });
 }
 

@@ -90,7 +90,7 @@ std::string gemFamily()
          0xF98620,
          0xFFE0B0},
     }};
-    std::string svg = R"(<svg width="64" height="64" viewBox="-32 -32 64 64" stroke-linejoin="round">)";
+    std::string svg = R"(<svg width="64" height="64" viewBox="-34 -33.5 68 68" stroke-linejoin="round">)";
     for (std::size_t i = 0; i < cuts.size(); ++i)
         svg += gem(static_cast<int>(i) + 1, cuts[i]);
     return svg + "</svg>";

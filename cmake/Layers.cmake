@@ -18,11 +18,13 @@ function(vessa_layer target)
     vessa_link_packages(${target} ${arg_PACKAGES})
 endfunction()
 
-# vessa_tests(<target> FOLDERS <folder under tests/>... USES <library>... [PACKAGES <pkg-config name>...])
+# vessa_tests(<target> FOLDERS <folder under tests/>... USES <library>... [PACKAGES <pkg-config name>...]
+#             [UNDER <command>...])
 #
-# A GoogleTest program of every source in the folders, each test known to CTest.
+# A GoogleTest program of every source in the folders, each test known to CTest. With UNDER, the whole program is one
+# test that the command runs.
 function(vessa_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PACKAGES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PACKAGES;UNDER")
     add_executable(${target})
     foreach(folder IN LISTS arg_FOLDERS)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -34,6 +36,10 @@ function(vessa_tests target)
     target_compile_options(${target} PRIVATE -O0)
     target_link_libraries(${target} PRIVATE ${arg_USES} GTest::gmock GTest::gtest_main)
     vessa_link_packages(${target} ${arg_PACKAGES})
+    if(arg_UNDER)
+        add_test(NAME ${target} COMMAND ${arg_UNDER} $<TARGET_FILE:${target}>)
+        return()
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 

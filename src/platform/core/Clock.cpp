@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace core {
 
@@ -11,7 +12,10 @@ double SystemClock::unixSeconds() const
 
 double realSeconds()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    // Unlike the steady clock, this one goes on while the machine sleeps.
+    timespec now;
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 } // namespace core

@@ -92,6 +92,9 @@ void Device::run()
 
         const double behind = core::realSeconds() - reached;
         if (_inBackground) {
+            // Feeding the sound device silence costs more than all else that goes on in the background.
+            if (_mixer.playing().empty())
+                _speaker.reset();
             advance(behind);
             reached += std::max(0.0, behind);
         } else if (behind >= period) {

@@ -1,4 +1,5 @@
 #include "platform/host/Device.h"
+#include "platform/host/Speaker.h"
 #include "platform/host/Surface.h"
 
 namespace host {
@@ -87,6 +88,8 @@ void Device::handle(Lifecycle change)
     const bool toBackground = change != Lifecycle::Foreground;
     while (toBackground && !_fingers.empty())
         handle(TouchInput{TouchPhase::Cancelled, _fingers.begin()->second, _fingers.begin()->first});
+    if (!toBackground && hasWindow() && !_speaker)
+        _speaker = std::make_unique<Speaker>(_mixer);
     _closed = change == Lifecycle::Close;
     if (std::exchange(_inBackground, toBackground) != toBackground)
         emit(core::Event(toBackground ? BACKGROUND : FOREGROUND));

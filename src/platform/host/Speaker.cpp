@@ -18,7 +18,7 @@ void feed(void* mixer, Uint8* bytes, int size)
 
 } // namespace
 
-Speaker::Speaker(Mixer& mixer)
+Speaker::Speaker(Mixer& mixer) : _mixer(mixer)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
@@ -39,6 +39,8 @@ Speaker::~Speaker()
 {
     if (_output != 0)
         SDL_CloseAudioDevice(_output);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _mixer.setAudible(false);
 }
 
 } // namespace host

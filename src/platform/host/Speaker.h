@@ -16,6 +16,7 @@ public:
     ~Speaker();
 
 private:
+    Mixer& _mixer;
     std::uint32_t _output = 0;
 };
 

@@ -1,0 +1,149 @@
+#include "platform/core/Random.h"
+#include "platform/host/Html.h"
+#include "platform/host/TextLayout.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using host::TextLayout;
+
+TEST(HtmlTest, ShowsWhatABrowserWould)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  a \n <b>b</b>  c ", "a b c"},
+        {"<br><BR/>a<br />b<br>", "\n\na\nb\n"},
+        {"<div><p>a</p>\n<p>b</p></div>c", "a\nb\nc"},
+        {"<ul><li>a<li>b</ul>", "•\u00A0a\n•\u00A0b"},
+        {"&lt;b&gt; &amp;amp; &apos;&#65;&#x14D; &#xD800; R&D; &", "<b> &amp; 'Aō \uFFFD R&D; &"},
+        {"1 < 2 <3", "1 < 2 <3"},
+        {"a<img src='http://x/>.png'><!-- <b> -->b<script>if (1 <b) x('</p>')</script>c", "abc"},
+        {"</b>a<font color='#", "a"},
+    };
+    for (const auto& [html, shown] : cases)
+        EXPECT_EQ(host::htmlToPlainText(html), shown) << html;
+}
+
+TEST(HtmlTest, FormatsNestAndEndWithTheirElement)
+{
+    const host::TextFormat base{.size = 20, .colour = 0xFFFFFF};
+    const auto runs = host::parseHtml("<p align=\"center\"><font color='#036' size='-4'>a<b>b</font>c</p>"
+                                      "<font size=1e9 face='Wide'>d",
+                                      base);
+    ASSERT_EQ(runs.size(), 4);
+    EXPECT_EQ(runs[0].format, (host::TextFormat{.size = 16, .colour = 0x003366, .align = host::TextAlign::Centre}));
+    EXPECT_TRUE(runs[1].format.bold);
+    EXPECT_EQ(runs[2].format, (host::TextFormat{.size = 20, .colour = 0xFFFFFF, .align = host::TextAlign::Centre}));
+    EXPECT_EQ(runs[3].format, (host::TextFormat{.font = "Wide", .size = 127, .colour = 0xFFFFFF}));
+}
+
+TEST(TextLayoutTest, AnyJumbleOfMarkupAndBadBytesCanBeShown)
+{
+    const std::string pieces[] = {"<", ">", "</", "<b>", "<p ", "<font size=", "'",    "=",    "&",    "&#",
+                                  ";", "9", " ",  "\n",  "ที่",   "\xFF",        "<li>", {'\0'}, "<br>", "鯉"};
+    core::Random random(3);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int i = 0; i < 20; ++i)
+            text += pieces[random.integer(0, std::size(pieces) - 1)];
+        const TextLayout layout(
+            text, {}, {.html = random.chance(0.7), .width = 40, .wrap = true, .ellipsis = true, .height = 45});
+        layout.rasterise(1);
+        layout.caretRect(text.size());
+        EXPECT_LE(layout.caretAt({20, 30}), layout.plainText().size()) << text;
+    }
+}
+
+TEST(TextLayoutTest, EveryScriptWrapsWithinItsRoomOnLinesOfOneHeight)
+{
+    for (const char* text :
+         {"Steer your Kōhaku through the pond", "Donaudampfschifffahrtsgesellschaft", "引导你的锦鲤游过池塘并进食",
+          "錦鯉を池で泳がせましょう", "연못에서 잉어를 조종하고 먹이를", "บังคับปลาคาร์ปของคุณให้ว่ายไปทั่วบ่อ"}) {
+        const TextLayout layout(text, {.size = 16}, {.width = 100, .wrap = true});
+        EXPECT_GE(layout.lineCount(), 2) << text;
+        EXPECT_LE(layout.size().width, 100.01) << text;
+        EXPECT_EQ(layout.size().height, 20 * layout.lineCount()) << text;
+
+        const double ownWidth = TextLayout(text, {}).size().width;
+        EXPECT_EQ(TextLayout(text, {}, {.width = ownWidth, .wrap = true}).lineCount(), 1) << text;
+    }
+}
+
+TEST(TextLayoutTest, ThaiBreaksBetweenWords)
+{
+    const std::string first = "อาหาร";
+    const TextLayout layout(first + "อร่อย", {}, {.width = TextLayout(first + "อร่", {}).size().width + 1, .wrap = true});
+    EXPECT_EQ(layout.caretAt({0, 30}), first.size());
+}
+
+TEST(TextLayoutTest, HanCharactersTakeTheLanguagesForms)
+{
+    const auto drawnIn = [](const char* language) {
+        TextLayout::setLanguage(language);
+        return TextLayout("直骨", {.size = 32}).rasterise(1).bitmap;
+    };
+    EXPECT_NE(drawnIn("ja"), drawnIn("zh-CN"));
+    EXPECT_NE(drawnIn("zh_TW"), drawnIn("zh"));
+}
+
+TEST(TextLayoutTest, AnEllipsisEndsWhatDoesNotFit)
+{
+    const char* text = "A very long name for a very small koi";
+    const TextLayout line(text, {}, {.width = 100, .ellipsis = true});
+    const TextLayout block(text, {}, {.width = 100, .wrap = true, .ellipsis = true, .height = 45});
+    EXPECT_EQ(line.lineCount(), 1);
+    EXPECT_EQ(block.lineCount(), 2);
+    for (const TextLayout& layout : {line, block}) {
+        EXPECT_TRUE(layout.isShortened());
+        EXPECT_LE(layout.size().width, 100.01);
+        EXPECT_EQ(layout.plainText(), text);
+    }
+    EXPECT_FALSE(TextLayout("Koi", {}, {.width = 100, .wrap = true, .ellipsis = true, .height = 5}).isShortened());
+}
+
+TEST(TextLayoutTest, CaretsStandBetweenWholeCharacters)
+{
+    const TextLayout layout("ao\u0304\n鯉", {.align = host::TextAlign::Right}, {.width = 100});
+    const std::size_t stops[] = {0, 1, 4, 5, 8};
+    for (std::size_t i = 0; i < std::size(stops); ++i) {
+        EXPECT_EQ(layout.nextCaret(stops[i]), stops[std::min<std::size_t>(i + 1, 4)]);
+        EXPECT_EQ(layout.previousCaret(stops[i]), stops[i > 0 ? i - 1 : 0]);
+        EXPECT_EQ(layout.caretAt(layout.caretRect(stops[i]).centre()), stops[i]);
+    }
+    EXPECT_EQ(layout.caretRect(8), (core::Rect{100, 20, 0, 20}));
+    EXPECT_EQ(TextLayout("", {}).caretRect(0), (core::Rect{0, 0, 0, 20}));
+}
+
+TEST(TextLayoutTest, ThePictureHoldsAllTheInkInItsColoursAtAnyScale)
+{
+    const TextLayout layout("jÅ<font color='#0000FF'>H</font>",
+                            {.size = 30,
+                             .colour = 0xFF0000,
+                             .shadow = host::TextShadow{.offset = {3, 3}, .blur = 3},
+                             .outline = host::TextOutline{{0x00FF00}, 2}},
+                            {.html = true});
+    for (const double scale : {1.0, 2.6}) {
+        const auto [bitmap, bounds] = layout.rasterise(scale);
+        EXPECT_NEAR(bounds.width * scale, bitmap.width(), 1e-6);
+        for (const std::uint32_t rgb : {0xFF0000, 0x00FF00, 0x0000FF})
+            EXPECT_GT(std::ranges::count(bitmap.pixels(), host::Pixel::of({rgb})), 0);
+        const int width = bitmap.width();
+        const int height = bitmap.height();
+        EXPECT_EQ(bitmap.cropped(1, 1, width - 2, height - 2).cropped(-1, -1, width, height), bitmap);
+    }
+    EXPECT_TRUE(TextLayout(" \n", {}).rasterise(1).bitmap.isEmpty());
+}
+
+TEST(TextLayoutTest, APieceOfALongTextMatchesTheWhole)
+{
+    const TextLayout layout("One\nTwo\nThree\nFour", {});
+    const auto whole = layout.rasterise(2);
+    const auto piece = layout.rasterise(2, core::Rect{0, 30, 100, 20});
+    EXPECT_LE(piece.bounds.height, 20);
+    const auto pixels = [](double units) { return static_cast<int>(std::lround(2 * units)); };
+    EXPECT_EQ(piece.bitmap,
+              whole.bitmap.cropped(pixels(piece.bounds.x - whole.bounds.x), pixels(piece.bounds.y - whole.bounds.y),
+                                   piece.bitmap.width(), piece.bitmap.height()));
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tovan/model/tuning/ItemCatalogue.h"
+
+namespace tovan {
+
+class GameDataClass;
+class ModelHost;
+
+/// What things cost in pearls, which offers are on sale, and what a bought offer credits. The game's shop and the
+/// server both go by these.
+namespace ShopRules {
+
+// Item ids.
+inline constexpr std::string_view SLOT = "SLT";
+inline constexpr std::string_view HATCH_NOW = "HCH";
+inline constexpr std::string_view CLONE_COMMON = "CLC";
+inline constexpr std::string_view CLONE_RARE = "CLR";
+std::string_view RandomKoiItemId(bool collectors, bool rare);
+
+/// None, after a silent report, when the item data have no slot prices.
+std::optional<int> NextFishSlotPrice(const GameDataClass& gameData);
+int ClonePrice(const ItemCatalogue& items, bool rare);
+/// A collector's pattern is open to whoever owns a koi of it or has the dragon points; an ordinary one only to the
+/// former.
+bool IsPatternUnlocked(const GameDataClass& gameData, int pattern);
+
+/// Marks the player as paying, and credits the offer's pearls and flag.
+void AwardPurchasedProduct(GameDataClass& gameData, const PearlOffer& offer);
+
+/// Whether the offer is limited in time, or to one purchase.
+bool IsSpecialOfferItem(const PearlOffer& offer);
+bool CheckSpecialOfferProductValid(const GameDataClass& gameData, const PearlOffer& offer);
+bool SpecialOfferExists(const GameDataClass& gameData);
+/// In server Unix seconds; 0 when no window applies.
+int GetLatestValidServerTime(const GameDataClass& gameData, const SaleWindows& windows);
+/// A malformed device pattern is reported silently and matches nothing.
+bool CheckValidForDevice(ModelHost& host, const PearlOffer& offer, const std::string& deviceString);
+
+} // namespace ShopRules
+
+} // namespace tovan

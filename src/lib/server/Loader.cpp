@@ -1,0 +1,45 @@
+#include "lib/server/Loader.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/host/Device.h"
+
+#include <fmt/format.h>
+
+namespace lib {
+
+Loader::Loader(std::string url, bool appendTime, std::optional<std::string> failureData, unsigned attemptLimit)
+    : _url(std::move(url)), _failureData(std::move(failureData)), _attemptLimit(attemptLimit)
+{
+    if (appendTime)
+        _url += fmt::format("?{}", core::toInt(core::Scheduler::current().clock().unixSeconds() * 1000));
+}
+
+void Loader::Load()
+{
+    ++_attempts;
+    host::Device::current().http().send({.url = _url}, {*this, &Loader::OnResponse});
+}
+
+void Loader::OnResponse(const host::HttpResponse& response)
+{
+    if (response.status != 0)
+        _previousStatus = std::exchange(_currentStatus, std::to_string(response.status));
+
+    const bool isIoError = response.outcome == host::HttpOutcome::IoError;
+    if (isIoError && _attempts < _attemptLimit) {
+        Load();
+        return;
+    }
+    if (response.ok()) {
+        _text = response.body;
+    } else {
+        const std::string cause =
+            isIoError ? fmt::format("[Loader::IOErrorHandler] exceeded number of retries ({})", _attemptLimit)
+                      : "[Loader::SecurityErrorHandler()] Error";
+        _lastError = fmt::format("\n {} for url: {}: {}, previous_status={}, current_status={}", cause, _url,
+                                 response.error, _previousStatus, _currentStatus);
+    }
+    dispatch(LOAD_COMPLETE);
+}
+
+} // namespace lib

@@ -1,0 +1,41 @@
+#include "platform/services/Services.h"
+
+#include "platform/services/Analytics.h"
+#include "platform/services/Extensions.h"
+#include "platform/services/Network.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/ShareSheet.h"
+
+#include <stdexcept>
+
+namespace services {
+
+namespace {
+
+Services* currentServices = nullptr;
+
+} // namespace
+
+Services::Services()
+{
+    analytics = std::make_shared<LocalAnalytics>();
+    extensions = std::make_shared<LocalExtensions>();
+    network = std::make_shared<LocalNetwork>();
+    notifications = std::make_shared<LocalNotifications>();
+    shareSheet = std::make_shared<LocalShareSheet>();
+    currentServices = this;
+}
+
+Services::~Services()
+{
+    currentServices = nullptr;
+}
+
+Services& Services::current()
+{
+    if (!currentServices)
+        throw std::logic_error("the device's services have not been set up");
+    return *currentServices;
+}
+
+} // namespace services

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace services {
+
+class Analytics;
+class Extensions;
+class Network;
+class Notifications;
+class PageBridge;
+class ShareSheet;
+
+/// What the device offers beyond its window, each service behind an interface. It starts out with the local stand-ins
+/// for the current device; a port or a test puts in its own. An empty slot is a service that the device lacks.
+/// The application makes one after the device, and while it lives it is `current()`.
+class Services final {
+public:
+    Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    ~Services();
+
+    /// Throws when there is none.
+    static Services& current();
+
+    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<Extensions> extensions;
+    std::shared_ptr<Network> network;
+    std::shared_ptr<Notifications> notifications;
+    std::shared_ptr<PageBridge> pageBridge;
+    std::shared_ptr<ShareSheet> shareSheet;
+};
+
+} // namespace services

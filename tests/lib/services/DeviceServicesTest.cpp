@@ -1,0 +1,69 @@
+#include "lib/services/analytics/AnalyticsServiceClass.h"
+#include "lib/services/notification/LocalNotificationManagerClass.h"
+#include "lib/social/NativeShareClass.h"
+#include "platform/host/ImageFile.h"
+#include "support/OffscreenDevice.h"
+
+#include <gmock/gmock.h>
+
+namespace lib {
+namespace {
+
+using testing::ElementsAre;
+
+struct DeviceServicesTest : testing::Test, support::OffscreenDevice {
+    /// That field of each record of the outbox.
+    std::vector<std::string> Column(std::string_view outbox, std::string_view field)
+    {
+        std::vector<std::string> column;
+        for (const core::Value& record : device.outbox().read(outbox))
+            column.push_back(record[field].toText());
+        return column;
+    }
+
+    services::Services services;
+};
+
+TEST_F(DeviceServicesTest, AnalyticsReportsOnlyWhileEnabled)
+{
+    constexpr auto TYPE = AnalyticsServiceClass::GOOGLE_ANALYTICS;
+    EXPECT_FALSE(AnalyticsServiceClass::CreateAnalyticsService(TYPE, {}));
+    const auto analytics = AnalyticsServiceClass::CreateAnalyticsService(TYPE, core::Value::Map{{"ANALYTICS_ID", "x"}});
+
+    analytics->TrackTimingStart("load");
+    device.skip(1);
+    analytics->TrackTimingStart("load");
+    device.skip(2);
+    analytics->TrackTimingStop("load");
+    analytics->TrackTimingStop("load");
+    analytics->SetIsEnabled(false);
+    analytics->TrackView("hidden");
+    analytics->SetIsEnabled(true);
+    analytics->TrackTransaction("t1", 0.99);
+
+    EXPECT_THAT(Column("analytics", "type"), ElementsAre("start", "timing", "transaction", "item"));
+    EXPECT_THAT(Column("analytics", "interval"), ElementsAre("", "2000", "", ""));
+}
+
+TEST_F(DeviceServicesTest, NotificationsOfOneNameAllFireUnlessCancelled)
+{
+    for (const unsigned egg : {1, 2, 3})
+        LocalNotificationManagerClass::SetLocalNotification("EGG", "Hatching", "Vessa", 60.0 * egg, egg);
+    device.skip(150);
+    LocalNotificationManagerClass::CancelLocalNotification("EGG");
+    device.skip(150);
+    EXPECT_THAT(Column("notifications", "action"),
+                ElementsAre("schedule", "schedule", "schedule", "show", "show", "cancel"));
+}
+
+TEST_F(DeviceServicesTest, SharingKeepsEachPictureAndCopiesTheText)
+{
+    const host::Bitmap picture(2, 2, {0xE2553B});
+    NativeShareClass::SimpleShare({.text = "First", .picture = picture});
+    NativeShareClass::SimpleShare({.text = "My koi", .link = "https://pond.test", .picture = host::Bitmap(1, 1)});
+    EXPECT_EQ(host::loadImage(Column("shares", "picture").at(0)), picture);
+    EXPECT_EQ(device.clipboardText(), "My koi https://pond.test");
+}
+
+} // namespace
+} // namespace lib

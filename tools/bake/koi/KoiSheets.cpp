@@ -93,6 +93,19 @@ Image koi(const core::Path& assets, Look look, bool isGlowing = false)
     return canvas;
 }
 
+Image dragon(const core::Path& assets, Look look)
+{
+    const auto load = [&](const std::string& name) {
+        return loadAt2x(assets, Destination::folder("texturesOnDemand"), "dragonSkin" + name);
+    };
+    const Image mask = load("Mask");
+    Image canvas(mask.width(), mask.height());
+    canvas.paint(mask, {}, Colour::hex(BASE_COLOURS[look.base]));
+    canvas.paint(load(fmt::format("{:02}", look.pattern)), {}, Colour::hex(SPOT_COLOURS[look.spot]));
+    canvas.paint(load("Overlay"), {});
+    return canvas;
+}
+
 void planSheet(Plan& plan, const std::string& name, const std::vector<Look>& looks,
                const std::function<Image(const core::Path&, Look)>& draw)
 {
@@ -114,10 +127,15 @@ void planSheets(Plan& plan)
     std::vector<Look> colours;
     for (int pair = 0; pair < 32; ++pair)
         colours.push_back({pair % 17, pair / 8, pair % 8});
-    const std::vector<Look> few{{0, 0, 2}, {68, 3, 7}, {13, 1, 3}, {74, 2, 0}};
+    const std::vector<Look> few{{0, 0, 2}, {68, 3, 7}};
 
     const auto smallKoi = [](const core::Path& assets, Look look) { return koi(assets, look).halved(); };
-    planSheet(plan, "patterns", patterns, smallKoi);
+    const auto smallDragon = [](const core::Path& assets, Look look) { return dragon(assets, look).halved().halved(); };
+    planSheet(plan, "ordinary", {patterns.begin(), patterns.begin() + 50}, smallKoi);
+    planSheet(plan, "collectors", {patterns.begin() + 50, patterns.end()}, smallKoi);
+    planSheet(plan, "dragon-patterns", patterns, smallDragon);
+    planSheet(plan, "dragon-colours", colours, smallDragon);
+    planSheet(plan, "dragons", few, dragon);
     planSheet(plan, "colours", colours, [](const core::Path& assets, Look look) { return koi(assets, look); });
     planSheet(plan, "glows", few, [](const core::Path& assets, Look look) { return koi(assets, look, true); });
 }

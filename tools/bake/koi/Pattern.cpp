@@ -7,6 +7,12 @@ namespace {
 
 constexpr int FINE_SCALE = 4;
 
+/// Spots die away before the tail, which has the base colour.
+Colour spotted(Point point, double share)
+{
+    return WHITE.faded(share * ramp(128, 114, point.x));
+}
+
 } // namespace
 
 Pattern::Pattern(const Svg& drawing)
@@ -16,27 +22,18 @@ Pattern::Pattern(const Svg& drawing)
     _fine = shadeSkin(FINE_SCALE, [&](Point point) {
         // A slight tremor, so that the marks look grown and not printed.
         const Colour colour = drawn.sample(toPixels.apply(warped(point, 4.5, 0.32, 0)));
-        return WHITE.faded(colour.r * colour.a);
+        return spotted(point, colour.r * colour.a);
     });
 }
 
 Pattern::Pattern(const std::function<double(Point)>& field)
-    : _fine(shadeSkin(FINE_SCALE, [&](Point point) { return WHITE.faded(ramp(-0.15, 0.15, field(point))); }))
+    : _fine(shadeSkin(FINE_SCALE, [&](Point point) { return spotted(point, ramp(-0.15, 0.15, field(point))); }))
 {
 }
 
 double Pattern::at(Point point) const
 {
     return _fine.sample(skinToPixels(_fine).apply(point)).a;
-}
-
-Image whitened(Image picture)
-{
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            picture.set(x, y, WHITE.faded(picture.at(x, y).a));
-    }
-    return picture;
 }
 
 } // namespace bake::koi

@@ -25,7 +25,4 @@ private:
     Image _fine;
 };
 
-/// Makes every pixel white and keeps its alpha, so that no dark fringe is filtered in and the file is small.
-Image whitened(Image picture);
-
 } // namespace bake::koi

@@ -141,7 +141,13 @@ std::size_t Oven::runOutdated(std::vector<Plan::Job> jobs, Ledger& ledger) const
 
     forEachInParallel(jobs, _options.threads, [&](const Plan::Job& job) {
         Output output(_options.assets);
-        job.run(output);
+        try {
+            job.run(output);
+        } catch (...) {
+            // What it wrote before failing is listed all the same, so that it can be removed later.
+            ledger.record(job.name, "", output.files());
+            throw;
+        }
         ledger.record(job.name, job.fingerprint, output.files());
     });
     return jobs.size();

@@ -56,6 +56,8 @@ int arrangeSquarely(std::vector<Cell>& cells)
 
 Packing pack(const Pictures& pictures, int scale)
 {
+    if (pictures.empty())
+        throw std::runtime_error("there are no pictures to pack");
     std::vector<Cell> cells;
     for (const auto& [name, image] : pictures)
         cells.push_back({name, image.width() / scale + 2 * MARGIN_UNITS, image.height() / scale + 2 * MARGIN_UNITS});

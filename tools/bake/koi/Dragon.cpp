@@ -47,7 +47,8 @@ Image paintDragon(const std::vector<Svg>& parts, const DragonBody& body, bool is
 
 Dragon::Dragon(const std::vector<Svg>& parts, const core::Value& spine)
     : _body(spine, partNamed(parts, "front").width, partNamed(parts, "front").height),
-      _keyed(paintDragon(parts, _body, true)), _blank(paintDragon(parts, _body, false))
+      _keyed(paintDragon(parts, _body, true)),
+      _blank(paintDragon(parts, _body, false))
 {
 }
 

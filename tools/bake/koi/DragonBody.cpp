@@ -72,7 +72,8 @@ std::vector<DragonBody::Station> DragonBody::stationsOf(const core::Value& spine
             };
             const auto knot = [&](int offset) { return (8 * raw(offset) - raw(offset - 1) - raw(offset + 1)) / 6; };
             const auto inner = [](double s) { return 3 * s * s * s - 6 * s * s + 4; };
-            return (knot(-1) * std::pow(1 - t, 3) + knot(0) * inner(t) + knot(1) * inner(1 - t) + knot(2) * t * t * t) / 6;
+            return (knot(-1) * std::pow(1 - t, 3) + knot(0) * inner(t) + knot(1) * inner(1 - t) + knot(2) * t * t * t) /
+                   6;
         };
         stations.push_back({{curve("x"), curve("y")}, curve("halfWidth")});
     }

@@ -1,0 +1,87 @@
+#include "tovan/shell/AssetManagerClass.h"
+
+#include "lib/armature/ArmatureInstance.h"
+#include "platform/host/Device.h"
+
+namespace tovan {
+
+namespace {
+
+using Pictures = scene::Assets::Pictures;
+
+constexpr int PARALLEL_LOADS_AT_START = 7;
+
+} // namespace
+
+std::shared_ptr<AssetManagerClass> AssetManagerClass::createInstance(int contentScale,
+                                                                     core::Callback<double> onProgress)
+{
+    const auto store = std::make_shared<AssetManagerClass>(contentScale);
+    for (const core::Path& folder :
+         {store->_folder / "audio", store->_folder / "skeletons", store->ScaledFolder("textures"),
+          store->ScaledFolder("texturesCompressed"), store->_folder / "particles"})
+        store->_assets.enqueue(folder);
+    store->_assets.enqueue(store->ScaledFolder("bitmaps"), Pictures::AsBitmaps);
+    store->_assets.load(std::move(onProgress), PARALLEL_LOADS_AT_START);
+    return store;
+}
+
+AssetManagerClass::AssetManagerClass(int contentScale)
+    : _contentScale(contentScale), _folder(host::Device::current().settings().assets), _assets(contentScale)
+{
+    Obj = this;
+    lib::ArmatureInstance::SetArmatureAssetSource(this);
+}
+
+AssetManagerClass::~AssetManagerClass()
+{
+    lib::ArmatureInstance::SetArmatureAssetSource(nullptr);
+    Obj = nullptr;
+}
+
+std::vector<scene::TexturePtr> AssetManagerClass::getTextures(std::string_view prefix,
+                                                              std::vector<scene::TexturePtr> result) const
+{
+    const auto found = _assets.textures(prefix);
+    result.insert(result.end(), found.begin(), found.end());
+    return result;
+}
+
+void AssetManagerClass::getOnDemandTexture(const std::string& name)
+{
+    if (getTexture(name))
+        dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED);
+    else
+        LoadOnDemand(name, Pictures::AsTextures);
+}
+
+void AssetManagerClass::getOnDemandBitmap(const std::string& name)
+{
+    if (hasBitmap(name))
+        dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED);
+    else
+        LoadOnDemand(name, Pictures::AsBitmaps);
+}
+
+void AssetManagerClass::removeObject(const std::string& name)
+{
+    _assets.removeData(name);
+    _assets.removeBitmap(name);
+}
+
+core::Path AssetManagerClass::ScaledFolder(std::string_view name) const
+{
+    return _folder / name / (std::to_string(_contentScale) + "x");
+}
+
+void AssetManagerClass::LoadOnDemand(const std::string& name, Pictures pictures)
+{
+    const auto announce = [this](double progress) {
+        if (progress == 1)
+            dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED);
+    };
+    _assets.enqueue(ScaledFolder("texturesOnDemand") / (name + ".png"), pictures);
+    _assets.load({*this, announce}, 1);
+}
+
+} // namespace tovan

@@ -38,4 +38,16 @@ Rect Matrix::boundsOf(const Rect& rect) const
     return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
+Rect Matrix::boundsOfPoints(std::span<const Point> points) const
+{
+    Point low = apply(points.empty() ? Point{} : points.front());
+    Point high = low;
+    for (const Point point : points) {
+        const auto [x, y] = apply(point);
+        low = {std::min(low.x, x), std::min(low.y, y)};
+        high = {std::max(high.x, x), std::max(high.y, y)};
+    }
+    return Rect::fromEdges(low.x, low.y, high.x, high.y);
+}
+
 } // namespace core

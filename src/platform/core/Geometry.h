@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 // x runs to the right and y downwards, so a positive angle turns clockwise on the screen. Angles are in radians.
 
@@ -86,6 +87,8 @@ struct Matrix {
     Point apply(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     /// The upright rectangle around the transformed one.
     Rect boundsOf(const Rect& rect) const;
+    /// The same around points; without any, an empty rectangle at the transformed origin.
+    Rect boundsOfPoints(std::span<const Point> points) const;
 
     bool operator==(const Matrix&) const = default;
 };

@@ -11,7 +11,6 @@ namespace scene {
 class Animator final {
 public:
     Tween tween(core::Object& target, double seconds);
-    /// Repeating the handle repeats the wait; `onRepeat` then hears of each round but the last.
     Tween delayCall(double seconds, core::Callback<> callback);
     void cancelTweens(const core::Object& target);
     bool isTweening(const core::Object& target) const;

@@ -14,7 +14,7 @@ public:
     /// Throws without frames or without a positive rate.
     FrameAnimation(std::vector<TexturePtr> frames, double framesPerSecond);
 
-    /// Goes on from the current frame.
+    /// Goes on from the current frame. One that is complete must be stopped first.
     void play();
     void pause();
     /// Pauses and goes back to the first frame.

@@ -48,13 +48,13 @@ public:
     /// Sends the pending batch to the GPU. The order of drawing never depends on it.
     void finishBatch() const;
 
+    /// Whether any of the rectangle would be seen.
+    bool shows(const core::Rect& rect) const { return _matrix.boundsOf(rect).intersects(_clip); }
     /// From the object's units to the target's pixels.
     const core::Matrix& matrix() const { return _matrix; }
     double alpha() const { return _alpha; }
 
 private:
-    friend class Renderer;
-
     void drawQuad(const Texture* texture, const core::Rect& rect, const core::Rect& uv, Colour tint) const;
 
     Renderer* _renderer;

@@ -74,12 +74,15 @@ private:
     DisplayObject* objectAt(core::Point point) override;
     void onDispose() override;
 
-    void listenToDevice();
+    void wheel(core::Point position, core::Point notches);
+    /// Who gets input at that place; nobody while the stage is stopped.
+    DisplayObject* receiverAt(core::Point position);
     void step(double seconds);
     void enterFrame(double seconds);
     void draw();
-    core::Point fromDevice(core::Point pixel) const;
+    core::Matrix toViewport() const;
 
+    Stage* _outer;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<TouchRouter> _touches;
     Animator _animator;

@@ -33,7 +33,8 @@ inline testing::AssertionResult hasColour(const host::Bitmap& picture, int x, in
     constexpr int TOLERANCE = 2;
     const host::Pixel found = picture.pixel(x, y);
     const host::Pixel wanted = host::Pixel::of({colour});
-    if (std::max({std::abs(found.r - wanted.r), std::abs(found.g - wanted.g), std::abs(found.b - wanted.b)}) <= TOLERANCE)
+    if (std::max({std::abs(found.r - wanted.r), std::abs(found.g - wanted.g), std::abs(found.b - wanted.b)}) <=
+        TOLERANCE)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << fmt::format("({}, {}) is {:02X}{:02X}{:02X}, not {:06X}", x, y, found.r,
                                                       found.g, found.b, colour);

@@ -72,7 +72,7 @@ void Animator::advance(double seconds)
         if (!_entries[i].isActive())
             _entries[i] = {};
     }
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.tween && !entry.step && !entry.owner; });
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.tween && !entry.owner; });
 }
 
 std::size_t Animator::activeCount() const

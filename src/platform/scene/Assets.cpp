@@ -111,7 +111,8 @@ Assets::Store Assets::decode(const File& file)
         return [name, data](Assets& assets) { assets._data[name] = data; };
     }
     if (extension == ".xml") {
-        const auto config = std::make_shared<ParticleConfig>(ParticleConfig::parse(core::readFile(path), path.string()));
+        const auto config =
+            std::make_shared<ParticleConfig>(ParticleConfig::parse(core::readFile(path), path.string()));
         return [name, config](Assets& assets) { assets._particles[name] = config; };
     }
     if (extension == ".ogg")

@@ -23,8 +23,10 @@ void bindBuffer(GLenum target, GpuName& buffer, const std::vector<T>& content)
 } // namespace
 
 Mesh::Mesh(std::vector<int> fieldSizes, std::vector<float> vertices, std::vector<std::uint16_t> indices)
-    : _fieldSizes(std::move(fieldSizes)), _floatsPerVertex(std::reduce(_fieldSizes.begin(), _fieldSizes.end())),
-      _vertices(std::move(vertices)), _indices(std::move(indices))
+    : _fieldSizes(std::move(fieldSizes)),
+      _floatsPerVertex(std::reduce(_fieldSizes.begin(), _fieldSizes.end())),
+      _vertices(std::move(vertices)),
+      _indices(std::move(indices))
 {
     if (!_indices.empty() && (std::ranges::max(_indices) + 1) * _floatsPerVertex > std::ssize(_vertices))
         throw std::out_of_range("An index of a mesh names no vertex");

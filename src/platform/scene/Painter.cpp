@@ -155,16 +155,19 @@ void Painter::drawDisplaced(const Texture& texture, core::Size size, const Displ
                                            1, inMap.height / map.height()});
     const core::Point strength{displacement.strength / inMap.width, displacement.strength / inMap.height};
 
-    Renderer::Style style{
-        .shader = &shaders::DISPLACED, .sheet = &texture.sheet(), .map = &map.sheet(), .clip = _clip, .blendMode = _blendMode};
+    Renderer::Style style{.shader = &shaders::DISPLACED,
+                          .sheet = &texture.sheet(),
+                          .map = &map.sheet(),
+                          .clip = _clip,
+                          .blendMode = _blendMode};
     std::ranges::copy(std::array{image.x, image.y, image.width, image.height, under.x, under.y, under.width,
                                  under.height, strength.x, strength.y},
                       style.constants.begin());
 
     // The picture may bulge out of its rectangle by half the strength.
     const core::Rect uv = core::Rect{0, 0, 1, 1}.inflated(std::abs(strength.x) / 2, std::abs(strength.y) / 2);
-    setQuad(_renderer->add(style, 4, QUAD_INDICES), _matrix, core::Matrix::scaling(size.width, size.height).boundsOf(uv),
-            uv, premultiplied(tint, _alpha));
+    setQuad(_renderer->add(style, 4, QUAD_INDICES), _matrix,
+            core::Matrix::scaling(size.width, size.height).boundsOf(uv), uv, premultiplied(tint, _alpha));
 }
 
 void Painter::drawTriangles(const Texture& texture, std::span<const core::Point> positions,

@@ -18,7 +18,8 @@ int wholePixels(double pixels)
 
 Texture blankTexture(core::Size size, double scale)
 {
-    const auto sheet = std::make_shared<TextureSheet>(wholePixels(size.width * scale), wholePixels(size.height * scale));
+    const auto sheet =
+        std::make_shared<TextureSheet>(wholePixels(size.width * scale), wholePixels(size.height * scale));
     return {sheet, sheet->pixels(), scale};
 }
 

@@ -71,8 +71,10 @@ void SlicedImage::render(Painter& painter)
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column)
             painter.drawImage(
-                texture, core::Rect::fromEdges(across.at[column], down.at[row], across.at[column + 1], down.at[row + 1]),
-                core::Rect::fromEdges(across.uv[column], down.uv[row], across.uv[column + 1], down.uv[row + 1]), _colour);
+                texture,
+                core::Rect::fromEdges(across.at[column], down.at[row], across.at[column + 1], down.at[row + 1]),
+                core::Rect::fromEdges(across.uv[column], down.uv[row], across.uv[column + 1], down.uv[row + 1]),
+                _colour);
 }
 
 } // namespace scene

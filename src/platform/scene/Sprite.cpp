@@ -44,8 +44,9 @@ void Sprite::removeChild(DisplayObject& child)
         return;
     const auto keepAlive = core::pin(*this);
     auto removed = childAt(childIndex(child));
+    std::optional<RaisedFlag> leaving;
     if (!child._leavingParent) {
-        const RaisedFlag leaving(child._leavingParent);
+        leaving.emplace(child._leavingParent);
         child.dispatch(REMOVED, true);
     }
     // Listeners may have removed the child already.
@@ -157,7 +158,7 @@ void Sprite::moveToStage(Stage* stage)
     DisplayObject::moveToStage(stage);
     // Listeners may change the children and even the stage on the way.
     for (const auto& child : Children(_children))
-        if (child->_parent == this)
+        while (child->_parent == this && child->_stage != _stage)
             child->moveToStage(_stage);
 }
 

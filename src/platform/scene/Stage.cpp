@@ -22,7 +22,8 @@ TouchPhase phaseOf(const host::TouchInput& touch)
 } // namespace
 
 Stage::Stage()
-    : _outer(std::exchange(currentStage, this)), _renderer(std::make_unique<Renderer>()),
+    : _outer(std::exchange(currentStage, this)),
+      _renderer(std::make_unique<Renderer>()),
       _touches(std::make_unique<TouchRouter>())
 {
     _stage = this;

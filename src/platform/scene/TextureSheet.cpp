@@ -7,7 +7,10 @@
 namespace scene {
 
 TextureSheet::TextureSheet(const host::Bitmap& first, std::function<host::Bitmap()> paint, bool mipmaps)
-    : _width(first.width()), _height(first.height()), _paint(std::move(paint)), _mipmaps(mipmaps),
+    : _width(first.width()),
+      _height(first.height()),
+      _paint(std::move(paint)),
+      _mipmaps(mipmaps),
       _opaque(std::ranges::all_of(first.pixels(), [](host::Pixel pixel) { return pixel.a == 255; }))
 {
     if (host::Device::exists())

@@ -90,7 +90,10 @@ Tween Tween::delay(double seconds) const
 
 Tween Tween::repeat(int passes, double pauseSeconds) const
 {
-    return edit([&](TweenState& state) { state.passesLeft = passes; state.pauseSeconds = std::max(0.0, pauseSeconds); });
+    return edit([&](TweenState& state) {
+        state.passesLeft = passes;
+        state.pauseSeconds = std::max(0.0, pauseSeconds);
+    });
 }
 
 Tween Tween::reverse() const

@@ -20,7 +20,8 @@ struct AnimationTest : testing::Test, support::OffscreenStage {
 TEST_F(AnimationTest, ATweenStartsFromWhereTheDelayLeavesItAndEndsOnTheVeryFrame)
 {
     int completions = 0;
-    const Tween move = tween(*quad, 0.5).x(100).alpha(0).ease(core::Easing::EaseIn).delay(0.25).onComplete(count(completions));
+    const Tween move =
+        tween(*quad, 0.5).x(100).alpha(0).ease(core::Easing::EaseIn).delay(0.25).onComplete(count(completions));
     step(14);
     EXPECT_TRUE(move.isWaiting());
     quad->setX(20);
@@ -38,7 +39,8 @@ TEST_F(AnimationTest, RepeatsCarryTheirLeftoverTimeAndCanBeToldToRunOut)
     Animator clock;
     double number = 0;
     int repeats = 0;
-    const Tween pulse = clock.tween(owner, 1).field(number, 10).repeat(Tween::FOREVER, 0.5).reverse().onRepeat(count(repeats));
+    const Tween pulse =
+        clock.tween(owner, 1).field(number, 10).repeat(Tween::FOREVER, 0.5).reverse().onRepeat(count(repeats));
     for (const auto& [seconds, expected] : {std::pair{1.25, 10.0}, {0.5, 7.5}, {1.5, 2.5}}) {
         clock.advance(seconds);
         EXPECT_NEAR(number, expected, 1e-9);

@@ -88,7 +88,8 @@ TEST_F(AssetsTest, NamesEachDamagedFileAndGoesOn)
     write("f.png", twoColours());
     write("good.png", twoColours());
     std::vector<std::string> errors;
-    assets.listen(Assets::LOAD_FAILED, assets, [&](core::Event& event) { errors.push_back(event.data<std::string>()); });
+    assets.listen(Assets::LOAD_FAILED, assets,
+                  [&](core::Event& event) { errors.push_back(event.data<std::string>()); });
     load();
 
     EXPECT_THAT(errors, testing::ElementsAreArray(expected));

@@ -14,9 +14,8 @@ struct DisplayTreeTest : testing::Test, support::OffscreenStage {
     void record(DisplayObject& object, const std::string& name, std::initializer_list<std::string_view> types)
     {
         for (const std::string_view type : types)
-            object.listen(type, owner, [this, name](core::Event& event) {
-                log.push_back(name + " " + std::string(event.type()));
-            });
+            object.listen(type, owner,
+                          [this, name](core::Event& event) { log.push_back(name + " " + std::string(event.type())); });
     }
 
     core::Object owner;
@@ -152,8 +151,8 @@ TEST_F(DisplayTreeTest, ATouchStaysWithItsObjectAndThenWithTheAncestorsThatAreLe
     move({300, 30});
     send(host::Lifecycle::Background);
 
-    EXPECT_THAT(log, ElementsAre("list wheel", "row 0 15>15", "row 1 15>100", "list 1 100>150",
-                                 "list 2 150>150 cancelled"));
+    EXPECT_THAT(log,
+                ElementsAre("list wheel", "row 0 15>15", "row 1 15>100", "list 1 100>150", "list 2 150>150 cancelled"));
 }
 
 } // namespace

@@ -67,9 +67,18 @@ TEST_F(RenderingTest, BlendsTintsAndBrightensDownTheTree)
     large->setColour(GREEN);
     show<Image>(plainTexture(200, 200, {RED, 0.5}))->setPosition(100, 100);
 
-    expectPixels({{5, 5, 0xA06040}, {15, 5, 0x705060}, {25, 5, 0xC08080}, {35, 5, 0x403040}, {45, 5, 0xA08060},
-                  {5, 15, 0x808000}, {15, 15, 0x606040}, {25, 15, 0xC0C080}, {35, 15, 0x202000}, {45, 15, 0xC0C040},
-                  {50, 150, GREEN}, {150, 150, 0x807F00}});
+    expectPixels({{5, 5, 0xA06040},
+                  {15, 5, 0x705060},
+                  {25, 5, 0xC08080},
+                  {35, 5, 0x403040},
+                  {45, 5, 0xA08060},
+                  {5, 15, 0x808000},
+                  {15, 15, 0x606040},
+                  {25, 15, 0xC0C080},
+                  {35, 15, 0x202000},
+                  {45, 15, 0xC0C040},
+                  {50, 150, GREEN},
+                  {150, 150, 0x807F00}});
 }
 
 TEST_F(RenderingTest, SlicesKeepTheirEnds)
@@ -82,9 +91,16 @@ TEST_F(RenderingTest, SlicesKeepTheirEnds)
     squeezed->setY(200);
     squeezed->setSize(8, 24);
 
-    expectPixels({{6, 6, RED}, {16, 4, GREEN}, {50, 30, WHITE}, {93, 53, 0xFFFF00}, {101, 53, 0},
-                  {14, 104, RED}, {30, 104, GREEN}, {186, 104, BLUE},
-                  {2, 204, RED}, {5, 204, BLUE}});
+    expectPixels({{6, 6, RED},
+                  {16, 4, GREEN},
+                  {50, 30, WHITE},
+                  {93, 53, 0xFFFF00},
+                  {101, 53, 0},
+                  {14, 104, RED},
+                  {30, 104, GREEN},
+                  {186, 104, BLUE},
+                  {2, 204, RED},
+                  {5, 204, BLUE}});
 }
 
 TEST_F(RenderingTest, NestedClipsCutInALetterboxedScaledStage)
@@ -123,8 +139,15 @@ TEST_F(RenderingTest, MapsRegionsRepeatsTrianglesAndDisplacement)
     warped->setPosition(100, 100);
     warped->setDisplacement(Displacement{.map = plainTexture(12, 12, {RED}), .strength = 8});
 
-    expectPixels({{4, 4, 0xFFFF00}, {4, 24, RED}, {20, 24, BLUE}, {28, 24, RED}, {10, 60, 0xFFFF00}, {30, 80, 0},
-                  {96, 96, RED}, {104, 104, WHITE}, {120, 120, 0}});
+    expectPixels({{4, 4, 0xFFFF00},
+                  {4, 24, RED},
+                  {20, 24, BLUE},
+                  {28, 24, RED},
+                  {10, 60, 0xFFFF00},
+                  {30, 80, 0},
+                  {96, 96, RED},
+                  {104, 104, WHITE},
+                  {120, 120, 0}});
 }
 
 TEST_F(RenderingTest, ARenderTextureIsUprightAndIsDrawnAgainByItsOwner)
@@ -158,7 +181,8 @@ TEST_F(RenderingTest, TakesAPictureOfOneObjectInItsOwnFrame)
 
 class Wedge final : public DisplayObject {
     static constexpr Shader SHADER{
-        "wedge", {"aPosition"},
+        "wedge",
+        {"aPosition"},
         "uniform mat4 uMatrix; attribute vec4 aPosition; void main() { gl_Position = uMatrix * aPosition; }",
         "uniform vec4 uConstants[1]; uniform float uAlpha; void main() { gl_FragColor = uConstants[0] * uAlpha; }"};
 

@@ -1,0 +1,176 @@
+#include "lib/locale/Loc.h"
+#include "lib/platforms/DeviceDetailsClass.h"
+#include "lib/utils/Base64.h"
+#include "lib/utils/MD5.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "platform/host/Device.h"
+#include "tovan/net/ServerCommand.h"
+#include "tovan/net/ServerInterfaceClass.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+// The half of `ServerInterfaceClass` that knows where the server is and what each command says.
+
+namespace tovan {
+
+namespace {
+
+constexpr std::size_t MAX_ERROR_CHARACTERS = 4000;
+constexpr std::size_t MAX_CONTEXT_CHARACTERS = 10240;
+
+const host::Settings& DeviceSettings()
+{
+    return host::Device::current().settings();
+}
+
+std::string FirstCharacters(std::string_view text, std::size_t count)
+{
+    return core::encodeUtf8(core::decodeUtf8(text).substr(0, count));
+}
+
+} // namespace
+
+std::string ServerInterfaceClass::Protocol()
+{
+    return DeviceSettings().profile.loaderUrl.starts_with("https:") ? "https:" : "http:";
+}
+
+std::string ServerInterfaceClass::GetAppId()
+{
+    return DeviceSettings().text("socialAppId", "0");
+}
+
+std::string ServerInterfaceClass::Fb_appNamespace()
+{
+    return DeviceSettings().text("socialAppNamespace", "vessa");
+}
+
+void ServerInterfaceClass::Initialise(UpTest::Listener listener)
+{
+    const auto& device = *lib::DeviceDetailsClass::Obj;
+    const auto& settings = DeviceSettings();
+    _rootUrl = fmt::format("{}//{}/Tovan/", Protocol(), _game.ServerHost());
+    _appUrl = device.ClientLocation() == lib::DeviceDetailsClass::ON_LOCAL_DEBUG
+                  ? fmt::format("{}//{}/ServerCode/", Protocol(), settings.text("developmentHost", "localhost"))
+                  : fmt::format("{}//{}/{}/", Protocol(), settings.text("socialCanvasHost", "apps.social.invalid"),
+                                Fb_appNamespace());
+    if (device.ClientLocationOnFacebook())
+        _hash = settings.profile.loaderParameters["client_hash"].toText();
+
+    if (listener)
+        _upTest.Start(fmt::format("{}UpTest.php?v={}&p={}", _rootUrl, _game.AppVersion(), device.Platform()),
+                      std::move(listener));
+}
+
+void ServerInterfaceClass::SetPlayerInfo(const std::optional<std::string>& playerUid,
+                                         const std::optional<std::string>& platformUid, std::string_view platformName,
+                                         std::string_view playerName)
+{
+    if (!playerUid || !platformUid)
+        _game.HandleError(
+            fmt::format("ServerInterfaceClass.SetPlayerInfo received invalid data: inPlayerUid - {} inPlayerPlatformUid - {}",
+                        playerUid.value_or("null"), platformUid.value_or("null")),
+            false);
+    _playerUid = playerUid.value_or("");
+    _playerPlatformUid = platformUid.value_or("");
+    _platformName = platformName;
+    _playerName = playerName;
+}
+
+void ServerInterfaceClass::GetGameStartData()
+{
+    if (_hash.empty()) {
+        const double nowMs = std::floor(core::Scheduler::current().clock().unixSeconds() * 1000);
+        _hash = lib::MD5::DigestHex(core::toText(nowMs));
+    }
+    SendWithVersion(ServerCommand::GET_GAME_START_DATA, {fmt::format("{}^{}", _game.DeviceString(), lib::Loc::Language())});
+}
+
+void ServerInterfaceClass::CommunicationsTick(std::string_view sessionsJson)
+{
+    SendWithVersion(ServerCommand::COMMUNICATIONS_TICK, {sessionsJson, "live"});
+}
+
+void ServerInterfaceClass::ProcessInAppPurchase(std::string_view purchaseType, std::string_view receiptJson)
+{
+    SendWithVersion(ServerCommand::PROCESS_IN_APP_PURCHASE, {purchaseType, receiptJson});
+}
+
+void ServerInterfaceClass::SendGiftRequest(std::string_view friendSocialId, int koiId)
+{
+    SendWithVersion(ServerCommand::SEND_GIFT_REQUEST, {friendSocialId, koiId});
+}
+
+void ServerInterfaceClass::UpdateServerFriendsDataAdd(std::string_view friendSocialId)
+{
+    SendWithVersion(ServerCommand::UPDATE_SERVER_FRIENDS_DATA, {"", friendSocialId, "add"});
+}
+
+void ServerInterfaceClass::UpdateServerFriendsDataRemove(std::string_view friendUid)
+{
+    SendWithVersion(ServerCommand::UPDATE_SERVER_FRIENDS_DATA, {friendUid, "", "remove"});
+}
+
+void ServerInterfaceClass::GetServerFriendsData()
+{
+    SendWithVersion(ServerCommand::GET_SERVER_FRIENDS_DATA);
+}
+
+void ServerInterfaceClass::ResetAccount()
+{
+    CommonServerRequest(MakeMessage(ServerCommand::RESET_ACCOUNT, {"###"}));
+}
+
+void ServerInterfaceClass::SendSupportMessage(std::string_view email, std::string_view message)
+{
+    SendWithoutEvent(ServerCommand::SEND_SUPPORT_MESSAGE,
+                     {lib::Base64::encode(email, true), lib::Base64::encode(message, true)});
+}
+
+void ServerInterfaceClass::GetSupportHistory()
+{
+    CommonServerRequest(MakeMessage(ServerCommand::GET_SUPPORT_HISTORY, {}));
+}
+
+void ServerInterfaceClass::ReportErrorRequest(std::string_view name, std::string_view errorText,
+                                              std::string_view screenshotName, std::string_view inputTrace)
+{
+    const auto context = [](std::string_view text) { return FirstCharacters(text, MAX_CONTEXT_CHARACTERS); };
+    SendWithoutEvent(ServerCommand::REPORT_ERROR,
+                     {name, FirstCharacters(errorText, MAX_ERROR_CHARACTERS), context(_sent.last),
+                      context(_sent.previous), context(_received.last), screenshotName, context(inputTrace),
+                      context(_received.previous)});
+}
+
+void ServerInterfaceClass::UpdateUserPermissions(bool granted)
+{
+    SendWithoutEvent(ServerCommand::UPDATE_USER_PERMISSIONS, {granted ? "1" : "0"});
+}
+
+ServerInterfaceClass::Message ServerInterfaceClass::MakeMessage(std::string_view command,
+                                                                const core::Value::List& arguments) const
+{
+    core::Value variables = core::Value::Map{{"var1", _playerPlatformUid}, {"var2", _platformName}, {"var3", _hash}};
+    for (const core::Value& argument : arguments)
+        variables.set(fmt::format("var{}", variables.size() + 1), argument);
+    return {.ScriptVars = std::move(variables), .CorePhpName = std::string(command), .CoreEventName = std::string(command)};
+}
+
+void ServerInterfaceClass::SendWithVersion(std::string_view command, const core::Value::List& arguments)
+{
+    Message message = MakeMessage(command, arguments);
+    message.ScriptVars.set("clientVersion", _game.AppVersion());
+    CommonServerRequest(message);
+}
+
+void ServerInterfaceClass::SendWithoutEvent(std::string_view command, const core::Value::List& arguments)
+{
+    Message message = MakeMessage(command, arguments);
+    message.CoreEventName.reset();
+    CommonServerRequest(message);
+}
+
+} // namespace tovan

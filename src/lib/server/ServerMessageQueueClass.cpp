@@ -54,7 +54,8 @@ void ServerMessageQueueClass::SerialiseIn(const core::Value& record)
     _messages.clear();
     const core::Value& messages = record["messageQueue"];
     for (std::size_t position = 0; position < messages.size(); ++position)
-        _messages.emplace_back().SerialiseIn(messages.isList() ? messages[position] : messages[std::to_string(position)]);
+        _messages.emplace_back().SerialiseIn(messages.isList() ? messages[position]
+                                                               : messages[std::to_string(position)]);
 }
 
 } // namespace lib

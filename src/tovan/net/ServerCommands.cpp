@@ -71,8 +71,9 @@ void ServerInterfaceClass::SetPlayerInfo(const std::optional<std::string>& playe
 {
     if (!playerUid || !platformUid)
         _game.HandleError(
-            fmt::format("ServerInterfaceClass.SetPlayerInfo received invalid data: inPlayerUid - {} inPlayerPlatformUid - {}",
-                        playerUid.value_or("null"), platformUid.value_or("null")),
+            fmt::format(
+                "ServerInterfaceClass.SetPlayerInfo received invalid data: inPlayerUid - {} inPlayerPlatformUid - {}",
+                playerUid.value_or("null"), platformUid.value_or("null")),
             false);
     _playerUid = playerUid.value_or("");
     _playerPlatformUid = platformUid.value_or("");
@@ -86,7 +87,8 @@ void ServerInterfaceClass::GetGameStartData()
         const double nowMs = std::floor(core::Scheduler::current().clock().unixSeconds() * 1000);
         _hash = lib::MD5::DigestHex(core::toText(nowMs));
     }
-    SendWithVersion(ServerCommand::GET_GAME_START_DATA, {fmt::format("{}^{}", _game.DeviceString(), lib::Loc::Language())});
+    SendWithVersion(ServerCommand::GET_GAME_START_DATA,
+                    {fmt::format("{}^{}", _game.DeviceString(), lib::Loc::Language())});
 }
 
 void ServerInterfaceClass::CommunicationsTick(std::string_view sessionsJson)
@@ -156,7 +158,8 @@ ServerInterfaceClass::Message ServerInterfaceClass::MakeMessage(std::string_view
     core::Value variables = core::Value::Map{{"var1", _playerPlatformUid}, {"var2", _platformName}, {"var3", _hash}};
     for (const core::Value& argument : arguments)
         variables.set(fmt::format("var{}", variables.size() + 1), argument);
-    return {.ScriptVars = std::move(variables), .CorePhpName = std::string(command), .CoreEventName = std::string(command)};
+    return {
+        .ScriptVars = std::move(variables), .CorePhpName = std::string(command), .CoreEventName = std::string(command)};
 }
 
 void ServerInterfaceClass::SendWithVersion(std::string_view command, const core::Value::List& arguments)

@@ -27,7 +27,8 @@ std::string FaultOfHead(const lib::QueuedServerMessageClass& head, std::uint32_t
 
 } // namespace
 
-ServerInterfaceClass::ServerInterfaceClass(ServerClientHost& game, lib::LogFunction log) : _game(game), _log(std::move(log))
+ServerInterfaceClass::ServerInterfaceClass(ServerClientHost& game, lib::LogFunction log)
+    : _game(game), _log(std::move(log))
 {
 }
 
@@ -109,7 +110,8 @@ void ServerInterfaceClass::OnResponse(const Message& message, bool isStale, cons
     }
 }
 
-void ServerInterfaceClass::Common_CompleteHandler_call(const std::string& text, const std::optional<std::string>& eventName)
+void ServerInterfaceClass::Common_CompleteHandler_call(const std::string& text,
+                                                       const std::optional<std::string>& eventName)
 {
     const unsigned resets = _resets;
     SetServerIsOffline(false);
@@ -189,8 +191,8 @@ void ServerInterfaceClass::AcknowledgeHead(const core::Value& answer, const std:
 
 void ServerInterfaceClass::DispatchOfflineResponse(const Message& message)
 {
-    Deliver(message.CoreEventName,
-            core::decodeForm(OfflineTovanServerClass::GetServerResponse(message.CorePhpName, message.ScriptVars, _game)));
+    Deliver(message.CoreEventName, core::decodeForm(OfflineTovanServerClass::GetServerResponse(
+                                       message.CorePhpName, message.ScriptVars, _game)));
 }
 
 void ServerInterfaceClass::Deliver(const std::optional<std::string>& eventName, core::Value answer)
@@ -232,7 +234,8 @@ void ServerInterfaceClass::AnswerHeadOffline()
     SetAwaitingQueuedMessageResponse(false);
 
     // No further command comes before the game has started, so start data behind the head would wait for ever.
-    if (const Message* startData = _outgoingMessageQueue.Find(ServerCommand::GET_GAME_START_DATA); startData && !headIsStartData)
+    if (const Message* startData = _outgoingMessageQueue.Find(ServerCommand::GET_GAME_START_DATA);
+        startData && !headIsStartData)
         DispatchOfflineResponse(*startData);
 }
 

@@ -27,6 +27,13 @@ struct Shader {
     std::string_view fragmentSource;
 };
 
+/// The usual fragment stage, for a vertex stage that hands on `vUv` and `vColour`.
+inline constexpr std::string_view TINTED_TEXTURE_FRAGMENT = R"(
+    uniform sampler2D uTexture;
+    varying vec2 vUv;
+    varying vec4 vColour;
+    void main() { gl_FragColor = texture2D(uTexture, vUv) * vColour; })";
+
 /// Triangles that stay on the GPU, owned by the object that draws them. They are uploaded once for each context.
 class Mesh final {
 public:

@@ -25,11 +25,7 @@ inline constexpr Shader PLAIN{"scene.plain", ATTRIBUTES, VERTEX, R"(
     varying vec4 vColour;
     void main() { gl_FragColor = vColour; })"};
 
-inline constexpr Shader TEXTURED{"scene.textured", ATTRIBUTES, VERTEX, R"(
-    uniform sampler2D uTexture;
-    varying vec2 vUv;
-    varying vec4 vColour;
-    void main() { gl_FragColor = texture2D(uTexture, vUv) * vColour; })"};
+inline constexpr Shader TEXTURED{"scene.textured", ATTRIBUTES, VERTEX, TINTED_TEXTURE_FRAGMENT};
 
 /// The first constant is the brightness.
 inline constexpr Shader BRIGHTENED{"scene.brightened", ATTRIBUTES, VERTEX, R"(

@@ -46,7 +46,8 @@ public:
     }
     /// The others share what is left of the weight in their present proportions. Unless forced, asking again for the
     /// cross-fade that is running changes nothing, so a caller may ask every frame.
-    void blendToAnimationIndex(int index, double weight = 1, double seconds = DEFAULT_BLEND_SECONDS, bool force = false);
+    void blendToAnimationIndex(int index, double weight = 1, double seconds = DEFAULT_BLEND_SECONDS,
+                               bool force = false);
     /// In the order the animations were added. It makes a list: each frame, ask the animation for its `blendWeight`.
     std::vector<double> blendWeights() const;
 

@@ -17,7 +17,9 @@ static_assert(SkeletalMesh2D::BONE_REGISTER_OFFSET == 5 && SkeletalMesh2D::MAX_B
 
 constexpr scene::Shader SkinningShader(std::string_view name)
 {
-    return {name, {"aPosition", "aColour", "aUv", "aBones"}, R"(
+    return {name,
+            {"aPosition", "aColour", "aUv", "aBones"},
+            R"(
         uniform mat4 uMatrix;
         uniform float uAlpha;
         uniform vec4 uConstants[120];
@@ -72,8 +74,8 @@ void Check(const SkeletalMesh2D::Data& data)
     if (data.indices.size() % 3 != 0)
         throw std::invalid_argument(
             fmt::format("indices is null or length not a multiple of 3: length = {}", data.indices.size()));
-    Require(data.boneAssignments.size() == 2 * count, "boneAssignments length must be twice the number of vertices: ",
-            data.boneAssignments.size(), count);
+    Require(data.boneAssignments.size() == 2 * count,
+            "boneAssignments length must be twice the number of vertices: ", data.boneAssignments.size(), count);
     requireSame("boneInfluences be the same length as vertices: ", data.boneInfluences.size(), count);
     requireSame("boneParents and boneDefaultPoses must have the same length: ", data.boneParents.size(),
                 data.boneDefaultPoses.size());

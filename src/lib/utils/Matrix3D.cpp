@@ -90,7 +90,10 @@ Matrix3D RecomposeMatrix(const Decomposition& parts)
     const Matrix3D scaling{{scale.x, 0, 0, 0, 0, scale.y, 0, 0, 0, 0, scale.z, 0, 0, 0, 0, 1}};
     const Matrix3D aboutX{{1, 0, 0, 0, 0, cos.x, sin.x, 0, 0, -sin.x, cos.x, 0, 0, 0, 0, 1}};
     const Matrix3D aboutY{{cos.y, 0, -sin.y, 0, 0, 1, 0, 0, sin.y, 0, cos.y, 0, 0, 0, 0, 1}};
-    return scaling.Then(aboutX).Then(aboutY).Then(Matrix3D::RotationZ(angles.z)).Then(Matrix3D::Translation(translation));
+    return scaling.Then(aboutX)
+        .Then(aboutY)
+        .Then(Matrix3D::RotationZ(angles.z))
+        .Then(Matrix3D::Translation(translation));
 }
 
 } // namespace lib::MatrixHelper

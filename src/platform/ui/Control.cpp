@@ -1,5 +1,6 @@
 #include "platform/ui/Control.h"
 
+#include "platform/scene/RaisedFlag.h"
 #include "platform/ui/Kit.h"
 #include "platform/ui/TapTracker.h"
 
@@ -9,17 +10,6 @@ namespace {
 
 /// A layout that keeps changing itself is cut off after so many rounds.
 constexpr int MAX_ROUNDS = 4;
-
-/// Keeps a flag raised for a scope, also through an exception.
-class Raised {
-public:
-    explicit Raised(bool& flag) : _flag(flag) { _flag = true; }
-    Raised(const Raised&) = delete;
-    ~Raised() { _flag = false; }
-
-private:
-    bool& _flag;
-};
 
 double limited(double length, double least, Extent most)
 {
@@ -123,7 +113,7 @@ void Control::invalidate()
 
 void Control::validate()
 {
-    if (update())
+    if (update() && _inLayout)
         invalidateParent();
 }
 
@@ -178,7 +168,7 @@ void Control::applyStyle()
         return;
     _styled = true;
     ++_styleVersion;
-    const Raised styling(_styling);
+    const scene::RaisedFlag styling(_styling);
     if (_themed)
         Kit::current().theme().apply(*this);
 }
@@ -195,16 +185,11 @@ bool Control::update()
         return false;
     const auto keepAlive = core::pin(*this);
     const core::Size before = _size;
-    {
-        const Raised validating(_validating);
-        for (int round = 0; round < MAX_ROUNDS && _invalid && !isDisposed(); ++round)
-            layOut();
-        _invalid = false;
-    }
-    if (_size == before)
-        return false;
-    dispatch(RESIZE);
-    return true;
+    const scene::RaisedFlag validating(_validating);
+    for (int round = 0; round < MAX_ROUNDS && _invalid && !isDisposed(); ++round)
+        layOut();
+    _invalid = false;
+    return _size != before;
 }
 
 void Control::layOut()
@@ -213,8 +198,10 @@ void Control::layOut()
     preLayout();
     _invalid = false;
     const core::Size needed = givenWidth() && givenHeight() ? core::Size{} : measure();
-    _size = {givenWidth().value_or(limited(needed.width, *_minWidth, *_maxWidth)),
-             givenHeight().value_or(limited(needed.height, *_minHeight, *_maxHeight))};
+    const core::Size size{givenWidth().value_or(limited(needed.width, *_minWidth, *_maxWidth)),
+                          givenHeight().value_or(limited(needed.height, *_minHeight, *_maxHeight))};
+    if (std::exchange(_size, size) != size)
+        dispatch(RESIZE);
     layoutChildren();
     _backgroundSlot.show(*this, currentBackground(), {0, 0, _size.width, _size.height});
     if (const View& background = _backgroundSlot.view(); background && childAt(0) != background)

@@ -59,7 +59,7 @@ public:
     bool isInteractive() const;
     /// Whether a tap that reached the control now would do something.
     bool takesTaps() const;
-    /// A solid control is hit anywhere within its size. So is one with a background, and a touch group.
+    /// A solid control is hit anywhere within its size. So is a touch group, and one that takes taps.
     void setSolid(bool solid) { _solid = solid; }
     /// Widens the area of a small solid control about its centre.
     void setMinTouchSize(core::Size size) { _minTouchSize = size; }

@@ -20,7 +20,7 @@ protected:
 
     core::Size measure() override { return arrange(givenWidth(), givenHeight()); }
     void layoutChildren() override { arrange(width(), height()); }
-    void onChildAdded(scene::DisplayObject&) override { invalidate(); }
+    void onChildAdded(scene::DisplayObject& child) override;
     void onChildRemoved(scene::DisplayObject&) override { invalidate(); }
 
 private:

@@ -117,10 +117,7 @@ void TextView::chooseScale(double shownScale)
 
 void TextView::drawStrips(const scene::Painter& painter)
 {
-    core::Rect ink = _layout->bounds().inflated(INK_MARGIN, INK_MARGIN);
-    const core::Size stage = scene::Stage::current().stageSize();
-    const core::Rect inSight =
-        painter.matrix().inverted().boundsOf({0, 0, stage.width * _stageScale, stage.height * _stageScale});
+    const core::Rect ink = _layout->bounds().inflated(INK_MARGIN, INK_MARGIN);
     const double top = std::floor(ink.y * _rasterScale);
     _strips.resize(static_cast<std::size_t>(std::ceil((ink.bottom() * _rasterScale - top) / STRIP_PIXELS)));
     const bool whole = _strips.size() == 1 && ink.width <= WIDEST_INK;
@@ -129,7 +126,7 @@ void TextView::drawStrips(const scene::Painter& painter)
         const core::Rect area{ink.x, (top + static_cast<double>(index) * STRIP_PIXELS) / _rasterScale,
                               std::min(ink.width, WIDEST_INK), STRIP_PIXELS / _rasterScale};
         std::optional<Strip>& strip = _strips[index];
-        if (_strips.size() > 1 && (area.bottom() < inSight.y || area.y > inSight.bottom())) {
+        if (_strips.size() > 1 && !painter.shows(area)) {
             strip.reset();
             continue;
         }

@@ -130,6 +130,8 @@ protected:
 
     /// The second half of construction, in which virtual calls reach the object's real class.
     virtual void initialize() {}
+    /// Whether `initialize` has returned.
+    bool isInitialized() const { return _initialized; }
     /// Draws the content in the object's own units. It must not change the tree.
     virtual void render(Painter& painter) = 0;
     /// The hit test of an object that is visible and touchable. By default its bounds count.
@@ -167,6 +169,7 @@ private:
     double _alpha = 1;
     double _brightness = 0;
     BlendMode _blendMode = BlendMode::Inherit;
+    bool _initialized = false;
     bool _visible = true;
     bool _touchable = true;
     bool _followsFrames = false;
@@ -179,7 +182,9 @@ template <class T, class... Args>
 std::shared_ptr<T> make(Args&&... args)
 {
     auto object = std::make_shared<T>(std::forward<Args>(args)...);
-    static_cast<DisplayObject&>(*object).initialize();
+    DisplayObject& base = *object;
+    base.initialize();
+    base._initialized = true;
     return object;
 }
 

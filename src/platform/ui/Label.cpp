@@ -4,7 +4,8 @@
 
 namespace ui {
 
-Label::Label(std::string_view styleName, std::string text) : Control(styleName), _view(addChild(scene::make<TextView>()))
+Label::Label(std::string_view styleName, std::string text)
+    : Control(styleName), _view(addChild(scene::make<TextView>()))
 {
     setText(std::move(text));
     setSolid(true);

@@ -37,7 +37,8 @@ core::Size LinearLayout::arrange(const LayoutJob& job) const
     double next = alignedOffset(along, sum + gaps, roomAlong.value_or(sum + gaps));
     for (const View& child : job.children) {
         const core::Size size = sizeOf(child);
-        placeAt(*child, origin + axis.point(next, alignedOffset(across, axis.across(size), roomAcross.value_or(breadth))));
+        placeAt(*child,
+                origin + axis.point(next, alignedOffset(across, axis.across(size), roomAcross.value_or(breadth))));
         next += axis.along(size) + gap;
     }
     return job.padding.around(axis.size((along == Align::Stretch ? longest * count : sum) + gaps, breadth));

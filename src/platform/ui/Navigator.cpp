@@ -56,7 +56,7 @@ void Navigator::layoutChildren()
             screen->fit(width(), height());
 }
 
-void Navigator::enter(Shown shown, const std::vector<Route>& routes)
+void Navigator::enter(Shown shown, const std::vector<ScreenRoute>& routes)
 {
     const int change = _changes;
     const auto screen = shown.screen;
@@ -65,7 +65,7 @@ void Navigator::enter(Shown shown, const std::vector<Route>& routes)
         _leaving.screen->unlisten(*this);
         _leaving.screen->setTouchable(false);
     }
-    for (const Route& route : routes)
+    for (const ScreenRoute& route : routes)
         screen->listen(route.event, *this, [this, target = route.target] {
             if (const auto* id = std::get_if<std::string>(&target))
                 showScreen(*id);

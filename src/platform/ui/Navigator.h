@@ -12,7 +12,7 @@ namespace ui {
 class SlideTransition;
 
 /// What an event of a screen leads to: the id of another screen, or a call.
-struct Route {
+struct ScreenRoute {
     std::string event;
     std::variant<std::string, core::Callback<>> target;
 };
@@ -20,7 +20,7 @@ struct Route {
 struct ScreenEntry {
     /// Called every time the screen is to be shown.
     std::function<std::shared_ptr<Screen>()> make;
-    std::vector<Route> routes;
+    std::vector<ScreenRoute> routes;
     /// A kept screen is only taken off the stage when it is left; any other is disposed.
     bool kept = false;
 };
@@ -55,7 +55,7 @@ private:
         bool kept = false;
     };
 
-    void enter(Shown shown, const std::vector<Route>& routes);
+    void enter(Shown shown, const std::vector<ScreenRoute>& routes);
     void dropLeavingScreen();
     void completeTransition();
     void onKey(host::KeyEvent& event);

@@ -28,8 +28,8 @@ void PageIndicator::render(scene::Painter& painter)
     const core::Point first{firstCentre(), contentRect().centre().y};
     for (int page = 0; page < _pageCount; ++page)
         if (const auto& dot = page == _selectedIndex ? _dots->selected : _dots->normal)
-            painter.drawImage(*dot,
-                              core::Rect{first.x + pitch() * page, first.y}.inflated(dot->width() / 2, dot->height() / 2));
+            painter.drawImage(
+                *dot, core::Rect{first.x + pitch() * page, first.y}.inflated(dot->width() / 2, dot->height() / 2));
 }
 
 void PageIndicator::onTap(TapPhase phase)

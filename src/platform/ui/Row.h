@@ -7,8 +7,9 @@ namespace ui {
 template <class RowClass>
 class List;
 
-/// Makes any control the row of a list: `class EggRow final : public ui::Row<EggItem>`. The list owns its rows and gives
-/// each a copy of one item after another as they scroll by, so `commitData` must decide everything that the row shows.
+/// Makes any control the row of a list: `class EggRow final : public ui::Row<EggItem>`. The list owns its rows and
+/// gives each a copy of one item after another as they scroll by, so `commitData` must decide everything that the row
+/// shows.
 template <class ItemType, std::derived_from<Control> Base = LayoutGroup>
 class Row : public Base {
 public:

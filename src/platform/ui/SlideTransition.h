@@ -7,8 +7,8 @@ namespace ui {
 
 class Navigator;
 
-/// Slides a navigator's screens sideways, for as long as it lives. It remembers the screens that were left: going to one
-/// of those slides back and forgets it and all after it, and going to any other slides forward.
+/// Slides a navigator's screens sideways, for as long as it lives. It remembers the screens that were left: going to
+/// one of those slides back and forgets it and all after it, and going to any other slides forward.
 class SlideTransition : public core::Object {
 public:
     explicit SlideTransition(Navigator& navigator);

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-TapTracker::TapTracker(Control& control, core::Callback<TapPhase> report) : _control(control), _report(std::move(report))
+TapTracker::TapTracker(Control& control, core::Callback<TapPhase> report)
+    : _control(control), _report(std::move(report))
 {
     control._tapTracker = this;
     control.listen(Control::TOUCH, *this, &TapTracker::onTouch);

@@ -91,7 +91,8 @@ void TextInput::layoutChildren()
     _caretView->setOwnSize({CARET_WIDTH, caret.height});
     _caretView->setPosition(_view->position() + core::Point{caret.x, caret.y});
     _caretView->setColour(_format->colour);
-    _window->setClipRect(*_multiline ? box.inflated(CARET_WIDTH, 0) : core::Rect{box.x, 0, box.width + CARET_WIDTH, height()});
+    _window->setClipRect(*_multiline ? box.inflated(CARET_WIDTH, 0)
+                                     : core::Rect{box.x, 0, box.width + CARET_WIDTH, height()});
 }
 
 void TextInput::onRemovedFromStage()

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-/// A field that the keyboard types into. A tap gives it the focus; the back key, a touch elsewhere or a new pop-up takes
-/// that away. It dispatches `CHANGE`, `ENTER` and `FOCUS_OUT`.
+/// A field that the keyboard types into. A tap gives it the focus; the back key, a touch elsewhere or a new pop-up
+/// takes that away. It dispatches `CHANGE`, `ENTER` and `FOCUS_OUT`.
 class TextInput final : public Control {
 public:
     static constexpr std::string_view SEARCH_STYLE = "search-text-input";

@@ -53,7 +53,8 @@ host::TextLayout fitText(const TextContent& content)
 {
     const double smallest = content.overflow == Overflow::Shrink ? SMALLEST_SHRINK : 1;
     for (double shrink = 1; shrink > smallest - SHRINK_STEP / 2; shrink -= SHRINK_STEP)
-        if (auto layout = layOut(content, shrink, false); content.overflow == Overflow::Visible || fits(layout, content))
+        if (auto layout = layOut(content, shrink, false);
+            content.overflow == Overflow::Visible || fits(layout, content))
             return layout;
     return layOut(content, smallest, true);
 }
@@ -80,7 +81,8 @@ void TextView::placeIn(const core::Rect& box, Align vertical)
     // In the very room it was laid out for, every paragraph keeps its own alignment.
     const core::Rect lines = layout().bounds();
     const bool inOwnRoom = _content.width && std::abs(*_content.width - box.width) < SLACK;
-    const double shift = inOwnRoom ? 0 : alignedOffset(alignOf(_content.format.align), lines.width, box.width) - lines.x;
+    const double shift =
+        inOwnRoom ? 0 : alignedOffset(alignOf(_content.format.align), lines.width, box.width) - lines.x;
     setPosition(box.x + shift, box.y + alignedOffset(vertical, layout().size().height, box.height));
 }
 
@@ -108,7 +110,8 @@ void TextView::chooseScale(double shownScale)
     const bool atRest = std::exchange(_lastShownScale, shownScale) == shownScale;
     if (!afresh && !atRest)
         return;
-    const double wanted = shownScale < stageScale * LEAST_ZOOM ? stageScale : std::min(shownScale, stageScale * MOST_ZOOM);
+    const double wanted =
+        shownScale < stageScale * LEAST_ZOOM ? stageScale : std::min(shownScale, stageScale * MOST_ZOOM);
     if (!isSameScale(wanted, _rasterScale)) {
         _rasterScale = wanted;
         _strips.clear();

@@ -5,8 +5,7 @@
 #include "platform/ui/PageIndicator.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ToggleSwitch.h"
-
-#include "UiTest.h"
+#include "platform/ui/UiTest.h"
 
 using namespace ui;
 
@@ -125,7 +124,10 @@ TEST_F(Controls, AnInputLosesTheFocusOnceHoweverItGoes)
     log.watch(*input, {ENTER, FOCUS_OUT});
     device.listen(host::Device::KEY_DOWN, log, [&] { log.entries.push_back("key passed on"); });
 
-    const std::function<void()> ways[] = {[&] { key(host::Key::Back); }, [&] { tap({300, 300}); },
+    const std::function<void()> ways[] = {[&] { key(host::Key::Back); },
+                                          [&] {
+                                              tap({300, 300});
+                                          },
                                           [&] { other->setFocus(); }, [&] { kit.popUps().add(box(10, 10)); }};
     for (const auto& way : ways) {
         input->setFocus();

@@ -1,3 +1,4 @@
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/host/ImageFile.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Callout.h"
@@ -10,8 +11,7 @@
 #include "platform/ui/ScrollText.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ToggleSwitch.h"
-
-#include "UiTest.h"
+#include "platform/ui/UiTest.h"
 
 // Every control on a page, to be looked at: with VESSA_GALLERY set to a folder, the pages are written there.
 
@@ -55,6 +55,7 @@ struct Gallery : UiTest {
 
     void shoot(const std::string& name)
     {
+        run(0.6);
         const host::Bitmap picture = device.capture();
         if (const char* folder = std::getenv("VESSA_GALLERY"))
             host::savePng(picture, core::Path(folder) / (name + ".png"));
@@ -62,6 +63,17 @@ struct Gallery : UiTest {
             EXPECT_LE(child->bounds().bottom(), screen->content().height());
         device.loseContext();
         EXPECT_TRUE(device.capture() == picture) << "a lost context changes " << name;
+        expectIdleFramesAllocateNothing();
+    }
+
+    void expectIdleFramesAllocateNothing()
+    {
+        const allocations::AllocationCounter allocations;
+        for (int frame = 0; frame < 3; ++frame) {
+            step();
+            device.drawFrame();
+        }
+        EXPECT_EQ(allocations.count(), 0u);
     }
 
     void addButtons();
@@ -101,7 +113,8 @@ void Gallery::addValues()
     const auto input = add<TextInput>();
     input->setMultiline(true);
     input->setHeight(64);
-    input->setText("A message to the keepers of the pond, which is too long for the two lines of its field to show whole");
+    input->setText(
+        "A message to the keepers of the pond, which is too long for the two lines of its field to show whole");
     input->setFocus();
 }
 
@@ -120,8 +133,8 @@ TEST_F(Gallery, Controls)
     list->scrollTo(20);
     shoot("controls");
 
-    const auto callout = Callout::show(make<Label>("", "Higher agility means your koi can make sharper turns. \n "),
-                                       *list->rows()[3]);
+    const auto callout =
+        Callout::show(make<Label>("", "Higher agility means your koi can make sharper turns. \n "), *list->rows()[3]);
     shoot("callout");
     callout->close();
     kit.popUps().add(make<Alert>(AlertContent{.message = "Would you like to buy an additional slot in your Koi List?",

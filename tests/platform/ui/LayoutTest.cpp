@@ -1,7 +1,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
-
-#include "UiTest.h"
+#include "platform/ui/UiTest.h"
 
 using namespace ui;
 

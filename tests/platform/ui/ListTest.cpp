@@ -1,10 +1,10 @@
-#include "platform/ui/Button.h"
 #include "platform/ui/List.h"
+
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollText.h"
+#include "platform/ui/UiTest.h"
 
 #include <numeric>
-
-#include "UiTest.h"
 
 using namespace ui;
 

@@ -2,8 +2,7 @@
 #include "platform/ui/Callout.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/SlideTransition.h"
-
-#include "UiTest.h"
+#include "platform/ui/UiTest.h"
 
 using namespace ui;
 
@@ -99,10 +98,13 @@ TEST_F(Navigation, ACalloutStaysOnTheStageUntilAnythingClosesIt)
 {
     const auto origin = pond->addChild(box(20, 20, {.right = 0, .top = 0}));
     step();
-    const std::function<void()> ways[] = {[&] { tap({5, 700}); }, [&] { key(host::Key::Back); },
-                                          [&] { origin->dispose(); }};
+    const std::function<void()> ways[] = {[&] {
+                                              tap({5, 700});
+                                          },
+                                          [&] { key(host::Key::Back); }, [&] { origin->dispose(); }};
     for (const auto& way : ways) {
-        const auto callout = Callout::show(make<Label>("", "Higher agility means that your koi turns sharper"), *origin);
+        const auto callout =
+            Callout::show(make<Label>("", "Higher agility means that your koi turns sharper"), *origin);
         EXPECT_GE(callout->y(), 20);
         EXPECT_LE(callout->bounds().right(), 570);
         way();

@@ -1,3 +1,5 @@
+#include "platform/ui/PlainTheme.h"
+
 #include "platform/host/Canvas.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/SlicedImage.h"
@@ -11,8 +13,6 @@
 #include "platform/ui/Scroller.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ToggleSwitch.h"
-
-#include "PlainTheme.h"
 
 using namespace ui;
 

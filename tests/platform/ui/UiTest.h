@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/ui/PlainTheme.h"
 #include "support/UiStage.h"
 
 #include <gmock/gmock.h>
-
-#include "PlainTheme.h"
 
 using core::Rect;
 using scene::make;

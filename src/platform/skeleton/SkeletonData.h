@@ -33,6 +33,8 @@ struct BoneData {
     /// The point of the image that lies on the bone; its centre when none is given.
     std::optional<core::Point> pivot;
     int layer = 0;
+    /// Whether the image is added, as light, to what is behind it.
+    bool glows = false;
     /// What sets one copy of a repeated bone apart: a transform applied after its stance, and a lag of its keys.
     core::Matrix spread;
     double lag = 0;

@@ -108,7 +108,7 @@ void addCopies(ArmatureData& armature, BoneData bone, const Value& copies)
 
 void addBone(ArmatureData& armature, const Value& source)
 {
-    checkKeys(source, {"name", "parent", "image", "pivot", "layer", "copies"}, Properties::Allowed);
+    checkKeys(source, {"name", "parent", "image", "pivot", "layer", "glows", "copies"}, Properties::Allowed);
     BoneData bone;
     bone.name = nameOf(source);
     require(!armature.findBone(bone.name), "the name is taken");
@@ -123,6 +123,7 @@ void addBone(ArmatureData& armature, const Value& source)
     if (const auto* pivot = source.find("pivot"))
         bone.pivot = core::Point{number((*pivot)[0]), number((*pivot)[1])};
     bone.layer = source["layer"].toInt();
+    bone.glows = source["glows"].toBool();
 
     if (const auto* copies = source.find("copies"))
         addCopies(armature, std::move(bone), *copies);

@@ -33,7 +33,7 @@ const std::vector<Film> FILMS = {
      8},
     {"burst", {"effects/pond/yieldEggRadialAnimation"}, WATER, {440, 400}, 1, 8},
     {"rays", {"effects/screens/RayEffects"}, PANEL, {440, 400}, 1, 4},
-    {"ascension", {"effects/pond/ascend"}, WATER, {570, 760}, 0.5, 18},
+    {"ascension", {"effects/pond/ascend"}, WATER, {570, 760}, 0.5, 12},
 };
 
 std::vector<core::Path> puppetsUnder(const core::Path& folder)

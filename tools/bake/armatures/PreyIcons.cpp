@@ -20,7 +20,7 @@ constexpr int PORTRAIT_UNITS = 100;
 constexpr int PORTRAIT_SCALE = 6;
 constexpr double USUAL_ROTATION = -35; ///< Degrees: swimming up and to the right.
 /// How far the creature reaches from the centre, as a share of the icon's width.
-constexpr double REACH = 0.46;
+constexpr double REACH = 0.475;
 
 Image portraitOf(const Puppet& puppet, const core::Value& icon)
 {

@@ -58,7 +58,8 @@ public:
                 _data.bones[bone].pivot.value_or(Point{part.width() / _scale, part.height() / _scale} * 0.5);
             const Matrix toBone{1 / _scale, 0, 0, 1 / _scale, -pivot.x, -pivot.y};
             if (alpha > 0 && transform.determinant() != 0)
-                canvas.paint(part, toBone.then(transform).then(matrix), {1, 1, 1, alpha});
+                canvas.paint(part, toBone.then(transform).then(matrix), {1, 1, 1, alpha},
+                             _data.bones[bone].glows ? &Colour::addedTo : &Colour::over);
         }
     }
 

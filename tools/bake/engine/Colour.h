@@ -32,6 +32,9 @@ struct Colour {
         result.a = alpha;
         return result;
     }
+
+    /// As light on an opaque colour. Channels may come out above 1.
+    Colour addedTo(Colour below) const { return {below.r + r * a, below.g + g * a, below.b + b * a, below.a}; }
 };
 
 } // namespace bake

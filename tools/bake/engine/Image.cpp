@@ -121,7 +121,7 @@ void Image::paste(const Image& source, int left, int top, int margin)
     }
 }
 
-void Image::paint(const Image& source, const core::Matrix& transform, Colour tint)
+void Image::paint(const Image& source, const core::Matrix& transform, Colour tint, Blend blend)
 {
     const auto whole = [](const Image& image) { return core::Rect{0, 0, 1.0 * image._width, 1.0 * image._height}; };
     const core::Rect area = transform.boundsOf(whole(source)).intersection(whole(*this));
@@ -130,7 +130,7 @@ void Image::paint(const Image& source, const core::Matrix& transform, Colour tin
         for (int x = static_cast<int>(area.x); x < area.right(); ++x) {
             const Colour colour = source.sample(back.apply({x + 0.5, y + 0.5})).tinted(tint);
             if (colour.a > 0)
-                set(x, y, colour.over(at(x, y)));
+                set(x, y, (colour.*blend)(at(x, y)));
         }
     }
 }

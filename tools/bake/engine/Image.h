@@ -16,6 +16,7 @@ namespace bake {
 class Image {
 public:
     using Pixel = std::array<std::uint8_t, 4>;
+    using Blend = Colour (Colour::*)(Colour below) const;
 
     Image() = default;
     Image(int width, int height, Colour fill = {});
@@ -42,7 +43,8 @@ public:
     /// Replaces pixels with the source's, whose edge is repeated outwards through the margin. All of it must fit.
     void paste(const Image& source, int left, int top, int margin = 0);
     /// Paints the source over this picture. The transform takes the source's pixels to ours.
-    void paint(const Image& source, const core::Matrix& transform, Colour tint = {1, 1, 1, 1});
+    void paint(const Image& source, const core::Matrix& transform, Colour tint = {1, 1, 1, 1},
+               Blend blend = &Colour::over);
     Image cropped(int left, int top, int width, int height) const;
     /// Each pixel is the mean of four.
     Image halved() const;

@@ -41,7 +41,8 @@ Device::Registration::~Registration()
 Device::Device(const DeviceOptions& options)
     : _manualClock(options.manualClock),
       _homeLock(std::make_unique<HomeLock>(options.home.empty() ? Settings::defaultHome() : options.home)),
-      _settings(Settings::load(_homeLock->home(), options.settings, options.seed.value_or(core::Random::freshSeed()))),
+      _settings(Settings::load(_homeLock->home(), options.settings,
+                               options.idSeed.value_or(options.seed.value_or(core::Random::freshSeed())))),
       _surface(std::make_unique<Surface>(options.title, options.width, options.height, !hasWindow())),
       _speaker(hasWindow() ? std::make_unique<Speaker>(_mixer) : nullptr),
       _scheduler(hasWindow() ? static_cast<core::Clock&>(_systemClock) : *_manualClock),

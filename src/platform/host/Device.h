@@ -30,6 +30,8 @@ struct DeviceOptions {
     core::ManualClock* manualClock = nullptr;
     /// Seeds `core::random()` and a new device id.
     std::optional<std::uint64_t> seed;
+    /// Seeds a new device id instead.
+    std::optional<std::uint64_t> idSeed;
     /// Replace entries of settings.json.
     core::Value settings;
 };

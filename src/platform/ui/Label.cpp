@@ -8,7 +8,6 @@ Label::Label(std::string_view styleName, std::string text)
     : Control(styleName), _view(addChild(scene::make<TextView>()))
 {
     setText(std::move(text));
-    setSolid(true);
 }
 
 std::string Label::shownText() const

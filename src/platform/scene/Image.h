@@ -5,14 +5,15 @@
 
 namespace scene {
 
-/// Warps an image like a view through water. The map lies over the image, scaled to be as wide as it; where the map's
-/// red is r, from 0 to 1, the image is read (r - 0.5) x strength further right and down. Lengths are in the map's
-/// units.
+/// Warps an image like a view through water. The map lies over the image; where its red is r, from 0 to 1, the image is
+/// read (r - 0.5) x strength further right and down. Lengths are in the map's units.
 struct Displacement {
     TexturePtr map;
     /// Where the map's top left corner lies, from the image's.
     core::Point offset;
     double strength = 0;
+    /// Map units to one of the image's own: the scale the image is shown at, for a map measured on the stage.
+    double imageScale = 1;
 };
 
 /// A quad that shows a texture, tinted by its colour. Without a texture it shows nothing.

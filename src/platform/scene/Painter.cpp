@@ -149,10 +149,10 @@ void Painter::drawDisplaced(const Texture& texture, core::Size size, const Displ
                             Colour tint) const
 {
     const Texture& map = *displacement.map;
-    const core::Size inMap{map.width(), map.width() * size.height / size.width};
+    const core::Size inMap{size.width * displacement.imageScale, size.height * displacement.imageScale};
     const core::Rect image = inSheet(texture, {0, 0, 1, 1});
     const core::Rect under = inSheet(map, {-displacement.offset.x / map.width(), -displacement.offset.y / map.height(),
-                                           1, inMap.height / map.height()});
+                                           inMap.width / map.width(), inMap.height / map.height()});
     const core::Point strength{displacement.strength / inMap.width, displacement.strength / inMap.height};
 
     Renderer::Style style{.shader = &shaders::DISPLACED,

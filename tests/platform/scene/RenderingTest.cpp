@@ -137,7 +137,11 @@ TEST_F(RenderingTest, MapsRegionsRepeatsTrianglesAndDisplacement)
 
     const auto warped = show<Image>(chequers());
     warped->setPosition(100, 100);
-    warped->setDisplacement(Displacement{.map = plainTexture(12, 12, {RED}), .strength = 8});
+    // Full red over the image, and none around it.
+    host::Bitmap map(40, 40, {0});
+    map.copyPixels(host::Bitmap(18, 18, {RED}), 14, 14);
+    warped->setDisplacement(
+        {{.map = Texture::fromBitmap(map), .offset = {-20, -20}, .strength = 8, .imageScale = 0.5}});
 
     expectPixels({{4, 4, 0xFFFF00},
                   {4, 24, RED},

@@ -104,7 +104,7 @@ int GemProgressDataClass::ItemCollectedForRow(int row, bool first) const
     return side ? side->count : 0;
 }
 
-std::optional<PreyCredit> GemProgressDataClass::OnPreyEaten(int preyKind)
+std::optional<PreyCredit> GemProgressDataClass::OnPreyEaten(int preyKind, int count)
 {
     if (_portalCrafted)
         return std::nullopt;
@@ -114,7 +114,7 @@ std::optional<PreyCredit> GemProgressDataClass::OnPreyEaten(int preyKind)
         if (credit && credit->rowIndex != row)
             break;
         if (side.ingredient->type == RecipeItem::Prey && side.id == preyKind && !IsRowCompleted(row)) {
-            AddOne(side);
+            Add(side, count);
             credit = {side.count, row, side.slot.first};
         }
     }
@@ -140,7 +140,7 @@ void GemProgressDataClass::CraftGem(int row)
     if (Rows()[row].resultType == RecipeItem::Portal)
         _portalCrafted = true;
     else if (const auto target = FindCraftedGemTargetPoint(row))
-        AddOne(*FindSide(*target));
+        Add(*FindSide(*target));
 }
 
 std::optional<GemSlot> GemProgressDataClass::FindCraftedGemTargetPoint(int row) const
@@ -155,7 +155,7 @@ std::optional<GemSlot> GemProgressDataClass::FindCraftedGemTargetPoint(int row) 
 void GemProgressDataClass::AwardBonusGem(int gemId)
 {
     if (const Side* side = FindGemSide(Symbol(gemId)))
-        AddOne(*side);
+        Add(*side);
 }
 
 bool GemProgressDataClass::IsRowCompleted(int row) const
@@ -192,9 +192,9 @@ const GemProgressDataClass::Side* GemProgressDataClass::FindGemSide(int symbol) 
     });
 }
 
-void GemProgressDataClass::AddOne(const Side& side)
+void GemProgressDataClass::Add(const Side& side, int count)
 {
-    _progressData[&side - _progressData.data()].count = Saturated(side.count + 1.0);
+    _progressData[&side - _progressData.data()].count = Saturated(static_cast<double>(side.count) + count);
 }
 
 int GemProgressDataClass::WithColour(int gemId, int depth) const

@@ -56,7 +56,7 @@ public:
     int ItemCollectedForRow(int row, bool first) const;
 
     /// Counts the prey into the first unfinished row that asks for it; none when no row does.
-    std::optional<PreyCredit> OnPreyEaten(int preyKind);
+    std::optional<PreyCredit> OnPreyEaten(int preyKind, int count = 1);
 
     bool CanCraftRow(int row) const;
     /// Does nothing unless the row can be crafted.
@@ -90,7 +90,7 @@ private:
     bool HasRow(int row) const { return row >= 0 && row < length(); }
     const Side* FindSide(GemSlot slot) const;
     const Side* FindGemSide(int symbol) const;
-    void AddOne(const Side& side);
+    void Add(const Side& side, int count = 1);
 
     // Each follows a chain of rows for at most `depth` steps, which ends a recipe that loops.
     int WithColour(int gemId, int depth) const;

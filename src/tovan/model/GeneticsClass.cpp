@@ -112,7 +112,7 @@ void GeneticsClass::GainXp(int amount)
         dispatch(EVENT_LEVEL_GAINED);
         return;
     }
-    const double middle = 0.5 * MinXpFromLevel(oldLevel) + 0.5 * MinXpFromLevel(oldLevel + 1);
+    const double middle = MidLevelXp(oldLevel);
     if (oldXp < middle && _xp >= middle)
         dispatch(EVENT_MID_LEVEL_GAINED);
     dispatch(EVENT_XP_GAINED);

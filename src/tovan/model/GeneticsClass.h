@@ -102,6 +102,7 @@ public:
     /// The curve drops its fraction here, so from level 2 on a level begins one point above this.
     static int MinXpFromLevel(int level);
     static int LevelFromXp(int xp);
+    static double MidLevelXp(int level) { return 0.5 * MinXpFromLevel(level) + 0.5 * MinXpFromLevel(level + 1); }
 
     int GiftCount() const { return _giftCount; }
     bool Ascended() const { return _ascended; }

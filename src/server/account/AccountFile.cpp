@@ -1,0 +1,156 @@
+#include "server/account/AccountFile.h"
+
+#include "platform/core/Json.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace server {
+
+using core::Value;
+
+namespace {
+
+constexpr std::string_view NUMBER_KEYS[] = {
+    "pc", "dp", "fishSlots", "flags", "achievements", "currentFishID", "created", "lastAskPlayerRateUsTime"};
+/// Lists that start data carry as JSON texts, and that a file carries as they are.
+constexpr std::string_view PLAIN_LIST_KEYS[] = {"collection", "dragons", "friendsProfiles"};
+constexpr int HIGHEST_ID = 1'000'000'000;
+
+void require(bool condition, const std::string& otherwise)
+{
+    if (!condition)
+        throw std::runtime_error(otherwise);
+}
+
+const Value::List& listAt(const Value& file, std::string_view key)
+{
+    require(!file.has(key) || file[key].isList(), fmt::format("\"{}\" must be a list", key));
+    return file[key].items();
+}
+
+void takeId(std::set<int>& taken, int id, std::string_view kind)
+{
+    require(id > 0 && id <= HIGHEST_ID && taken.insert(id).second,
+            fmt::format("{} id {} is out of range or used twice", kind, id));
+}
+
+tovan::GeneticsList readKoi(Account& account, const Value& file)
+{
+    if (!file.has("fishList"))
+        return account.game.FishList();
+    tovan::GeneticsList list;
+    std::set<int> fids;
+    for (const Value& text : listAt(file, "fishList")) {
+        const Koi koi = list.emplace_back(readKoiText(account, text.toText()));
+        takeId(fids, koi->Fid(), "koi");
+        koi->SetAltName(file["names"][koi->SVR_fid()].toText());
+        if (koi->LastUpdate() == 0)
+            koi->SetSVR_lastUpdate(std::to_string(account.world.now));
+    }
+    require(!list.empty(), "an account needs a koi");
+    account.ledger.nextFid = *fids.rbegin() + 1;
+    return list;
+}
+
+Value readEggs(Account& account, const Value& file)
+{
+    Value::List eggs;
+    std::set<int> egids;
+    for (const Value& egg : listAt(file, "eggs")) {
+        const int egid = egg["egid"].toInt(account.ledger.nextEgid);
+        takeId(egids, egid, "egg");
+        account.ledger.nextEgid = *egids.rbegin() + 1;
+        const int created = egg["created"].toInt(account.world.now);
+        const auto parent = [&](std::string_view key) {
+            return readKoiText(account, egg[key].toText())->ToFullString();
+        };
+        eggs.push_back(tovan::EggDataClass(account, egid, parent("triggerFishData"), parent("partnerData"),
+                                           created < 0 ? account.world.now + created : created)
+                           .toJSON());
+    }
+    require(std::ssize(eggs) <= tovan::Settings::MAX_EGG_SLOTS, "there are more eggs than a player can keep");
+    return eggs;
+}
+
+} // namespace
+
+Koi readKoiText(Account& account, std::string_view text)
+{
+    try {
+        Koi koi = tovan::GeneticsClass::MakeFromString(account, text);
+        require(koi->Look().IsValid(), "its pattern does not exist");
+        require(koi->Gems().length() > 0, "its portal level does not exist");
+        return koi;
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a koi: {}", text, error.what()));
+    }
+}
+
+void readAccountFile(Account& account, const Value& file)
+{
+    require(file.isMap(), "an account file holds a JSON object");
+    account.startNewGame();
+    Value startData = account.game.ToStartData();
+
+    const tovan::GeneticsList koi = readKoi(account, file);
+    tovan::Collection ownKoi;
+    for (const Koi& each : koi)
+        ownKoi.Add(each->Look());
+    startData.set("fishList", core::toJson(ToJSONList(koi)));
+    startData.set("collection", core::toJson(ownKoi.toJSON()));
+    startData.set("fishSlots", std::max<std::size_t>(koi.size(), account.game.FishSlotCount()));
+    startData.erase("currentFishID");
+    startData.set("eggs", core::toJson(readEggs(account, file)));
+
+    for (const auto key : NUMBER_KEYS) {
+        if (const Value* number = file.find(key)) {
+            require(number->toNumber() >= 0 && number->toNumber() == number->toInt(),
+                    fmt::format("\"{}\" must be a whole number, 0 or more", key));
+            startData.set(key, number->toInt());
+        }
+    }
+    for (const auto key : PLAIN_LIST_KEYS)
+        if (file.has(key))
+            startData.set(key, core::toJson(listAt(file, key)));
+    startData.set("inboxData", file["inboxData"].toText());
+    startData.set("vendorIdMismatchReported", file["vendorIdMismatchReported"].toBool());
+    require(std::ssize(koi) <= startData["fishSlots"].toInt(), "there are more koi than slots");
+    account.game.Load(startData);
+
+    if (file.has("socialId"))
+        require(account.linkSocialId(file["socialId"].toText()), "another account has that social id");
+}
+
+Value writeAccountFile(const Account& account)
+{
+    const Value startData = account.game.ToStartData();
+    Value file;
+    for (const auto key : NUMBER_KEYS)
+        file.set(key, startData[key]);
+    for (const auto key : PLAIN_LIST_KEYS)
+        file.set(key, core::parseJson(startData[key].toText()));
+
+    Value::List koi, eggs;
+    Value names = Value::Map();
+    for (const Koi& each : account.game.FishList()) {
+        koi.push_back(each->ToFullString());
+        if (!each->AltName().empty())
+            names.set(each->SVR_fid(), each->AltName());
+    }
+    for (const auto& egg : account.game.Eggs().EggList())
+        eggs.push_back(Value::Map{{"egid", egg->Egid()},
+                                  {"triggerFishData", egg->SVR_triggerFishData()},
+                                  {"partnerData", egg->SVR_partnerData()},
+                                  {"created", egg->Created()}});
+    file.set("fishList", koi);
+    file.set("names", names);
+    file.set("eggs", eggs);
+    file.set("inboxData", startData["inboxData"]);
+    file.set("vendorIdMismatchReported", startData["vendorIdMismatchReported"]);
+    file.set("socialId", account.identity.socialId);
+    return file;
+}
+
+} // namespace server

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <optional>
+
+namespace server {
+
+/// The last partner offered to a koi.
+struct Partner {
+    enum class State { Waiting, Spurned, Mated };
+
+    int fid = 0;
+    std::string koiText;
+    State state = State::Waiting;
+};
+
+/// A treasure that was offered and has not been opened.
+struct Treasure {
+    static constexpr int SPEED = 2;
+    static constexpr int AGILITY = 3;
+    static constexpr int PEARL = 4;
+    /// Plus the gem's id.
+    static constexpr int GEM = 100;
+
+    int fid = 0;
+    int portalLevel = 0;
+    int seed = 0;
+    int type = 0;
+};
+
+/// A hatched koi that has not yet been given a slot.
+struct Hatchling {
+    int egid = 0;
+    std::string koiText;
+};
+
+/// What the server knows of a game that the player's own state does not hold: ids given out, offers made, and news
+/// that waits for a tick's answer.
+struct Ledger {
+    static Ledger fromJson(const core::Value& json);
+    core::Value toJson() const;
+
+    int nextFid = 1;
+    int nextEgid = 1;
+    /// Seed 1 is the game's own starting treasure.
+    int nextTreasureSeed = 2;
+    bool hasMated = false;
+    bool hasHatched = false;
+
+    std::vector<Partner> partners;
+    std::vector<Treasure> treasures;
+
+    /// Eggs in the list that the client has not been told of.
+    std::vector<int> unannouncedEggs;
+    std::vector<Hatchling> hatchlings;
+    /// Inbox item texts, in the order they were claimed.
+    std::vector<std::string> claims;
+    bool inboxChanged = false;
+};
+
+/// The conversation with the account's one client. It outlasts restarts of both, and a reset of the game.
+struct Link {
+    static Link fromJson(const core::Value& json);
+    core::Value toJson() const;
+
+    /// The session hash itself is never stored.
+    std::string hashDigest;
+    /// None when the client's state is known to be out of date.
+    std::optional<std::uint32_t> nextSeq;
+    /// What identifies the last queued command, and its answer.
+    std::string lastCommandDigest;
+    std::string lastAnswer;
+
+    /// The "t" of the last start data.
+    int lastStartTime = 0;
+    /// When the last tick arrived if it was late, else 0.
+    int lateTickTime = 0;
+    /// As the client encodes it.
+    std::string supportEmail;
+};
+
+} // namespace server

@@ -1,0 +1,94 @@
+#include "server/commands/Command.h"
+
+#include "platform/core/Form.h"
+#include "server/Errors.h"
+#include "server/commands/Handlers.h"
+#include "server/rules/Rules.h"
+#include "tovan/model/tuning/Lookup.h"
+
+#include <charconv>
+
+namespace server {
+
+namespace {
+
+constexpr int MAX_VARIABLES = 32;
+constexpr std::size_t MAX_ID_BYTES = 256;
+
+core::Value acknowledge(Account&, const Command&)
+{
+    return result();
+}
+
+constexpr CommandKind KINDS[] = {
+    {Command::START_DATA, true, getGameStartData},
+    {"CommunicationsTick", true, communicationsTick},
+    {"ProcessInAppPurchase", true, processInAppPurchase},
+    {"SendGiftRequest", true, sendGiftRequest},
+    {"UpdateServerFriendsData", false, updateServerFriendsData},
+    {"GetServerFriendsData", false, getServerFriendsData},
+    {"ResetAccount", false, resetAccount},
+    {"SendSupportMessage", false, sendSupportMessage},
+    {"GetSupportHistory", false, getSupportHistory},
+    {"ReportError", false, reportError},
+    {"UpdateUserPermissions", false, acknowledge},
+    {"RegisterFeeds", false, acknowledge},
+};
+
+void require(bool condition, const char* otherwise)
+{
+    if (!condition)
+        throw BadRequest(otherwise);
+}
+
+bool isId(std::string_view text)
+{
+    return text.size() <= MAX_ID_BYTES && std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; });
+}
+
+std::uint32_t readSeq(const std::string& text)
+{
+    std::uint32_t seq = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seq);
+    require(error == std::errc() && end == text.data() + text.size(), "seq is not a sequence number");
+    return seq;
+}
+
+} // namespace
+
+const CommandKind* findCommand(std::string_view name)
+{
+    return tovan::FindFirst(KINDS, name, &CommandKind::name);
+}
+
+Command Command::parse(const CommandKind& kind, std::string_view body)
+{
+    require(std::ranges::count(body, '&') < MAX_VARIABLES, "too many variables");
+    Command command{.kind = &kind, .variables = core::decodeForm(body)};
+    for (const auto& [name, value] : command.variables.entries())
+        require(value.isText(), "a variable is given twice");
+
+    require(isId(command.device()) && !command.device().starts_with(Neighbour::DEVICE_PREFIX),
+            "var1 is not a device id");
+    require(isId(command.hash()), "var3 is not a session hash");
+    if (kind.queued) {
+        // Only here: a client may report an error before it has either, and a failed request would put it offline.
+        require(!command.device().empty() && !command.hash().empty(), "var1 and var3 are needed");
+        command.seq = readSeq(command.variables["seq"].toText());
+    }
+    return command;
+}
+
+std::string Command::variable(int number) const
+{
+    return variables["var" + std::to_string(number)].toText();
+}
+
+std::string Command::encodeAnswer(core::Value answer) const
+{
+    if (seq)
+        answer.set("seq", *seq);
+    return core::encodeForm(answer);
+}
+
+} // namespace server

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <optional>
+
+namespace server {
+
+class Account;
+struct Command;
+
+/// What a command does to its account. It gives the answer's variables, "result" first.
+using Handler = core::Value (*)(Account& account, const Command& command);
+
+struct CommandKind {
+    std::string_view name;
+    /// Whether it comes through the client's ordered queue, with a sequence number.
+    bool queued;
+    Handler handler;
+};
+
+/// One request of a client, checked as far as that can be done without its account.
+struct Command {
+    static constexpr std::string_view START_DATA = "GetGameStartData";
+
+    /// Throws `BadRequest`.
+    static Command parse(const CommandKind& kind, std::string_view body);
+
+    /// "var4" and so on; empty when it is absent.
+    std::string variable(int number) const;
+    std::string device() const { return variable(1); }
+    std::string hash() const { return variable(3); }
+    /// The client had given up waiting for this command, or never waited.
+    bool isMarkedOffline() const { return variables.has("offline"); }
+
+    /// The answer's text, with the sequence number of a queued command echoed.
+    std::string encodeAnswer(core::Value answer) const;
+
+    const CommandKind* kind;
+    core::Value variables;
+    std::optional<std::uint32_t> seq;
+    /// Whether the receipts of the test store and of the local billing count.
+    bool acceptTestPurchases = false;
+};
+
+/// Null for a name that is no command.
+const CommandKind* findCommand(std::string_view name);
+
+/// An answer that has only its result so far.
+inline core::Value result(std::string_view code = "ok")
+{
+    return core::Value::Map{{"result", code}};
+}
+
+} // namespace server

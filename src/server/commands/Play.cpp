@@ -1,0 +1,92 @@
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "server/Errors.h"
+#include "server/commands/Handlers.h"
+#include "server/rules/Deliveries.h"
+
+namespace server {
+
+using tovan::PondSessionClass;
+
+namespace {
+
+/// Far beyond what a player can do between two ticks; it bounds the time that one tick takes.
+constexpr std::size_t MAX_ACTIONS_PER_TICK = 1000;
+
+bool isSession(const core::Value& wireObject)
+{
+    const core::Value& fields = wireObject[PondSessionClass::WIRE_KEY];
+    return fields["clientStart"].isNumber() && fields["start"].isNumber() && fields["end"].isNumber() &&
+           fields["food"].isList() && fields["actions"].isList();
+}
+
+std::vector<PondSessionClass> readSessions(Account& account, const std::string& text)
+{
+    const auto list = core::tryParseJson(text);
+    if (!list || !list->isList() || !std::ranges::all_of(list->items(), isSession))
+        throw BadRequest("var4 is not a list of play sessions");
+    std::vector<PondSessionClass> sessions;
+    for (const core::Value& wireObject : list->items())
+        sessions.emplace_back(account).FromJSON(wireObject);
+    return sessions;
+}
+
+} // namespace
+
+core::Value getGameStartData(Account& account, const Command&)
+{
+    const bool isNew = !account.game.IsLoaded();
+    if (isNew)
+        account.startNewGame();
+
+    // The client orders its sessions by this time, so no two start data may share it.
+    account.link.lastStartTime = std::max(account.world.now, account.link.lastStartTime + 1);
+    account.link.lateTickTime = 0;
+    account.ledger.unannouncedEggs.clear();
+    account.ledger.inboxChanged = false;
+
+    core::Value answer = result(isNew ? "ok_newUser" : "ok");
+    answer.set("t", account.link.lastStartTime);
+    for (const core::Value startData = account.game.ToStartData(); const auto& [key, value] : startData.entries())
+        answer.set(key, value);
+    answer.set("vendorIdMismatchReported", account.game.VendorIdMismatchReported() ? "1" : "");
+    return answer;
+}
+
+core::Value communicationsTick(Account& account, const Command& command)
+{
+    const int now = account.world.now;
+    PlayOutcome outcome;
+    std::vector<std::string> sessionIds;
+    std::size_t actions = 0;
+    int lastEnd = now;
+    for (const PondSessionClass& session : readSessions(account, command.variable(4))) {
+        actions += session.SVR_actions().size();
+        requirePossible(actions <= MAX_ACTIONS_PER_TICK, "a flood of actions");
+        SessionReplay replay(account, session, outcome);
+        replay.run();
+        lastEnd = replay.endTime();
+        sessionIds.push_back(session.SessionId());
+    }
+
+    core::Value answer = result();
+    answer.set("sessions", core::join(sessionIds, "~"));
+    answer.set("flags", account.game.PreferenceFlags());
+    addDeliveries(account, outcome, answer);
+
+    const bool isLate = command.isMarkedOffline() || lastEnd < now - LATE_SECONDS;
+    account.link.lateTickTime = isLate ? now : 0;
+    if (!isLate)
+        addVisits(account, outcome, answer);
+    return answer;
+}
+
+core::Value resetAccount(Account& account, const Command& command)
+{
+    if (command.variable(4) != "###")
+        throw BadRequest("var4 does not confirm the reset");
+    account.startNewGame();
+    return result();
+}
+
+} // namespace server

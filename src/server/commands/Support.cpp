@@ -1,0 +1,59 @@
+#include "lib/utils/Base64.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "server/account/Account.h"
+#include "server/commands/Handlers.h"
+#include "server/commands/Masking.h"
+
+namespace server {
+
+namespace {
+
+// In characters; what goes beyond is cut off.
+constexpr std::size_t MAX_EMAIL = 254;
+constexpr std::size_t MAX_MESSAGE = 10'000;
+constexpr std::size_t MAX_REPORT_FIELD = 10'240;
+
+std::string shortened(std::string_view text, std::size_t characters)
+{
+    return core::encodeUtf8(core::decodeUtf8(text).substr(0, characters));
+}
+
+} // namespace
+
+core::Value sendSupportMessage(Account& account, const Command& command)
+{
+    const std::string email = shortened(lib::Base64::decode(command.variable(4), true), MAX_EMAIL);
+    const std::string text = shortened(lib::Base64::decode(command.variable(5), true), MAX_MESSAGE);
+    account.link.supportEmail = lib::Base64::encode(email, true);
+    account.world.store.addSupportMessage(account.identity, false, text, account.world.now);
+    return result();
+}
+
+core::Value getSupportHistory(Account& account, const Command&)
+{
+    core::Value::List rows;
+    for (const SupportMessage& message : account.world.store.supportMessages(account.identity))
+        rows.push_back(core::Value::Map{{"admin", message.fromOperator ? 1 : 0},
+                                        {"text", lib::Base64::encode(message.text, true)},
+                                        {"created", message.created}});
+    account.game.ReplaceFlags(account.game.PreferenceFlags() & ~tovan::Settings::FLAG_SUPPORT_NEW);
+
+    core::Value answer = result();
+    answer.set("email", account.link.supportEmail);
+    answer.set("data", core::toJson(rows));
+    return answer;
+}
+
+core::Value reportError(Account& account, const Command& command)
+{
+    static constexpr std::pair<std::string_view, int> FIELDS[] = {
+        {"error", 5}, {"lastSent", 6}, {"previousSent", 7}, {"lastAnswer", 8}, {"previousAnswer", 11}};
+    core::Value report;
+    for (const auto& [name, number] : FIELDS)
+        report.set(name, maskSecrets(shortened(command.variable(number), MAX_REPORT_FIELD), command.hash()));
+    account.world.store.addErrorReport(account.identity, core::toJson(report), account.world.now);
+    return result();
+}
+
+} // namespace server

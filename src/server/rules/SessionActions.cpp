@@ -1,0 +1,210 @@
+// The actions of a play session, apart from what pearls buy.
+
+#include "server/Errors.h"
+#include "server/rules/Breeding.h"
+#include "server/rules/SessionReplay.h"
+#include "tovan/model/tuning/Lookup.h"
+
+namespace server {
+
+namespace Settings = tovan::Settings;
+
+namespace {
+
+// Far beyond honest play; they keep an account small.
+constexpr std::size_t MAX_WAITING_DELIVERIES = 32;
+constexpr std::size_t MAX_NAME_TEXT = 88;
+constexpr std::size_t MAX_SOCIAL_ID = 64;
+constexpr std::size_t MAX_ITEM_TEXT = 512;
+constexpr int MAX_CRAFT_REPEATS = 1000;
+
+/// The bits that only a purchase or the server itself changes.
+int serverOwnedFlags(const tovan::ItemCatalogue& items)
+{
+    int flags = Settings::FLAG_SUPPORT_NEW | Settings::FLAG_STARTER_PACK_BOUGHT | Settings::FLAG_PAYING_PLAYER |
+                Settings::FLAG_SVR_ONLY_BROADCAST_MSG_SENT;
+    for (const auto& group : items.pearlGroups)
+        for (const tovan::PearlOffer& offer : group)
+            flags |= offer.userFlag.value_or(0);
+    return flags;
+}
+
+bool isWholeNumber(std::string_view text)
+{
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+} // namespace
+
+void SessionReplay::mate(const Action& action)
+{
+    const Koi koi = ownKoi(action.Int(1));
+    if (!koi)
+        return;
+    Ledger& ledger = _account.ledger;
+    Partner* partner = tovan::FindFirst(ledger.partners, koi->Fid(), &Partner::fid);
+    requirePossible(partner, "a mating without a partner");
+    // A late answer can show a partner whom an earlier mating has already used.
+    if (std::exchange(partner->state, Partner::State::Mated) == Partner::State::Mated || _game.Eggs().IsFull())
+        return;
+
+    const int egid = ledger.nextEgid++;
+    _game.Eggs().AddEggToList(std::make_shared<tovan::EggDataClass>(_account, egid, koi->ToFullString(),
+                                                                    partner->koiText, _account.world.now));
+    ledger.unannouncedEggs.push_back(egid);
+    ledger.hasMated = true;
+}
+
+void SessionReplay::spurn(const Action& action)
+{
+    Partner* partner = tovan::FindFirst(_account.ledger.partners, action.Int(1), &Partner::fid);
+    if (partner && partner->state == Partner::State::Waiting)
+        partner->state = Partner::State::Spurned;
+}
+
+tovan::Nest::Egg SessionReplay::ownEgg(int egid) const
+{
+    const auto egg = _game.Eggs().GetEgg(egid);
+    requirePossible(egg != nullptr, "an egg that is not there");
+    return egg;
+}
+
+int SessionReplay::secondsUntilDue(const tovan::EggDataClass& egg) const
+{
+    return tovan::Saturated(static_cast<double>(egg.ServerHatchTime()) - _endTime -
+                            Settings::INCUBATION_DISCREPENCY_ALLOWED);
+}
+
+void SessionReplay::hatch(const Action& action)
+{
+    const auto egg = ownEgg(action.Int(1));
+    requirePossible(secondsUntilDue(*egg) <= 0, "an early hatching");
+    hatchEgg(*egg);
+}
+
+void SessionReplay::hatchEgg(const tovan::EggDataClass& egg)
+{
+    Ledger& ledger = _account.ledger;
+    requirePossible(ledger.hatchlings.size() < MAX_WAITING_DELIVERIES, "too many hatchings without a slot");
+    ledger.hatchlings.push_back({egg.Egid(), breeding::childOf(_account, egg)->ToSubString()});
+    ledger.hasHatched = true;
+    _game.Eggs().DeleteEgg(egg.Egid());
+}
+
+void SessionReplay::releaseEgg(const Action& action)
+{
+    const int egid = action.Int(1);
+    requirePossible(egid > 0 && egid < _account.ledger.nextEgid, "an egg that never was");
+    _game.Eggs().DeleteEgg(egid);
+}
+
+void SessionReplay::releaseKoi(const Action& action)
+{
+    if (const Koi koi = ownKoi(action.Int(1))) {
+        requirePossible(_game.FishList().size() > 1, "releasing the last koi");
+        _account.removeKoi(*koi);
+    }
+}
+
+void SessionReplay::rename(const Action& action)
+{
+    requirePossible(action[2].size() <= MAX_NAME_TEXT, "a name that is too long");
+    if (const Koi koi = ownKoi(action.Int(1)))
+        koi->SetSVR_alt_name(action[2]);
+}
+
+void SessionReplay::craft(const Action& action)
+{
+    const tovan::Fields craft(action[1], "^");
+    const int repeats = craft.size() > 1 ? craft.Count(1) : 1;
+    requirePossible(isWholeNumber(craft[0]) && repeats <= MAX_CRAFT_REPEATS, "a craft of no row");
+    const Koi koi = pondKoi();
+    for (int done = 0; koi && done < repeats; ++done) {
+        requirePossible(koi->Gems().CanCraftRow(craft.Int(0)), "a craft without its ingredients");
+        koi->Gems().CraftGem(craft.Int(0));
+    }
+}
+
+void SessionReplay::openPortal(const Action&)
+{
+    const Koi koi = pondKoi();
+    if (!koi)
+        return;
+    requirePossible(koi->Gems().PortalCrafted(), "a portal that was not crafted");
+    // The tick's answer moves a koi with an opened portal on to its next level.
+    koi->Gems().SetPortalOpened();
+    if (!_account.Data().GemsData().Level(koi->PortalLevel() + 1))
+        ascend(*koi);
+}
+
+void SessionReplay::ascend(const tovan::GeneticsClass& koi)
+{
+    _account.removeKoi(koi);
+    _game.GiveRewards("ascension");
+    _game.RegisterDragonInCollection(koi);
+    if (_game.FishList().empty()) {
+        _outcome.replacementKoi = breeding::starterKoi(_account);
+        _account.addKoi(_outcome.replacementKoi);
+    }
+}
+
+void SessionReplay::openTreasure(const Action& action)
+{
+    const tovan::Fields opening(action[1], "^");
+    const int seed = opening.Int(1);
+    const int type = opening.Int(2);
+    const bool isStartingTreasure = opening.Int(0) == 1 && seed == 1 && type == Treasure::SPEED;
+    if (isStartingTreasure)
+        return;
+
+    auto& treasures = _account.ledger.treasures;
+    requirePossible(seed > 1 && seed < _account.ledger.nextTreasureSeed, "a treasure that was never offered");
+    const auto treasure = std::ranges::find(treasures, seed, &Treasure::seed);
+    if (treasure == treasures.end())
+        return;
+    requirePossible(treasure->type == type, "a treasure of another kind");
+    treasures.erase(treasure);
+
+    // A boost lives and ends on the device.
+    if (type == Treasure::PEARL)
+        _game.AddPremiumCurrency(1);
+    else if (const Koi koi = pondKoi(); koi && type >= Treasure::GEM)
+        koi->Gems().AwardBonusGem(type - Treasure::GEM);
+}
+
+void SessionReplay::setFlags(const Action& action)
+{
+    requirePossible(isWholeNumber(action[1]), "flags that are no number");
+    const int kept = serverOwnedFlags(_account.Data().ItemData());
+    _game.ReplaceFlags((_game.PreferenceFlags() & kept) | (action.Int(1) & ~kept));
+}
+
+void SessionReplay::setSocialId(const Action& action)
+{
+    requirePossible(action[1].size() <= MAX_SOCIAL_ID, "a social id that is too long");
+    if (!action[1].empty())
+        _account.linkSocialId(action[1]);
+}
+
+void SessionReplay::claimInboxItem(const Action& action)
+{
+    auto& claims = _account.ledger.claims;
+    requirePossible(claims.size() < MAX_WAITING_DELIVERIES && action[1].size() <= MAX_ITEM_TEXT, "a flood of claims");
+    claims.emplace_back(action[1]);
+}
+
+void SessionReplay::declineInboxItem(const Action& action)
+{
+    _account.takeFromInbox(action[1]);
+}
+
+void SessionReplay::claimVideoReward(const Action& action)
+{
+    const tovan::PearlOffer* offer = _account.Data().ItemData().FindVideoOffer(action[1]);
+    requirePossible(offer, "a video that is not on offer");
+    // Only the first can have begun before the session did, and none lasts under a second.
+    requirePossible(_videos++ <= _seconds, "more videos than there was time for");
+    _game.AddPremiumCurrency(offer->quantity);
+}
+
+} // namespace server

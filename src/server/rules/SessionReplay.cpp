@@ -1,0 +1,159 @@
+#include "server/rules/SessionReplay.h"
+
+#include "server/Errors.h"
+
+namespace server {
+
+using tovan::GeneticsClass;
+
+namespace {
+
+/// A pond holds this many prey at most, and spawns two a second.
+constexpr double POND_CAPACITY = 50;
+constexpr double SPAWNS_PER_SECOND = 2;
+
+/// Prey of earlier levels linger after a portal has opened.
+bool spawnsUpToLevel(const tovan::GemRecipes& recipes, int prey, int portalLevel)
+{
+    const auto asksForIt = [prey](const tovan::Ingredient& side) {
+        return side.type == tovan::RecipeItem::Prey && std::ranges::count(side.candidates, prey) > 0;
+    };
+    for (int level = portalLevel; const auto recipe = recipes.Level(level); --level)
+        for (const tovan::RecipeRow& row : *recipe)
+            if (asksForIt(row.first) || (row.second && asksForIt(*row.second)))
+                return true;
+    return false;
+}
+
+/// How many middles of adult levels lie at or below that experience.
+int adultMidLevelsPassed(int xp)
+{
+    const int level = GeneticsClass::LevelFromXp(xp);
+    return std::max(level - tovan::Settings::MIN_ADULT_LEVEL + (xp >= GeneticsClass::MidLevelXp(level)), 0);
+}
+
+} // namespace
+
+SessionReplay::SessionReplay(Account& account, const tovan::PondSessionClass& session, PlayOutcome& outcome)
+    : _account(account),
+      _game(account.game),
+      _session(session),
+      _outcome(outcome),
+      _seconds(std::max(session.SVR_end() / 1000.0 - session.SVR_start() / 1000.0, 0.0)),
+      _endTime(std::min(tovan::Saturated(session.SVR_clientStart() + session.SVR_end() / 1000.0), account.world.now))
+{
+}
+
+void SessionReplay::run()
+{
+    if (_session.SVR_fish().empty()) {
+        requirePossible(_session.IsEmpty(), "food without a koi");
+    } else if (const tovan::Fields koiText(_session.SVR_fish(), "~"); (_koi = ownKoi(koiText.Int(0)))) {
+        if (std::exchange(_outcome.pondFid, _koi->Fid()) != _koi->Fid())
+            _outcome.ate = _outcome.passedMidLevel = false;
+        _game.SetCurrentPondFish(_koi);
+        _koi->SetSVR_lastUpdate(std::to_string(std::max(_endTime, 1)));
+        takeAttributes(koiText);
+        checkFood();
+        feed();
+    }
+    for (const std::string& action : _session.SVR_actions())
+        apply(Action(action, "|"));
+}
+
+void SessionReplay::takeAttributes(const tovan::Fields& koiText)
+{
+    struct Claim {
+        tovan::Attribute& attribute;
+        int value;
+    };
+    const auto valueInField = [&koiText](std::size_t field) { return tovan::Fields(koiText[field], "^").Count(2); };
+    const Claim claims[] = {{_koi->SpeedAttribute(), valueInField(4)},
+                            {_koi->AgilityAttribute(), valueInField(5)},
+                            {_koi->IntelligenceAttribute(), valueInField(7)}};
+
+    // Points are never taken back.
+    std::int64_t points = 0;
+    for (const auto& [attribute, value] : claims) {
+        if (value < attribute.Value() || value > attribute.Cap())
+            return;
+        points += value - attribute.Value();
+    }
+    if (points <= _koi->UnspentAttributePoints())
+        for (const auto& [attribute, value] : claims)
+            attribute.SetValue(value);
+}
+
+void SessionReplay::checkFood() const
+{
+    const tovan::DataFiles& data = _account.Data();
+    double total = 0;
+    for (const auto& [prey, count] : _session.SVR_food()) {
+        requirePossible(count >= 0 && data.PondData().FindPrey(prey) &&
+                            spawnsUpToLevel(data.GemsData(), prey, _koi->PortalLevel()),
+                        "prey that the pond does not have");
+        total += count;
+    }
+    requirePossible(total <= POND_CAPACITY + SPAWNS_PER_SECOND * (_seconds + 1),
+                    "more food than the pond could have held");
+}
+
+void SessionReplay::feed()
+{
+    const int oldXp = _koi->Xp();
+    const int oldLevel = _koi->Level();
+    // All the eating goes before any crafting. That counts every prey that another order would have counted, so each
+    // craft that could have happened is still possible.
+    for (const auto& [prey, count] : _session.SVR_food()) {
+        const tovan::PreyKind& kind = *_account.Data().PondData().FindPrey(prey);
+        const double meals = count;
+        _koi->GainXp(tovan::Saturated(meals * kind.xp));
+        _koi->SetEnergy(tovan::Saturated(_koi->Energy() + meals * kind.energy));
+        if (_session.SVR_countTowardsPortal())
+            _koi->Gems().OnPreyEaten(prey, count);
+        _outcome.ate |= count > 0;
+    }
+    if (_koi->Level() > oldLevel)
+        _koi->SetEnergy(_koi->EnergyStat());
+    _outcome.passedMidLevel |= adultMidLevelsPassed(_koi->Xp()) > adultMidLevelsPassed(oldXp);
+}
+
+void SessionReplay::apply(const Action& action)
+{
+    static constexpr std::pair<std::string_view, void (SessionReplay::*)(const Action&)> VERBS[] = {
+        {"MATE", &SessionReplay::mate},
+        {"SPURN", &SessionReplay::spurn},
+        {"HATCH", &SessionReplay::hatch},
+        {"NUKE_EGG", &SessionReplay::releaseEgg},
+        {"NUKE_FISH", &SessionReplay::releaseKoi},
+        {"CHANGE_NAME", &SessionReplay::rename},
+        {"BUY", &SessionReplay::buy},
+        {"CRAFT", &SessionReplay::craft},
+        {"OPEN_PORTAL", &SessionReplay::openPortal},
+        {"OPEN_TREASURE", &SessionReplay::openTreasure},
+        {"SET_USER_FLAGS", &SessionReplay::setFlags},
+        {"SET_FACEBOOK_ID", &SessionReplay::setSocialId},
+        {"CLAIM_INBOX_ITEM", &SessionReplay::claimInboxItem},
+        {"NUKE_INBOX_ITEM", &SessionReplay::declineInboxItem},
+        {"CLAIM_INCENTIVISED_REWARD", &SessionReplay::claimVideoReward},
+    };
+    for (const auto& [verb, method] : VERBS)
+        if (verb == action[0])
+            return (this->*method)(action);
+    throw ImpossiblePlay("an unknown action");
+}
+
+Koi SessionReplay::ownKoi(int fid) const
+{
+    requirePossible(_account.hasHadKoi(fid), "another's koi");
+    return _game.GetFish(fid);
+}
+
+Koi SessionReplay::pondKoi() const
+{
+    // An animation that ends after the pond was left records its action in a session without a koi.
+    const Koi koi = _session.SVR_fish().empty() ? _game.CurrentPondFish() : _koi;
+    return koi && _game.GetFish(koi->Fid()) ? koi : nullptr;
+}
+
+} // namespace server

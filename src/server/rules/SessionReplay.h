@@ -1,0 +1,80 @@
+#pragma once
+
+#include "server/account/Account.h"
+#include "tovan/model/Fields.h"
+
+namespace server {
+
+/// What a tick's sessions came to, as far as its answer depends on it.
+struct PlayOutcome {
+    /// The koi that swam last, and what it did in this tick.
+    int pondFid = 0;
+    bool ate = false;
+    bool passedMidLevel = false;
+
+    /// Given to a player whose last koi ascended.
+    Koi replacementKoi;
+};
+
+/// Applies one reported play session to an account: the points spent, then the food, then the actions. It throws
+/// `ImpossiblePlay` at the first thing that could not have happened, and the account must then be dropped.
+class SessionReplay final {
+public:
+    SessionReplay(Account& account, const tovan::PondSessionClass& session, PlayOutcome& outcome);
+
+    void run();
+
+    /// In server seconds, and never later than the server's own clock.
+    int endTime() const { return _endTime; }
+
+private:
+    using Action = tovan::Fields;
+
+    void takeAttributes(const tovan::Fields& koiText);
+    void checkFood() const;
+    void feed();
+    void apply(const Action& action);
+
+    void mate(const Action& action);
+    void spurn(const Action& action);
+    void hatch(const Action& action);
+    void releaseEgg(const Action& action);
+    void releaseKoi(const Action& action);
+    void rename(const Action& action);
+    void craft(const Action& action);
+    void openPortal(const Action& action);
+    void openTreasure(const Action& action);
+    void setFlags(const Action& action);
+    void setSocialId(const Action& action);
+    void claimInboxItem(const Action& action);
+    void declineInboxItem(const Action& action);
+    void claimVideoReward(const Action& action);
+    void buy(const Action& action);
+
+    void buySlot();
+    void buyHatching(const Action& action);
+    void buyKoi(const tovan::ShopItem& item, const Action& action);
+    void pay(int pearls);
+
+    /// Null for a koi that has left; a koi that the account never had is impossible.
+    Koi ownKoi(int fid) const;
+    /// The koi that an action in the pond concerns.
+    Koi pondKoi() const;
+    tovan::Nest::Egg ownEgg(int egid) const;
+    /// With the tolerance in the player's favour.
+    int secondsUntilDue(const tovan::EggDataClass& egg) const;
+    void hatchEgg(const tovan::EggDataClass& egg);
+    void ascend(const tovan::GeneticsClass& koi);
+
+    Account& _account;
+    tovan::GameDataClass& _game;
+    const tovan::PondSessionClass& _session;
+    PlayOutcome& _outcome;
+    const double _seconds;
+    const int _endTime;
+    /// Null when the session has no koi, or its koi has left.
+    Koi _koi;
+    int _videos = 0;
+};
+
+} // namespace server

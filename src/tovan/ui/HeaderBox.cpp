@@ -1,0 +1,25 @@
+#include "tovan/ui/HeaderBox.h"
+
+#include "tovan/ui/Art.h"
+#include "tovan/ui/Styles.h"
+
+namespace tovan {
+
+namespace {
+
+constexpr double GAP = 2;
+
+} // namespace
+
+HeaderBox::HeaderBox(double width, std::shared_ptr<scene::Image> icon, double rightMargin)
+    : _ground(art::HeaderItemBackTexture.Image()), _icon(addChild(std::move(icon))),
+      _count(addChild(scene::make<ui::Label>(styles::BIG_WHITE_LEFT_LABEL)))
+{
+    setSize(width, HEIGHT);
+    setBackground(_ground);
+    _icon->setPosition(2 * GAP, (HEIGHT - _icon->height()) / 2);
+    _count->setPosition(_icon->bounds().right() + GAP, 0);
+    _count->setSize(width - rightMargin - _count->x(), HEIGHT);
+}
+
+} // namespace tovan

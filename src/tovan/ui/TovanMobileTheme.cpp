@@ -1,0 +1,46 @@
+#include "tovan/ui/TovanMobileTheme.h"
+
+#include "platform/host/Device.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Kit.h"
+#include "tovan/ui/ThemeRules.h"
+
+namespace tovan {
+
+TovanMobileTheme::TovanMobileTheme(int contentScale) : _contentScale(contentScale), _atlas(contentScale)
+{
+    Obj = this;
+    const core::Path& assets = host::Device::current().settings().assets;
+    _atlas.enqueue(assets / "textures" / (std::to_string(contentScale) + "x") / "theme.png");
+    _atlas.load({*this, &TovanMobileTheme::OnProgress});
+}
+
+TovanMobileTheme::~TovanMobileTheme()
+{
+    if (Obj == this)
+        Obj = nullptr;
+}
+
+scene::TexturePtr TovanMobileTheme::GetHeaderPreyHintTexture(std::string_view preyName) const
+{
+    return GetTexture("headerPrey" + std::string(preyName));
+}
+
+scene::TexturePtr TovanMobileTheme::GetTaskEatPreyTexture(std::string_view preyName) const
+{
+    return GetTexture("taskPrey" + std::string(preyName));
+}
+
+void TovanMobileTheme::OnProgress(double progress)
+{
+    if (progress < 1)
+        return;
+    ui::Theme rules;
+    theme::DefineLabels(rules);
+    theme::DefineButtons(rules);
+    theme::DefineControls(rules);
+    ui::Kit::current().setTheme(std::move(rules));
+    dispatch(ui::COMPLETE);
+}
+
+} // namespace tovan

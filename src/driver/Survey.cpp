@@ -1,10 +1,10 @@
 #include "driver/Survey.h"
 
+#include "platform/core/ClassName.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Kit.h"
 #include "platform/ui/Navigator.h"
 
-#include <cxxabi.h>
 
 #include <ranges>
 
@@ -21,15 +21,6 @@ constexpr core::Point PROBES[] = {{0.5, 0.5}, {0.15, 0.5}, {0.85, 0.5}, {0.5, 0.
 double toTenths(double value)
 {
     return std::round(value * 10) / 10;
-}
-
-/// Without namespaces.
-std::string classNameOf(const scene::DisplayObject& object)
-{
-    const std::unique_ptr<char, void (*)(void*)> full(
-        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string name = core::split(full ? full.get() : "", "<").front();
-    return core::split(name, "::").back();
 }
 
 /// Outside the kit, a name and a touch listener mark a control.
@@ -54,7 +45,7 @@ core::Value Survey::describe() const
     core::Value::List popUps;
     if (ui::Kit::exists())
         for (const auto& popUp : ui::Kit::current().popUps().shown())
-            popUps.emplace_back(classNameOf(*popUp));
+            popUps.emplace_back(core::className(typeid(*popUp)));
 
     core::Value::List texts;
     core::Value::List controls;
@@ -133,7 +124,7 @@ std::string Survey::nameOf(const Sight& control) const
     for (const Sight& sight : _sights)
         if (!sight.text.empty() && sprite && sprite->contains(sight.object))
             return sight.text;
-    return classNameOf(*control.object);
+    return core::className(typeid(*control.object));
 }
 
 } // namespace driver

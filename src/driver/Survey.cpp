@@ -5,7 +5,6 @@
 #include "platform/ui/Kit.h"
 #include "platform/ui/Navigator.h"
 
-
 #include <ranges>
 
 namespace driver {

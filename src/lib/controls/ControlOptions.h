@@ -18,10 +18,10 @@ struct Icon {
     Icon() = default;
     Icon(scene::TexturePtr texture);
     template <class Picture>
-    Icon(const Picture& picture) requires requires { picture.operator scene::TexturePtr(); }
-        : Icon(picture.operator scene::TexturePtr())
+    Icon(const Picture& picture) requires requires
     {
-    }
+        picture.operator scene::TexturePtr();
+    } : Icon(picture.operator scene::TexturePtr()) {}
     template <std::derived_from<scene::DisplayObject> T>
     Icon(std::shared_ptr<T> object) : view(std::move(object))
     {

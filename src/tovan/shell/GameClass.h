@@ -1,7 +1,8 @@
 #pragma once
 
-#include "lib/controls/AlertTypes.h"
-#include "platform/core/Value.h"
+#include "lib/controls/ControlOptions.h"
+#include "platform/core/EventDispatcher.h"
+#include "tovan/model/Settings.h"
 
 #include <array>
 #include <optional>
@@ -15,6 +16,10 @@ class AnalyticsServiceClass;
 class AudioClass;
 class PlatformInterfaceClass;
 } // namespace lib
+
+namespace ui {
+class Alert;
+}
 
 namespace tovan {
 
@@ -32,8 +37,16 @@ struct PondTuning;
 
 /// The game controller: the front through which everybody reaches the player's state, the shared services, the clocks
 /// and the alerts. Each of its jobs is a class of its own behind it. The application owns the one instance.
-class GameClass final : public core::Object {
+class GameClass final : public core::EventDispatcher {
 public:
+    /// For tools that watch the game. An error carries an `ErrorReport`.
+    static constexpr std::string_view EVENT_ERROR = "ErrorReported";
+    static constexpr std::string_view EVENT_SERVER_RESET = "ServerReset";
+    struct ErrorReport {
+        std::string message;
+        bool silent;
+    };
+
     static inline GameClass* Obj = nullptr;
 
     static constexpr std::array<std::string_view, 6> ButtonSounds{"Qor_UI_Button_1", "Qor_UI_Button_2",
@@ -47,7 +60,7 @@ public:
         "Qor_SFX_Boundary_1", "Qor_SFX_Boundary_2", "Qor_SFX_Boundary_3", "Qor_SFX_Boundary_4", "Qor_SFX_Boundary_5"};
 
     /// Makes the client platform, the game state, audio and analytics. The device details and the stage must exist.
-    GameClass();
+    explicit GameClass(std::string serverAddress);
     ~GameClass() override;
 
     // Shared objects
@@ -82,12 +95,14 @@ public:
 
     using Title = std::optional<std::string>;
     static std::shared_ptr<ui::Alert> ShowAlert(std::string message, Title title, lib::AlertType type,
-                                                std::vector<lib::AlertButton> buttons, lib::AlertLook look = {});
+                                                const std::vector<lib::AlertButton>& buttons, lib::Icon icon = {},
+                                                bool internationalText = false);
     static std::shared_ptr<ui::Alert> ShowAlertOk(std::string message, Title title, lib::AlertType type,
-                                                  core::Callback<> onOk = {}, lib::AlertLook look = {});
+                                                  core::Callback<> onOk = {}, lib::Icon icon = {},
+                                                  bool internationalText = false);
     static std::shared_ptr<ui::Alert> ShowAlertYesNo(std::string message, Title title, lib::AlertType type,
                                                      core::Callback<> onYes, core::Callback<> onNo = {},
-                                                     lib::AlertLook look = {});
+                                                     lib::Icon icon = {}, bool internationalText = false);
 
     /// Reports the error. Unless it is silent, the game state is wiped before this returns and a reload is offered.
     static void HandleError(const std::string& message, bool silent = false);
@@ -149,18 +164,18 @@ public:
 
     // The player's flags. A change is recorded in the current play session.
 
-    bool FlagSound() const;
-    void SetFlagSound(bool on);
-    bool FlagMusic() const;
-    void SetFlagMusic(bool on);
-    bool FlagNewSupportMessages() const;
-    void SetFlagNewSupportMessages(bool on);
-    bool FlagAppRated() const;
-    void SetFlagAppRated(bool on);
-    bool FlagStarterPackBought() const;
-    void SetFlagStarterPackBought(bool on);
-    bool FlagPayingPlayer() const;
-    void SetFlagPayingPlayer(bool on);
+    bool FlagSound() const { return HasFlag(Settings::FLAG_SOUND); }
+    void SetFlagSound(bool on) { SetFlag(on, Settings::FLAG_SOUND); }
+    bool FlagMusic() const { return HasFlag(Settings::FLAG_MUSIC); }
+    void SetFlagMusic(bool on) { SetFlag(on, Settings::FLAG_MUSIC); }
+    bool FlagNewSupportMessages() const { return HasFlag(Settings::FLAG_SUPPORT_NEW); }
+    void SetFlagNewSupportMessages(bool on) { SetFlag(on, Settings::FLAG_SUPPORT_NEW); }
+    bool FlagAppRated() const { return HasFlag(Settings::FLAG_APP_RATED); }
+    void SetFlagAppRated(bool on) { SetFlag(on, Settings::FLAG_APP_RATED); }
+    bool FlagStarterPackBought() const { return HasFlag(Settings::FLAG_STARTER_PACK_BOUGHT); }
+    void SetFlagStarterPackBought(bool on) { SetFlag(on, Settings::FLAG_STARTER_PACK_BOUGHT); }
+    bool FlagPayingPlayer() const { return HasFlag(Settings::FLAG_PAYING_PLAYER); }
+    void SetFlagPayingPlayer(bool on) { SetFlag(on, Settings::FLAG_PAYING_PLAYER); }
 
     /// A yes moves the schedule on, so ask last.
     bool TimeToShowInterstitial();
@@ -170,10 +185,10 @@ public:
 private:
     struct Jobs;
 
+    bool HasFlag(int flag) const;
+    void SetFlag(bool on, int flag);
     void InitialiseClientPlatform();
-    void InitialiseAudio();
     void InitialiseAnalytics();
-    void EnterFrameHandler(double seconds);
     void OnStageDeactivated();
     void OnStageActivated();
 

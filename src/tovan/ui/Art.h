@@ -69,10 +69,22 @@ VESSA_THEME_PICTURES(VESSA_DECLARE_PICTURE)
 #undef VESSA_DECLARE_PICTURE
 
 /// Portal symbol n is at index n - 1.
-inline constexpr std::array<Picture, 8> portalSymbolOnTextures{
-    {{"portalSymbolOn1"}, {"portalSymbolOn2"}, {"portalSymbolOn3"}, {"portalSymbolOn4"}, {"portalSymbolOn5"}, {"portalSymbolOn6"}, {"portalSymbolOn7"}, {"portalSymbolOn8"}}};
-inline constexpr std::array<Picture, 8> portalSymbolOffTextures{
-    {{"portalSymbolOff1"}, {"portalSymbolOff2"}, {"portalSymbolOff3"}, {"portalSymbolOff4"}, {"portalSymbolOff5"}, {"portalSymbolOff6"}, {"portalSymbolOff7"}, {"portalSymbolOff8"}}};
+inline constexpr std::array<Picture, 8> portalSymbolOnTextures{{{"portalSymbolOn1"},
+                                                                {"portalSymbolOn2"},
+                                                                {"portalSymbolOn3"},
+                                                                {"portalSymbolOn4"},
+                                                                {"portalSymbolOn5"},
+                                                                {"portalSymbolOn6"},
+                                                                {"portalSymbolOn7"},
+                                                                {"portalSymbolOn8"}}};
+inline constexpr std::array<Picture, 8> portalSymbolOffTextures{{{"portalSymbolOff1"},
+                                                                 {"portalSymbolOff2"},
+                                                                 {"portalSymbolOff3"},
+                                                                 {"portalSymbolOff4"},
+                                                                 {"portalSymbolOff5"},
+                                                                 {"portalSymbolOff6"},
+                                                                 {"portalSymbolOff7"},
+                                                                 {"portalSymbolOff8"}}};
 
 inline constexpr Slices slotDividerTexture{"slotDivider", {58, 0, 12, 0}};
 inline constexpr Slices shopBlueBannerTexture{"shopBlueBanner", {12, 0, 24, 0}};

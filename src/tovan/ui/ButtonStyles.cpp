@@ -59,7 +59,9 @@ constexpr double ROW_OUTLINE_GROWTH = 1.06;
 
 ui::StateViews SkinViews(const Skin& skin)
 {
-    const auto state = [&](const char* suffix) { return art::Slices{std::string(skin.name) + suffix, skin.grid}.Image(); };
+    const auto state = [&](const char* suffix) {
+        return art::Slices{std::string(skin.name) + suffix, skin.grid}.Image();
+    };
     return {.up = state("Up"), .down = state("Down"), .disabled = state("Disabled")};
 }
 
@@ -99,7 +101,8 @@ void DefineArrangements(ui::Theme& theme)
             button.setLabelFormat(Lettering(19, WHITE, host::TextAlign::Left));
             button.setLabelWrap(true);
         });
-    theme.define<ui::Button>(SHOP_RANDOM_KOI_ITEM_BUTTON, [](ui::Button& button) { button.setContentAlign(ui::Align::Stretch); });
+    theme.define<ui::Button>(SHOP_RANDOM_KOI_ITEM_BUTTON,
+                             [](ui::Button& button) { button.setContentAlign(ui::Align::Stretch); });
     theme.define<lib::EffectsItemButton>(LARGE_BUTTON_LIST_ITEM_RENDERER, [](lib::EffectsItemButton& row) {
         row.setContentAlign(ui::Align::Start);
         row.EffectButtonTriggered().SetEffectScaleLarge(ROW_OUTLINE_GROWTH);
@@ -119,7 +122,8 @@ void DefineArrangements(ui::Theme& theme)
 void DefineGroups(ui::Theme& theme)
 {
     const auto row = [](double gap, ui::Align along) {
-        return ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = gap, .along = along, .across = ui::Align::Centre};
+        return ui::LinearLayout{
+            .direction = ui::Direction::Horizontal, .gap = gap, .along = along, .across = ui::Align::Centre};
     };
     theme.define<ui::ButtonGroup>([=](ui::ButtonGroup& group) { group.setLayout(row(0, ui::Align::Stretch)); });
     theme.define<ui::ButtonGroup>(LEGAL_BUTTON_GROUP, [=](ui::ButtonGroup& group) {

@@ -43,7 +43,8 @@ void CircularGauge::BuildFan()
         // How far the side of the turned square is at that angle, in edge radii.
         const double reach = 1 / std::sin(3 * pi / 4 - std::fmod(quarters, 1) * pi / 2);
         positions[corner + 1] = core::Point{std::sin(angle), -std::cos(angle)} * (reach * _edgeRadius);
-        uvs[corner + 1] = uvs[0] + core::Point{std::cos(angle - 3 * pi / 4), std::sin(angle - 3 * pi / 4)} * (reach / 2);
+        uvs[corner + 1] =
+            uvs[0] + core::Point{std::cos(angle - 3 * pi / 4), std::sin(angle - 3 * pi / 4)} * (reach / 2);
     }
     setTriangles(std::span(positions).first(triangles + 2), std::span(uvs).first(triangles + 2),
                  std::span(FAN_INDICES).first(3 * triangles));

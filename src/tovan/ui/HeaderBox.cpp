@@ -12,7 +12,8 @@ constexpr double GAP = 2;
 } // namespace
 
 HeaderBox::HeaderBox(double width, std::shared_ptr<scene::Image> icon, double rightMargin)
-    : _ground(art::HeaderItemBackTexture.Image()), _icon(addChild(std::move(icon))),
+    : _ground(art::HeaderItemBackTexture.Image()),
+      _icon(addChild(std::move(icon))),
       _count(addChild(scene::make<ui::Label>(styles::BIG_WHITE_LEFT_LABEL)))
 {
     setSize(width, HEIGHT);

@@ -25,7 +25,8 @@ HeaderWifiIconClass::HeaderWifiIconClass(ServerInterfaceClass& server)
     _image->setScale(0.6);
     _image->alignPivot();
     ui::placeAt(*_image, {0, 0});
-    server.listen(ServerInterfaceClass::CHANGE, *this, [this, &server] { OnConnectionChanged(server.ConnectionState()); });
+    server.listen(ServerInterfaceClass::CHANGE, *this,
+                  [this, &server] { OnConnectionChanged(server.ConnectionState()); });
 }
 
 void HeaderWifiIconClass::OnConnectionChanged(int state)
@@ -49,7 +50,8 @@ void HeaderWifiIconClass::ShowState(int state)
     _image->setTexture(PICTURES.at(state));
     _image->setRotation(0);
     if (state == COMMUNICATIONS_REFRESHING)
-        scene::animate(*this, [this](double seconds) { _image->setRotation(_image->rotation() - RADIANS_PER_SECOND * seconds); });
+        scene::animate(
+            *this, [this](double seconds) { _image->setRotation(_image->rotation() - RADIANS_PER_SECOND * seconds); });
     else
         scene::stopAnimating(*this);
 }

@@ -94,8 +94,10 @@ void PopupBaseClass::InitialiseCloseButton()
 std::shared_ptr<ui::Button> PopupBaseClass::CreatePopupButton(std::string label, core::Callback<> handler, double x,
                                                               double y, double width, double height)
 {
-    const auto button = ControlsHelper::CreateEffectsButton(
-        {.label = std::move(label), .style = styles::LARGE_BUTTON, .handler = {*this, std::move(handler)}, .parent = this});
+    const auto button = ControlsHelper::CreateEffectsButton({.label = std::move(label),
+                                                             .style = styles::LARGE_BUTTON,
+                                                             .handler = {*this, std::move(handler)},
+                                                             .parent = this});
     ControlsHelper::PositionDisplayObject(*button, {x, y, true, width, height});
     return button;
 }
@@ -191,7 +193,8 @@ void PopupBaseClass::OnKeyDown()
 void PopupBaseClass::SilenceControls(scene::Sprite& sprite)
 {
     if (sprite.hasListener(ui::TRIGGERED))
-        sprite.listen(ui::TRIGGERED, *_closing, [](core::Event& event) { event.stopImmediatePropagation(); }, SILENCING_PRIORITY);
+        sprite.listen(
+            ui::TRIGGERED, *_closing, [](core::Event& event) { event.stopImmediatePropagation(); }, SILENCING_PRIORITY);
     for (const auto& child : sprite.children())
         if (auto* inner = dynamic_cast<scene::Sprite*>(child.get()))
             SilenceControls(*inner);

@@ -12,9 +12,9 @@ namespace tovan {
 class BackgroundCausticsImageClass;
 class HeaderPremiumCurrencyClass;
 
-/// The base of the modal pop-ups that cover the whole canvas and pause the game: `scene::make<PopupFooClass>()->Show()`.
-/// A pop-up sets the flags in its constructor and builds its content in `initialize`, after the base's. The pop-up
-/// stack owns it while it is shown.
+/// The base of the modal pop-ups that cover the whole canvas and pause the game:
+/// `scene::make<PopupFooClass>()->Show()`. A pop-up sets the flags in its constructor and builds its content in
+/// `initialize`, after the base's. The pop-up stack owns it while it is shown.
 class PopupBaseClass : public ui::LayoutGroup {
 public:
     PopupBaseClass();

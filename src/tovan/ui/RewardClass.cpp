@@ -17,7 +17,8 @@ constexpr double LABEL_HEIGHT = 34;
 RewardClass::RewardClass(Type type, int amount, double scale)
 {
     const bool points = type == Type::DragonPoints;
-    const core::Size badge = addChild((points ? art::rewardDragonPointsTexture : art::rewardPearlsTexture).Image())->ownSize();
+    const core::Size badge =
+        addChild((points ? art::rewardDragonPointsTexture : art::rewardPearlsTexture).Image())->ownSize();
     const auto label = addChild(scene::make<ui::Label>(
         points ? styles::REWARD_DPOINTS_VALUE_LABEL : styles::REWARD_PEARLS_VALUE_LABEL, "+" + std::to_string(amount)));
     label->setSize(badge.width, LABEL_HEIGHT);

@@ -24,15 +24,18 @@ ShareBarClass::ShareBarClass(double width, double height, core::Callback<> onCon
 
 void ShareBarClass::Share(const ShareBarDataLoaderClass::Data& data)
 {
-    lib::NativeShareClass::SimpleShare({.text = data.text + " #VessaGame",
-                                        .link = host::Device::current().settings().text("gameUrl", "https://vessa.invalid/"),
-                                        .picture = data.bitmapData});
+    lib::NativeShareClass::SimpleShare(
+        {.text = data.text + " #VessaGame",
+         .link = host::Device::current().settings().text("gameUrl", "https://vessa.invalid/"),
+         .picture = data.bitmapData});
 }
 
 void ShareBarClass::AddButton(std::string label, core::Callback<> handler)
 {
-    const auto button = lib::ControlsHelper::CreateButton(
-        {.label = std::move(label), .style = styles::MEDIUM_BUTTON, .handler = {*this, std::move(handler)}, .parent = this});
+    const auto button = lib::ControlsHelper::CreateButton({.label = std::move(label),
+                                                           .style = styles::MEDIUM_BUTTON,
+                                                           .handler = {*this, std::move(handler)},
+                                                           .parent = this});
     button->setMinWidth(160);
     _buttons.push_back(button);
 }

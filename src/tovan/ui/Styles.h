@@ -15,7 +15,8 @@ inline constexpr std::string_view BIG_WHITE_RIGHT_LABEL = "tovan-mobile-big-whit
 inline constexpr std::string_view BODY_DKBLUE_LEFT_LABEL = "tovan-mobile-body-dkblue-left-label";
 inline constexpr std::string_view BODY_WHITE_CENTER_LABEL = "tovan-mobile-body-white-center-label";
 inline constexpr std::string_view BODY_WHITE_LEFT_LABEL = "tovan-mobile-body-white-left-label";
-inline constexpr std::string_view COLLECTION_PATTERN_COMPLETION_LABEL = "tovan-mobile-collection-pattern-completion-label";
+inline constexpr std::string_view COLLECTION_PATTERN_COMPLETION_LABEL =
+    "tovan-mobile-collection-pattern-completion-label";
 inline constexpr std::string_view COLLECTION_PATTERN_NAME_LABEL = "tovan-mobile-collection-pattern-name-label";
 inline constexpr std::string_view COLLECTION_PATTERN_RARITY_LABEL = "tovan-mobile-collection-pattern-rarity-label";
 inline constexpr std::string_view FISH_ABILITIES_VALUE_LABEL = "tovan-mobile-fish-abilities-value-label";
@@ -27,18 +28,21 @@ inline constexpr std::string_view HEADER_WARNING_LABEL = "tovan-mobile-header-wa
 inline constexpr std::string_view HTML_LABEL = "tovan-mobile-html-label";
 inline constexpr std::string_view INFO_PANEL_DESCRIPTION_LABEL = "tovan-mobile-info-panel-description-label";
 inline constexpr std::string_view INFO_PANEL_TITLE_LABEL = "tovan-mobile-info-panel-title-label";
-inline constexpr std::string_view INTERNATIONAL_MEDIUM_WHITE_LEFT_LABEL = "tovan-mobile-international-medium-white-left-label";
+inline constexpr std::string_view INTERNATIONAL_MEDIUM_WHITE_LEFT_LABEL =
+    "tovan-mobile-international-medium-white-left-label";
 inline constexpr std::string_view LARGE_HEADING_LABEL = "tovan-mobile-large-heading-label";
 inline constexpr std::string_view RED_DOT_LABEL = "tovan-mobile-red-dot-label";
 inline constexpr std::string_view REWARD_DPOINTS_VALUE_LABEL = "tovan-mobile-reward-dpoints-value-label";
 inline constexpr std::string_view REWARD_PEARLS_VALUE_LABEL = "tovan-mobile-reward-pearls-value-label";
 inline constexpr std::string_view SMALL_LTBLUE_CENTER_LABEL = "tovan-mobile-small-ltblue-center-label";
 inline constexpr std::string_view SMALL_WHITE_CENTER_LABEL = "tovan-mobile-small-white-center-label";
-inline constexpr std::string_view SMALL_WHITE_MULTILINE_CENTER_LABEL = "tovan-mobile-small-white-multiline-center-label";
+inline constexpr std::string_view SMALL_WHITE_MULTILINE_CENTER_LABEL =
+    "tovan-mobile-small-white-multiline-center-label";
 inline constexpr std::string_view SUB_HEADING_LABEL = "tovan-mobile-sub-heading-label";
 inline constexpr std::string_view TEXT_RISER_LABEL = "tovan-mobile-text-riser-label";
 inline constexpr std::string_view TINY_WHITE_CENTER_LABEL = "tovan-mobile-tiny-white-center-label";
-inline constexpr std::string_view UNLOCK_LEVEL_ITEM_COUNT_BLUE_LABEL = "tovan-mobile-unlock-level-item-count-blue-label";
+inline constexpr std::string_view UNLOCK_LEVEL_ITEM_COUNT_BLUE_LABEL =
+    "tovan-mobile-unlock-level-item-count-blue-label";
 inline constexpr std::string_view UNLOCK_LEVEL_ITEM_COUNT_RED_LABEL = "tovan-mobile-unlock-level-item-count-red-label";
 inline constexpr std::string_view UNLOCK_LEVEL_PLUS_TEXT_LABEL = "tovan-mobile-unlock-level-plus-text-label";
 

@@ -1,0 +1,200 @@
+#include "lib/ingamestore/GooglePlayInGameStoreClass.h"
+
+#include "lib/utils/Base64.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/services/Services.h"
+
+namespace lib {
+
+using enum InGameStoreEventClass::Type;
+using services::Billing;
+
+namespace {
+
+constexpr const char* PURCHASE_NOT_FOUND = "The store has no record of the purchase.";
+
+/// All that may be shown, reported or saved of a record.
+core::Value PublicFields(const services::PurchaseRecord& record)
+{
+    const core::Value all = core::tryParseJson(record.json).value_or(core::Value());
+    core::Value fields = core::Value::Map{{"itemType", record.itemType}};
+    for (const char* key : {"orderId", "packageName", "productId", "purchaseTime", "purchaseState", "developerPayload"})
+        fields.set(key, all[key]);
+    return fields;
+}
+
+} // namespace
+
+GooglePlayInGameStoreClass::GooglePlayInGameStoreClass(const std::string& publicKey)
+    : _billing(services::Services::current().billing)
+{
+    if (_billing)
+        _billing->initialise(publicKey, {*this, &GooglePlayInGameStoreClass::OnNotice});
+}
+
+void GooglePlayInGameStoreClass::Destroy()
+{
+    _billing = nullptr;
+    _initialised = false;
+    _awaitingVerification = {};
+    InGameStoreClass::Destroy();
+}
+
+void GooglePlayInGameStoreClass::BuyProduct(const std::string& identifier, unsigned)
+{
+    if (!_initialised)
+        return;
+    _buying = true;
+    _billing->purchase(identifier, Billing::CONSUMABLE);
+}
+
+void GooglePlayInGameStoreClass::ProductInfoReceived()
+{
+    if (!_initialised || _products.empty())
+        return;
+    std::vector<std::string> identifiers;
+    for (const ProductClass& product : _products)
+        identifiers.push_back(product.Identifier);
+    _billing->restore(identifiers);
+}
+
+void GooglePlayInGameStoreClass::OnNotice(Billing::Notice notice, const std::string& text)
+{
+    if (!_billing)
+        return;
+    using enum Billing::Notice;
+    switch (notice) {
+    case Initialised:
+    case InitialisationFailed:
+        _initialised = notice == Initialised;
+        ProductInfoReceived();
+        break;
+    case Purchased:
+        _productAwaitingConsumption = text;
+        _billing->restore({});
+        break;
+    case AlreadyOwned:
+        if (!Consume(text))
+            FailPurchase(PURCHASE_NOT_FOUND);
+        break;
+    case Consumed:
+        SendForVerification(text);
+        break;
+    case Restored:
+        OnRestored();
+        break;
+    case RestoreFailed:
+        if (_productAwaitingConsumption)
+            FailPurchase(text);
+        else
+            ReadProductDetails();
+        break;
+    case PurchaseFailed:
+    case ConsumeFailed:
+        FailPurchase(text);
+        break;
+    }
+}
+
+void GooglePlayInGameStoreClass::OnRestored()
+{
+    if (!_productAwaitingConsumption) {
+        ReadProductDetails();
+        for (const ProductClass& product : _products)
+            Consume(product.Identifier);
+    } else if (!Consume(*_productAwaitingConsumption)) {
+        FailPurchase(PURCHASE_NOT_FOUND);
+    }
+}
+
+void GooglePlayInGameStoreClass::ReadProductDetails()
+{
+    std::vector<ProductClass> known;
+    for (ProductClass& product : _products) {
+        if (const auto details = _billing->productDetails(product.Identifier)) {
+            product.Name = details->title;
+            product.LocalizedPrice = details->price;
+            product.Description = details->description;
+            known.push_back(product);
+        }
+    }
+    _products = std::move(known);
+    _open = _open || !_products.empty();
+}
+
+bool GooglePlayInGameStoreClass::Consume(const std::string& productId)
+{
+    if (!_billing->purchaseRecord(productId))
+        return false;
+    _billing->consume(productId);
+    return true;
+}
+
+void GooglePlayInGameStoreClass::SendForVerification(const std::string& productId)
+{
+    const auto record = _billing->purchaseRecord(productId);
+    if (!record) {
+        FailPurchase(PURCHASE_NOT_FOUND);
+        return;
+    }
+    _productAwaitingConsumption.reset();
+    _buying = false;
+
+    const core::Value receipt =
+        core::Value::Map{{"receipt", Base64::encode(record->json, false)}, {"signature", record->signature}};
+    SendInGameStoreEvent({VERIFY_TRANSACTION, GetProductByID(productId), "GooglePlayInAppPurchase", core::toJson(receipt)});
+
+    const core::Value purchase = PublicFields(*record);
+    _awaitingVerification.set(purchase["orderId"].toText(), purchase);
+}
+
+void GooglePlayInGameStoreClass::FailPurchase(const std::string& message)
+{
+    // What was paid for stays with the billing service, where a later restore finds it.
+    _productAwaitingConsumption.reset();
+    if (std::exchange(_buying, false))
+        SendInGameStoreEvent({.type = core::contains(message, Billing::CANCELLED_MARK) ? BUY_PRODUCT_CANCELLED : BUY_PRODUCT_FAILED,
+                              .Message = message});
+}
+
+void GooglePlayInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& reply)
+{
+    const core::Value* purchase = _awaitingVerification.find(reply["transactionId"].toText());
+    if (!purchase && _awaitingVerification.size() == 1)
+        purchase = &_awaitingVerification.entries().front().second;
+    const std::string result = reply["result"].toText();
+    if (!purchase || result == NO_VERDICT_YET)
+        return;
+    TransactionVerified(*purchase, result == "ok",
+                        reply.has("errorCode") ? "Error Code: " + reply["errorCode"].toText() + "." : "");
+}
+
+void GooglePlayInGameStoreClass::TransactionVerified(core::Value purchase, bool verified, const std::string& errorText)
+{
+    const std::string orderId = purchase["orderId"].toText();
+    _awaitingVerification.erase(orderId);
+
+    const auto product = GetProductByID(purchase["productId"].toText());
+    if (verified)
+        SendInGameStoreEvent({BUY_PRODUCT_SUCCEEDED, product, orderId});
+    else
+        SendInGameStoreEvent({BUY_PRODUCT_FAILED, product, orderId, errorText + "\nPlease contact the developer.",
+                              core::toJson(purchase)});
+}
+
+// As one text, since order ids need not be fit to be the keys of a save tree.
+
+core::Value GooglePlayInGameStoreClass::UnverifiedPurchases() const
+{
+    return core::toJson(_awaitingVerification);
+}
+
+void GooglePlayInGameStoreClass::RestoreUnverifiedPurchases(const core::Value& saved)
+{
+    const core::Value purchases = core::tryParseJson(saved.toText()).value_or(core::Value());
+    for (const auto& [orderId, purchase] : purchases.entries())
+        _awaitingVerification.set(orderId, purchase);
+}
+
+} // namespace lib

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "lib/ingamestore/InGameStoreEventClass.h"
+
+#include "platform/core/Callback.h"
+#include "platform/core/Value.h"
+
+#include <memory>
+
+namespace lib {
+
+/// Sells the game's offers for real money. This base keeps the product list; each kind of store adds how a purchase is
+/// made. Whoever sets the store up owns it, and while it lives it is `Obj`.
+class InGameStoreClass : public core::Object {
+public:
+    using EventHandler = core::Callback<const InGameStoreEventClass&>;
+
+    /// What the game's data say about a product.
+    struct Offer {
+        unsigned index = 0;
+        std::string id;
+        double usdEstimate = 0;
+        int quantity = 0;
+    };
+
+    static inline InGameStoreClass* Obj = nullptr;
+
+    /// The app store's billing on Android, and the test store elsewhere or against the development server. The setting
+    /// "store" can ask for "test" or "web" instead.
+    [[nodiscard]] static std::shared_ptr<InGameStoreClass> SetupStore(EventHandler handler, std::string_view baseServerUrl,
+                                                                      bool serverIsOffline,
+                                                                      const std::string& publicKey = {});
+
+    ~InGameStoreClass() override;
+
+    void SetProductListFromGame(const std::vector<Offer>& offers);
+    const std::vector<ProductClass>& Products() const { return _products; }
+    std::optional<ProductClass> GetProductByID(std::string_view identifier) const;
+    std::optional<ProductClass> GetProductByIndex(unsigned index) const;
+
+    virtual void Destroy();
+    /// Only while the store is open, and one purchase at a time. The outcome goes to the event handler.
+    virtual void BuyProduct(const std::string& identifier, unsigned quantity = 1) = 0;
+    /// Takes the form variables of the game server's answer to a receipt.
+    virtual void OnReceiptVerifiedByServer(const core::Value& /*reply*/) {}
+    virtual bool IsStoreOpen() const { return _open; }
+    /// Whether the device can take purchases at all.
+    virtual bool IsPurchaseEnabled() const { return true; }
+
+    /// What the store needs in a later run to understand the verdicts on the receipts it has handed out.
+    virtual core::Value UnverifiedPurchases() const { return {}; }
+    virtual void RestoreUnverifiedPurchases(const core::Value& /*saved*/) {}
+
+protected:
+    /// The result of a reply that the offline server gave: the verdict is still to come.
+    static constexpr std::string_view NO_VERDICT_YET = "ok_waitForServer";
+
+    virtual void ProductInfoReceived() { _open = true; }
+    void SendInGameStoreEvent(const InGameStoreEventClass& event) const { _handler(event); }
+
+    bool _open = false;
+    std::vector<ProductClass> _products;
+
+private:
+    EventHandler _handler;
+};
+
+} // namespace lib

@@ -1,0 +1,100 @@
+#include "platform/services/local/AdvertViews.h"
+
+#include "platform/host/Device.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace services {
+
+namespace {
+
+constexpr std::uint32_t NIGHT = 0x07091E;
+constexpr std::uint32_t PEARL = 0xF6F1E7;
+constexpr std::uint32_t PALE_BLUE = 0x87E1E9;
+constexpr double BANNER_HEIGHT = 50;
+constexpr double PICTURE_WIDTH = 400;
+constexpr double FADE_SECONDS = 0.6;
+constexpr const char* LOCAL_NOTE = "A local advert. Nothing is fetched or tracked.";
+
+std::shared_ptr<ui::Label> makeLabel(std::string text, double size, std::uint32_t colour, host::TextAlign align)
+{
+    auto label = scene::make<ui::Label>("", std::move(text));
+    label->setFormat({.size = size, .bold = true, .colour = colour, .align = align});
+    return label;
+}
+
+std::shared_ptr<ui::Control> makePicture(const core::Value& advert, double width)
+{
+    const auto texture = scene::Texture::fromFile(host::Device::current().settings().assets / advert["picture"].toText(),
+                                                  {.mipmaps = true});
+    auto picture = scene::make<ui::Control>();
+    picture->setBackground(scene::make<scene::Image>(texture));
+    picture->setSize(width, width * texture->height() / texture->width());
+    return picture;
+}
+
+} // namespace
+
+void AdvertBanner::initialize()
+{
+    setSolid(true);
+    setBackground(scene::make<scene::Quad>(1, 1, NIGHT));
+    const auto picture = addChild(makePicture(_advert, 132));
+    picture->setAnchors({.left = 4, .verticalCentre = 0});
+    addChild(makeLabel(_advert["caption"].toText(), 15, PEARL, host::TextAlign::Left))
+        ->setAnchors({.left = ui::from(*picture, 8), .right = 6, .top = 6});
+    addChild(makeLabel(LOCAL_NOTE, 11, PALE_BLUE, host::TextAlign::Left))
+        ->setAnchors({.left = ui::from(*picture, 8), .right = 6, .bottom = 7});
+
+    scene::Stage::current().listen(scene::Stage::RESIZE, *this, &AdvertBanner::fitStage);
+    fitStage();
+}
+
+void AdvertBanner::fitStage()
+{
+    const core::Size stageSize = scene::Stage::current().stageSize();
+    setSize(stageSize.width, BANNER_HEIGHT);
+    setY(stageSize.height - BANNER_HEIGHT);
+}
+
+AdvertScreen::AdvertScreen(std::string heading, std::string buttonLabel)
+    : _heading(addChild(makeLabel(std::move(heading), 18, PEARL, host::TextAlign::Left)))
+{
+    setBackground(scene::make<scene::Quad>(1, 1, NIGHT));
+    const auto button = addChild(scene::make<ui::Button>("", std::move(buttonLabel)));
+    button->setAnchors({.right = 8, .top = 8});
+    button->listen(ui::TRIGGERED, *this, [this] { dispatch(ui::CLOSE); });
+    _heading->setAnchors({.left = 20, .right = ui::from(*button, 8), .verticalCentre = ui::from(*button)});
+    addChild(makeLabel(LOCAL_NOTE, 15, PALE_BLUE, host::TextAlign::Centre))
+        ->setAnchors({.left = 12, .right = 12, .bottom = 24});
+
+    scene::Stage::current().listen(scene::Stage::RESIZE, *this, &AdvertScreen::fitStage);
+    fitStage();
+}
+
+void AdvertScreen::showAdvert(const core::Value& advert)
+{
+    if (_advert)
+        _advert->dispose();
+    _advert = addChild(scene::make<ui::LayoutGroup>());
+    _advert->setLayout(ui::LinearLayout{.gap = 24, .across = ui::Align::Centre});
+    _advert->setAnchors(ui::Anchors::centred());
+    _advert->addChild(makePicture(advert, PICTURE_WIDTH));
+    _advert->addChild(makeLabel(advert["caption"].toText(), 21, PEARL, host::TextAlign::Centre))->setMaxWidth(PICTURE_WIDTH);
+    _advert->setAlpha(0);
+    scene::tween(*_advert, FADE_SECONDS).alpha(1);
+}
+
+void AdvertScreen::setHeading(std::string heading)
+{
+    _heading->setText(std::move(heading));
+}
+
+void AdvertScreen::fitStage()
+{
+    setSize(scene::Stage::current().stageWidth(), scene::Stage::current().stageHeight());
+}
+
+} // namespace services

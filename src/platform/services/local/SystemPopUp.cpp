@@ -1,0 +1,23 @@
+#include "platform/services/local/SystemPopUp.h"
+
+#include "platform/host/Device.h"
+#include "platform/ui/Kit.h"
+
+namespace services {
+
+void showSystemPopUp(const std::shared_ptr<ui::Control>& popUp, core::Callback<> onBack)
+{
+    ui::Kit::current().popUps().add(popUp);
+    host::Device::current().listen(
+        host::Device::KEY_DOWN, *popUp,
+        [shown = popUp.get(), onBack = std::move(onBack)](host::KeyEvent& event) {
+            if (event.key != host::Key::Back || !ui::Kit::current().popUps().isTopLevel(*shown))
+                return;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            onBack();
+        },
+        ui::ALERT_KEY_PRIORITY + 1);
+}
+
+} // namespace services

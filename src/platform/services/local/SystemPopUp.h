@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace services {
+
+/// Shows a stand-in's dialog or screen as a pop-up. While that is on top it gets the back key before anything of the
+/// game's does, as a window of the system would.
+void showSystemPopUp(const std::shared_ptr<ui::Control>& popUp, core::Callback<> onBack);
+
+} // namespace services

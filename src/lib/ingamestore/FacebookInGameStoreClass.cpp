@@ -20,9 +20,10 @@ constexpr std::string_view CANCELLED_BY_PLAYER = "1383010";
 FacebookInGameStoreClass::FacebookInGameStoreClass()
 {
     if (const auto& page = services::Services::current().pageBridge)
-        page->addCallback("sendToPaymentCallback", {*this, [this](const core::Value::List& arguments) {
-                                                        OnPaymentResult(arguments.empty() ? core::Value() : arguments[0]);
-                                                    }});
+        page->addCallback("sendToPaymentCallback",
+                          {*this, [this](const core::Value::List& arguments) {
+                               OnPaymentResult(arguments.empty() ? core::Value() : arguments[0]);
+                           }});
 }
 
 void FacebookInGameStoreClass::RegisterPlayerCurrencyAndLocale(double priceMultiplier, int decimalPlaces,

@@ -143,7 +143,8 @@ void GooglePlayInGameStoreClass::SendForVerification(const std::string& productI
 
     const core::Value receipt =
         core::Value::Map{{"receipt", Base64::encode(record->json, false)}, {"signature", record->signature}};
-    SendInGameStoreEvent({VERIFY_TRANSACTION, GetProductByID(productId), "GooglePlayInAppPurchase", core::toJson(receipt)});
+    SendInGameStoreEvent(
+        {VERIFY_TRANSACTION, GetProductByID(productId), "GooglePlayInAppPurchase", core::toJson(receipt)});
 
     const core::Value purchase = PublicFields(*record);
     _awaitingVerification.set(purchase["orderId"].toText(), purchase);
@@ -154,8 +155,9 @@ void GooglePlayInGameStoreClass::FailPurchase(const std::string& message)
     // What was paid for stays with the billing service, where a later restore finds it.
     _productAwaitingConsumption.reset();
     if (std::exchange(_buying, false))
-        SendInGameStoreEvent({.type = core::contains(message, Billing::CANCELLED_MARK) ? BUY_PRODUCT_CANCELLED : BUY_PRODUCT_FAILED,
-                              .Message = message});
+        SendInGameStoreEvent(
+            {.type = core::contains(message, Billing::CANCELLED_MARK) ? BUY_PRODUCT_CANCELLED : BUY_PRODUCT_FAILED,
+             .Message = message});
 }
 
 void GooglePlayInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& reply)

@@ -14,14 +14,16 @@ namespace lib {
 
 namespace {
 
-std::shared_ptr<InGameStoreClass> MakeStore(std::string_view baseServerUrl, bool serverIsOffline, const std::string& publicKey)
+std::shared_ptr<InGameStoreClass> MakeStore(std::string_view baseServerUrl, bool serverIsOffline,
+                                            const std::string& publicKey)
 {
     const host::Settings& settings = host::Device::current().settings();
     const std::string wanted = settings.text("store");
     if (wanted == "web")
         return std::make_shared<FacebookInGameStoreClass>();
 
-    const bool isDevelopmentServer = core::contains(baseServerUrl, settings.text("developmentServer", "dev.vessa.invalid"));
+    const bool isDevelopmentServer =
+        core::contains(baseServerUrl, settings.text("developmentServer", "dev.vessa.invalid"));
     if (wanted != "test" && !isDevelopmentServer && DeviceDetailsClass::Obj->Platform() == DeviceDetailsClass::ANDROID)
         return std::make_shared<GooglePlayInGameStoreClass>(publicKey);
     return std::make_shared<TestInGameStoreClass>(serverIsOffline);
@@ -37,8 +39,7 @@ std::optional<ProductClass> FindProduct(const std::vector<ProductClass>& product
 } // namespace
 
 std::shared_ptr<InGameStoreClass> InGameStoreClass::SetupStore(EventHandler handler, std::string_view baseServerUrl,
-                                                               bool serverIsOffline,
-                                                               const std::string& publicKey)
+                                                               bool serverIsOffline, const std::string& publicKey)
 {
     auto store = MakeStore(baseServerUrl, serverIsOffline, publicKey);
     store->_handler = std::move(handler);

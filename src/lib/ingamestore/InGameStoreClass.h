@@ -1,7 +1,6 @@
 #pragma once
 
 #include "lib/ingamestore/InGameStoreEventClass.h"
-
 #include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
@@ -27,7 +26,8 @@ public:
 
     /// The app store's billing on Android, and the test store elsewhere or against the development server. The setting
     /// "store" can ask for "test" or "web" instead.
-    [[nodiscard]] static std::shared_ptr<InGameStoreClass> SetupStore(EventHandler handler, std::string_view baseServerUrl,
+    [[nodiscard]] static std::shared_ptr<InGameStoreClass> SetupStore(EventHandler handler,
+                                                                      std::string_view baseServerUrl,
                                                                       bool serverIsOffline,
                                                                       const std::string& publicKey = {});
 

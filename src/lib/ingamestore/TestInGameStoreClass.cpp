@@ -15,7 +15,8 @@ void TestInGameStoreClass::BuyProduct(const std::string& identifier, unsigned qu
         return;
     }
     const std::uint32_t nowMs = core::toUint(core::Scheduler::current().clock().unixSeconds() * 1000);
-    const core::Value receipt = core::Value::Map{{"transactionId", nowMs}, {"identifier", identifier}, {"quantity", quantity}};
+    const core::Value receipt =
+        core::Value::Map{{"transactionId", nowMs}, {"identifier", identifier}, {"quantity", quantity}};
     SendInGameStoreEvent({VERIFY_TRANSACTION, GetProductByID(identifier), "TestInAppPurchase", core::toJson(receipt)});
 }
 

@@ -5,6 +5,9 @@
 #include "platform/services/Network.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/services/local/LocalBilling.h"
+#include "platform/services/local/LocalDisplayAds.h"
+#include "platform/services/local/LocalVideoAds.h"
 
 #include <stdexcept>
 
@@ -19,10 +22,13 @@ Services* currentServices = nullptr;
 Services::Services()
 {
     analytics = std::make_shared<LocalAnalytics>();
+    billing = std::make_shared<LocalBilling>();
+    displayAds = std::make_shared<LocalDisplayAds>();
     extensions = std::make_shared<LocalExtensions>();
     network = std::make_shared<LocalNetwork>();
     notifications = std::make_shared<LocalNotifications>();
     shareSheet = std::make_shared<LocalShareSheet>();
+    videoAds = std::make_shared<LocalVideoAds>();
     currentServices = this;
 }
 

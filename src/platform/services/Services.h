@@ -5,11 +5,14 @@
 namespace services {
 
 class Analytics;
+class Billing;
+class DisplayAds;
 class Extensions;
 class Network;
 class Notifications;
 class PageBridge;
 class ShareSheet;
+class VideoAds;
 
 /// What the device offers beyond its window, each service behind an interface. It starts out with the local stand-ins
 /// for the current device; a port or a test puts in its own. An empty slot is a service that the device lacks.
@@ -25,11 +28,14 @@ public:
     static Services& current();
 
     std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<Billing> billing;
+    std::shared_ptr<DisplayAds> displayAds;
     std::shared_ptr<Extensions> extensions;
     std::shared_ptr<Network> network;
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<PageBridge> pageBridge;
     std::shared_ptr<ShareSheet> shareSheet;
+    std::shared_ptr<VideoAds> videoAds;
 };
 
 } // namespace services

@@ -55,10 +55,11 @@ void AdServiceAdMobClass::Refresh()
 void AdServiceAdMobClass::Init(const core::Value& initData)
 {
     using Notice = services::DisplayAds::Notice;
-    Network().initialise(initData[ADMOB_AD_UNIT_ID].toText(), {*this, [this](Notice notice) {
-                             if (notice == Notice::FailedToReceive || notice == Notice::ScreenDismissed)
-                                 preloadInterstitialAd();
-                         }});
+    Network().initialise(initData[ADMOB_AD_UNIT_ID].toText(),
+                         {*this, [this](Notice notice) {
+                              if (notice == Notice::FailedToReceive || notice == Notice::ScreenDismissed)
+                                  preloadInterstitialAd();
+                          }});
     Network().setChildDirected(true);
     _interstitialUnitId = initData[ADMOB_INTERSTITIAL_UNIT_ID].toText();
     preloadInterstitialAd();

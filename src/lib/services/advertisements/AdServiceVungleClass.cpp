@@ -17,7 +17,8 @@ public:
     void Show() override
     {
         if (IsAdAvailable())
-            _network->playAd({.soundEnabled = SoundEnabled, .incentivised = IsIncentivised, .incentivisedUserId = UserData});
+            _network->playAd(
+                {.soundEnabled = SoundEnabled, .incentivised = IsIncentivised, .incentivisedUserId = UserData});
     }
 
 private:

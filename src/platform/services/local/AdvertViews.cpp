@@ -27,8 +27,8 @@ std::shared_ptr<ui::Label> makeLabel(std::string text, double size, std::uint32_
 
 std::shared_ptr<ui::Control> makePicture(const core::Value& advert, double width)
 {
-    const auto texture = scene::Texture::fromFile(host::Device::current().settings().assets / advert["picture"].toText(),
-                                                  {.mipmaps = true});
+    const auto texture = scene::Texture::fromFile(
+        host::Device::current().settings().assets / advert["picture"].toText(), {.mipmaps = true});
     auto picture = scene::make<ui::Control>();
     picture->setBackground(scene::make<scene::Image>(texture));
     picture->setSize(width, width * texture->height() / texture->width());
@@ -82,7 +82,8 @@ void AdvertScreen::showAdvert(const core::Value& advert)
     _advert->setLayout(ui::LinearLayout{.gap = 24, .across = ui::Align::Centre});
     _advert->setAnchors(ui::Anchors::centred());
     _advert->addChild(makePicture(advert, PICTURE_WIDTH));
-    _advert->addChild(makeLabel(advert["caption"].toText(), 21, PEARL, host::TextAlign::Centre))->setMaxWidth(PICTURE_WIDTH);
+    _advert->addChild(makeLabel(advert["caption"].toText(), 21, PEARL, host::TextAlign::Centre))
+        ->setMaxWidth(PICTURE_WIDTH);
     _advert->setAlpha(0);
     scene::tween(*_advert, FADE_SECONDS).alpha(1);
 }

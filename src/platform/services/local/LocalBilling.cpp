@@ -106,7 +106,8 @@ void LocalBilling::consume(const std::string& productId)
 {
     note("consume", productId);
     if (!fails(Notice::ConsumeFailed))
-        core::Scheduler::current().callLater({*this, [this, productId] { finishConsuming(productId); }}, ANSWER_DELAY_MS);
+        core::Scheduler::current().callLater({*this, [this, productId] { finishConsuming(productId); }},
+                                             ANSWER_DELAY_MS);
 }
 
 void LocalBilling::finishConsuming(const std::string& productId)

@@ -80,7 +80,8 @@ void LocalDisplayAds::showInterstitial()
 void LocalDisplayAds::load(core::Timer& timer, std::function<void()> onReceived)
 {
     timer.startOnce(LOAD_MS, {*this, [this, onReceived = std::move(onReceived)] {
-                                  const bool received = host::Device::current().http().isOnline() && _adverts.size() > 0;
+                                  const bool received =
+                                      host::Device::current().http().isOnline() && _adverts.size() > 0;
                                   if (received)
                                       onReceived();
                                   tellLater(received ? Notice::Received : Notice::FailedToReceive);

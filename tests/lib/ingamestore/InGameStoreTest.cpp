@@ -1,0 +1,192 @@
+#include "lib/ingamestore/FacebookInGameStoreClass.h"
+#include "lib/platforms/DeviceDetailsClass.h"
+#include "lib/utils/Base64.h"
+#include "platform/core/Form.h"
+#include "platform/core/Json.h"
+#include "platform/services/PageBridge.h"
+#include "platform/services/Services.h"
+#include "platform/services/local/LocalBilling.h"
+#include "platform/ui/Alert.h"
+#include "support/UiStage.h"
+
+#include <gmock/gmock.h>
+
+namespace lib {
+namespace {
+
+using enum InGameStoreEventClass::Type;
+using Notice = services::Billing::Notice;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string POUCH = "vessa.pearls.pouch";
+const std::string BOWL = "vessa.pearls.bowl";
+
+class Store : public testing::Test, public core::Object {
+public:
+    /// As at the start of a run: only the home folder is left of any earlier one.
+    void Start(std::string_view serverUrl = "http://pond.test/", bool offline = false)
+    {
+        store = nullptr;
+        services.billing = billing = std::make_shared<services::LocalBilling>();
+        store = InGameStoreClass::SetupStore(Handler(), serverUrl, offline);
+        store->SetProductListFromGame({{9, "", 0, 1}, {2, POUCH, 4.5, 55}, {7, "unknown", 1, 1}, {3, BOWL, 9, 120}});
+        ui.run(1);
+    }
+    InGameStoreClass::EventHandler Handler()
+    {
+        return {*this, [this](const InGameStoreEventClass& event) {
+                    types.push_back(event.type);
+                    last = event;
+                }};
+    }
+
+    void Buy(const std::string& product, bool confirm = true)
+    {
+        store->BuyProduct(product);
+        ui.run(0.5);
+        if (const auto popUps = ui.kit.popUps().shown(); !confirm)
+            ui.key(host::Key::Back);
+        else if (!popUps.empty())
+            ui.tap(*dynamic_cast<ui::Alert&>(*popUps.back()).buttons().front());
+        ui.run(1);
+    }
+    core::Value LastRecord() const
+    {
+        return core::parseJson(Base64::decode(core::parseJson(last.Message)["receipt"].toText(), false));
+    }
+    void Reply(const std::string& form) { store->OnReceiptVerifiedByServer(core::decodeForm(form)); }
+    std::vector<InGameStoreEventClass::Type> Take() { return std::exchange(types, {}); }
+
+    support::UiStage ui;
+    services::Services services;
+    DeviceDetailsClass details{DeviceDetailsClass::Host::OfCurrentDevice(), 570, 760};
+    std::shared_ptr<services::LocalBilling> billing;
+    std::shared_ptr<InGameStoreClass> store;
+    std::vector<InGameStoreEventClass::Type> types;
+    InGameStoreEventClass last{};
+};
+
+TEST_F(Store, ListsWhatTheBillingServiceKnowsAndSettlesEachPurchaseByItsOrder)
+{
+    Start();
+    ASSERT_TRUE(store->IsStoreOpen());
+    ASSERT_EQ(store->Products().size(), 2u);
+    EXPECT_EQ(store->Products()[0].LocalizedPrice, "$4.99");
+
+    Buy(POUCH);
+    const core::Value pouch = LastRecord();
+    Buy(BOWL);
+    EXPECT_THAT(Take(), ElementsAre(VERIFY_TRANSACTION, VERIFY_TRANSACTION));
+
+    const std::string ofPouch = "&transactionId=" + pouch["orderId"].toText();
+    Reply("result=ok");
+    Reply("result=ok_waitForServer" + ofPouch);
+    EXPECT_THAT(Take(), IsEmpty());
+
+    Reply("result=ok_refused&errorCode=7" + ofPouch);
+    EXPECT_EQ(last.Message, "Error Code: 7.\nPlease contact the developer.");
+    EXPECT_THAT(last.ErrorDetails.value(), HasSubstr(POUCH));
+    EXPECT_THAT(*last.ErrorDetails, testing::Not(HasSubstr(pouch["purchaseToken"].toText())));
+
+    Reply("result=ok");
+    Reply("result=ok");
+    EXPECT_THAT(Take(), ElementsAre(BUY_PRODUCT_FAILED, BUY_PRODUCT_SUCCEEDED));
+    EXPECT_EQ(last.Product.value().Identifier, BOWL);
+}
+
+TEST_F(Store, APurchaseThatIsCancelledOrDeclinedLeavesNothingBehind)
+{
+    Start();
+    Buy(POUCH, false);
+    billing->failNext(Notice::PurchaseFailed);
+    Buy(POUCH);
+    Start();
+    EXPECT_THAT(Take(), ElementsAre(BUY_PRODUCT_CANCELLED, BUY_PRODUCT_FAILED));
+    EXPECT_THAT(ui.kit.popUps().shown(), IsEmpty());
+}
+
+TEST_F(Store, APaidPurchaseThatCannotBeConsumedFailsAndIsDeliveredLaterOnce)
+{
+    for (const Notice failure : {Notice::RestoreFailed, Notice::ConsumeFailed}) {
+        for (const bool restart : {true, false}) {
+            Start();
+            billing->failNext(failure);
+            Buy(POUCH);
+            EXPECT_THAT(Take(), ElementsAre(BUY_PRODUCT_FAILED));
+
+            restart ? Start() : Buy(POUCH);
+            Start();
+            EXPECT_THAT(Take(), ElementsAre(VERIFY_TRANSACTION));
+            EXPECT_EQ(LastRecord()["productId"], POUCH);
+        }
+    }
+}
+
+TEST_F(Store, TheTestStoreServesTheDevelopmentServer)
+{
+    Start("http://dev.vessa.invalid/");
+    EXPECT_EQ(store->Products()[1].LocalizedPrice, "$4.50");
+    store->BuyProduct(POUCH);
+    EXPECT_EQ(last.TransactionId, "TestInAppPurchase");
+    EXPECT_EQ(core::parseJson(last.Message)["identifier"], POUCH);
+    Reply("result=ok_waitForServer");
+    Reply("result=ok_refused&details=why");
+    EXPECT_EQ(last.ErrorDetails, "why");
+    Reply("result=ok&productIndex=2");
+    EXPECT_EQ(last.Product.value().Identifier, POUCH);
+    EXPECT_THAT(Take(), ElementsAre(VERIFY_TRANSACTION, BUY_PRODUCT_FAILED, BUY_PRODUCT_SUCCEEDED));
+
+    Start("http://dev.vessa.invalid/", true);
+    store->BuyProduct(POUCH);
+    EXPECT_THAT(Take(), ElementsAre(BUY_PRODUCT_SUCCEEDED));
+}
+
+struct Page final : services::PageBridge {
+    core::Value call(std::string_view, const core::Value::List& arguments) override
+    {
+        if (std::exchange(isBroken, false))
+            throw std::runtime_error("blocked");
+        return asked = arguments.at(0);
+    }
+    void addCallback(std::string_view, core::Callback<const core::Value::List&> callback) override
+    {
+        answer = callback;
+    }
+
+    bool isBroken = true;
+    core::Value asked;
+    core::Callback<const core::Value::List&> answer;
+};
+
+TEST(WebStore, PricesInThePlayersCurrencyAndOutlivesAFailedCall)
+{
+    support::OffscreenDevice device(570, 760, core::Value::Map{{"store", "web"}});
+    services::Services services;
+    const auto page = std::make_shared<Page>();
+    services.pageBridge = page;
+    core::Object owner;
+    std::vector<InGameStoreEventClass::Type> types;
+    const auto store = InGameStoreClass::SetupStore(
+        {owner, [&](const InGameStoreEventClass& event) { types.push_back(event.type); }}, "", false);
+
+    store->SetProductListFromGame({{2, POUCH, 4.5, 55}});
+    EXPECT_FALSE(store->IsStoreOpen());
+    dynamic_cast<FacebookInGameStoreClass&>(*store).RegisterPlayerCurrencyAndLocale(0.5, 2, "en_GB", "GBP");
+    EXPECT_TRUE(store->IsStoreOpen());
+    EXPECT_EQ(store->Products()[0].LocalizedPrice, "£2.25");
+
+    store->BuyProduct(POUCH);
+    for (const char* result : {"error_code=1383010", "error_code=1", "payment_id=1&status=completed"}) {
+        store->BuyProduct(POUCH);
+        page->answer({core::decodeForm(result)});
+        page->answer({core::decodeForm(result)});
+    }
+    EXPECT_EQ(page->asked, "pouch");
+    EXPECT_THAT(types,
+                ElementsAre(BUY_PRODUCT_FAILED, BUY_PRODUCT_CANCELLED, BUY_PRODUCT_FAILED, BUY_PRODUCT_SUCCEEDED));
+}
+
+} // namespace
+} // namespace lib

@@ -16,6 +16,7 @@ public:
     /// On starts the pulse afresh; off lets the current pass run out. Enabling and disabling do the same.
     void SetPulsingEnabled(bool enabled);
     void setEnabled(bool enabled) override;
+    bool scalesForEffect() const override { return true; }
 
     /// Empty for none.
     void SetOutlineTexture(scene::SlicedTexture slices);

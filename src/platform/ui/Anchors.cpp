@@ -21,7 +21,7 @@ public:
         const Extent outer = axis.pick(job.width, job.height);
         const auto distance = [&](const Offset& offset) { return offset.units + offset.fraction * outer.value_or(0); };
         const auto spanOf = [&](const Offset& offset) {
-            const core::Rect bounds = offset.sibling->bounds();
+            const core::Rect bounds = layoutBounds(*offset.sibling);
             return axis.pick(Span{bounds.x, bounds.right()}, Span{bounds.y, bounds.bottom()});
         };
         _startPadding = axis.pick(job.padding.left, job.padding.top);
@@ -96,7 +96,7 @@ private:
         const AxisAnchors down({Direction::Vertical}, anchors, _job);
         if (control)
             control->fit(across.stretch(), down.stretch());
-        const core::Rect bounds = child.bounds();
+        const core::Rect bounds = layoutBounds(child);
         const core::Point topLeft{across.startFor(bounds.width, bounds.x), down.startFor(bounds.height, bounds.y)};
         if (topLeft != core::Point{bounds.x, bounds.y})
             placeAt(child, topLeft);

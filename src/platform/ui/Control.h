@@ -48,6 +48,8 @@ public:
     /// A hidden control keeps its place unless it is also taken out of the layout.
     bool isInLayout() const { return _inLayout; }
     void setInLayout(bool inLayout);
+    /// Layouts then take the control at scale 1, whatever moment of its animation they catch.
+    virtual bool scalesForEffect() const { return false; }
     /// For a parent that lays the control out: stretches it, or with no extent lets it go, and validates it.
     core::Size fit(Extent width, Extent height);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Placement.h"
 
+#include "platform/ui/Control.h"
+
 namespace ui {
 
 core::Rect Insets::inside(core::Size size) const
@@ -17,20 +19,29 @@ double alignedOffset(Align align, double length, double room)
     return align == Align::Centre ? (room - length) / 2 : align == Align::End ? room - length : 0;
 }
 
+core::Rect layoutBounds(const scene::DisplayObject& object)
+{
+    const auto* control = dynamic_cast<const Control*>(&object);
+    if (!control || !control->scalesForEffect())
+        return object.bounds();
+    const core::Point corner = object.position() - object.pivot();
+    return {corner.x, corner.y, object.width(), object.height()};
+}
+
 core::Size sizeOf(const View& view)
 {
-    return view ? view->bounds().size() : core::Size{};
+    return view ? layoutBounds(*view).size() : core::Size{};
 }
 
 void placeAt(scene::DisplayObject& object, core::Point topLeft)
 {
-    const core::Rect bounds = object.bounds();
+    const core::Rect bounds = layoutBounds(object);
     object.setPosition(topLeft + (object.position() - core::Point{bounds.x, bounds.y}));
 }
 
 void centreAt(scene::DisplayObject& object, core::Point centre)
 {
-    object.setPosition(centre + (object.position() - object.bounds().centre()));
+    object.setPosition(centre + (object.position() - layoutBounds(object).centre()));
 }
 
 void stretchOver(scene::DisplayObject& object, const core::Rect& rect)

@@ -52,7 +52,10 @@ Extent less(Extent extent, double taken);
 /// Where something of that length begins in the room.
 double alignedOffset(Align align, double length, double room);
 
-// These go by an object's bounds in its parent, so its pivot and scale make no difference.
+/// The room that an object takes in its parent: its bounds, unless it is a control whose scale is only an effect.
+core::Rect layoutBounds(const scene::DisplayObject& object);
+
+// These go by that room, so an object's pivot makes no difference.
 
 /// No size for no view.
 core::Size sizeOf(const View& view);

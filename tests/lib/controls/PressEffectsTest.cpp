@@ -128,6 +128,19 @@ TEST_F(PressEffects, APulseRunsOutAndStartsAfresh)
     EXPECT_NEAR(button->scaleX(), 1, 0.01);
 }
 
+TEST_F(PressEffects, ALayoutInMidPulseMovesNothing)
+{
+    const auto group = ControlsHelper::CreateLayoutGroup({}, stage);
+    const auto button = ControlsHelper::CreatePulsingButton({.parent = group});
+    button->setSize(100, 40);
+    button->alignPivot();
+    button->setAnchors({.left = 10, .top = 10});
+    run(0.2);
+    group->invalidate();
+    step();
+    EXPECT_EQ(button->position(), (core::Point{60, 30}));
+}
+
 TEST_F(PressEffects, APulsingButtonsOutlineHoldsEachTapBackWhileItIsStillEnabled)
 {
     const auto button = ControlsHelper::CreatePulsingButton({.label = "Craft", .handler = Handler(), .parent = stage});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Texture.h"
 #include "platform/ui/Theme.h"
 
 /// Flat, rounded shapes in a few colours: enough of a look for every control to be seen and touched.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -17,6 +18,14 @@ namespace {
 
 using host::Device;
 using namespace std::chrono_literals;
+
+/// How often any thread of this process has slept and woken.
+long wakings()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
 
 /// Runs a real window on the test's thread while another thread plays the user.
 struct WindowTest : testing::Test {
@@ -137,11 +146,14 @@ TEST_F(WindowTest, TimeKeepsUpThroughAStallAndAnIdleBackgroundUntilASignalEndsIt
 
         xdotool("windowunmap %1");
         expect({"background"});
-        std::this_thread::sleep_for(200ms);
+        std::this_thread::sleep_for(1s);
         const int stepsAsleep = steps;
+        const long wakingsBefore = wakings();
         const std::clock_t cpuBefore = std::clock();
         std::this_thread::sleep_for(2s);
-        EXPECT_LT(std::clock() - cpuBefore, 2 * CLOCKS_PER_SEC / 100);
+        // On a busy machine CPU time is too noisy to show more than a spinning loop; wakings tell the rest.
+        EXPECT_LT(std::clock() - cpuBefore, CLOCKS_PER_SEC / 5);
+        EXPECT_LT(wakings() - wakingsBefore, 30);
         EXPECT_EQ(steps, stepsAsleep);
         kill(getpid(), SIGTERM);
     });

@@ -21,7 +21,7 @@ Device* currentDevice = nullptr;
 constexpr int MAX_STEPS_PER_DRAW = 4;
 /// A step may come this early, so that a 60 Hz display's jitter does not make one frame of none and the next of two.
 constexpr double EARLY_SECONDS = 0.002;
-constexpr double BACKGROUND_PERIOD_SECONDS = 0.1;
+constexpr double BACKGROUND_PERIOD_SECONDS = 0.5;
 constexpr double REQUEST_PATIENCE_SECONDS = 2;
 
 } // namespace

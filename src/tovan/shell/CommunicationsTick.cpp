@@ -1,0 +1,78 @@
+#include "tovan/shell/CommunicationsTick.h"
+
+#include "tovan/model/GameDataClass.h"
+#include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/shell/PondLink.h"
+
+#include <fmt/format.h>
+
+namespace tovan {
+
+void CommunicationsTick::CommunicationsStartTicking(int periodMs)
+{
+    _periodMs = periodMs;
+    StartTimer();
+}
+
+void CommunicationsTick::CommunicationsPauseTicking()
+{
+    if (!_periodMs)
+        return;
+    _communicationsTickTimer.stop();
+    if (const auto koi = _game.GameData().CurrentPondFish())
+        koi->StopSession();
+    else
+        _game.GameData().Sessions().CloseLatestSession();
+}
+
+void CommunicationsTick::CommunicationsResumeTicking()
+{
+    if (!_periodMs)
+        return;
+    if (const auto koi = _game.GameData().CurrentPondFish(); koi && _game.IsPondCreated())
+        koi->StartNewSession();
+    StartTimer();
+}
+
+void CommunicationsTick::CommunicationsTickHandler()
+{
+    const bool inFirstPlayIntro = _game.IsPondCreated() && !_game.Pond().PlayerKoi();
+    if (inFirstPlayIntro)
+        return;
+
+    GameDataClass& gameData = _game.GameData();
+    const auto wipes = gameData.WipeCount();
+    CommunicationsPauseTicking();
+    if (!gameData.Sessions().SessionQueue().empty() && CheckSessionOrder())
+        _game.ServerPhp().CommunicationsTick(gameData.Sessions().SendAll());
+    if (wipes == gameData.WipeCount())
+        CommunicationsResumeTicking();
+}
+
+void CommunicationsTick::StartTimer()
+{
+    _communicationsTickTimer.startRepeating(*_periodMs, {*this, &CommunicationsTick::CommunicationsTickHandler});
+}
+
+bool CommunicationsTick::CheckSessionOrder()
+{
+    for (const auto& session : _game.GameData().Sessions().SessionQueue()) {
+        const int clientStart = session->SVR_clientStart();
+        const int start = session->StartTimeInMilliseconds();
+        const int end = session->EndTimeInMilliseconds();
+        if (std::pair(clientStart, start) < std::pair(_lastClientStart, _lastSessionEnd) || end < start) {
+            GameClass::HandleError(fmt::format(
+                "[CommunicationsTickHandler] Session time error.session.SVR_clientStart: {0}, _lastClientStart: {1}, "
+                "session.StartTimeInMilliseconds: {2}, _lastSessionEnd: {3}, session.EndTimeInMilliseconds: {4}, "
+                "session.StartTimeInMilliseconds: {2}",
+                clientStart, _lastClientStart, start, _lastSessionEnd, end));
+            return false;
+        }
+        _lastClientStart = clientStart;
+        _lastSessionEnd = end;
+    }
+    return true;
+}
+
+} // namespace tovan

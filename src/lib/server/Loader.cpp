@@ -7,6 +7,18 @@
 
 namespace lib {
 
+namespace {
+
+host::HttpResponse ReadShippedFile(std::string_view url)
+{
+    const core::Path path = host::Device::current().settings().assets / url.substr(0, url.find('?'));
+    if (auto text = core::tryReadFile(path))
+        return {.body = std::move(*text)};
+    return {.outcome = host::HttpOutcome::IoError, .error = "cannot read " + path.string()};
+}
+
+} // namespace
+
 Loader::Loader(std::string url, bool appendTime, std::optional<std::string> failureData, unsigned attemptLimit)
     : _url(std::move(url)), _failureData(std::move(failureData)), _attemptLimit(attemptLimit)
 {
@@ -17,7 +29,10 @@ Loader::Loader(std::string url, bool appendTime, std::optional<std::string> fail
 void Loader::Load()
 {
     ++_attempts;
-    host::Device::current().http().send({.url = _url}, {*this, &Loader::OnResponse});
+    if (_url.starts_with('.'))
+        core::Scheduler::current().callLater({*this, [this] { OnResponse(ReadShippedFile(_url)); }});
+    else
+        host::Device::current().http().send({.url = _url}, {*this, &Loader::OnResponse});
 }
 
 void Loader::OnResponse(const host::HttpResponse& response)

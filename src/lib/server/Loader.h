@@ -13,6 +13,7 @@ class Loader final : public core::EventDispatcher {
 public:
     static constexpr std::string_view LOAD_COMPLETE = "LoadComplete";
 
+    /// A URL that begins with a dot names a file among the app's own assets.
     /// The time in the URL keeps caches from answering. The limit counts the first attempt.
     explicit Loader(std::string url, bool appendTime = true, std::optional<std::string> failureData = {},
                     unsigned attemptLimit = 3);

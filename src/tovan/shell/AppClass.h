@@ -38,11 +38,11 @@ public:
 private:
     struct Owned;
 
+    void StartLoading();
     void AssetLoadingCallback(double progress);
     void OnResize();
     void OnDeactivate();
     void OnActivate();
-    void OnUncaughtError(const std::exception& error);
 
     std::unique_ptr<Owned> _owned;
     std::vector<core::Callback<>> _activationQueue;

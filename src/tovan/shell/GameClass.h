@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lib/controls/ControlOptions.h"
+#include "lib/controls/AlertTypes.h"
 #include "platform/core/EventDispatcher.h"
 #include "tovan/model/Settings.h"
 

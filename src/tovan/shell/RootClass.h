@@ -16,6 +16,8 @@ class WaitingAlert;
 /// loading screen and the waiting alert. The screens and the ways between them are listed in ScreenTable.cpp.
 class RootClass final : public ui::Navigator {
 public:
+    /// The loading screen has taken the place of the launch picture, and alerts can be shown.
+    static constexpr std::string_view THEME_LOADED = "ThemeLoaded";
     static constexpr double SCREEN_TRANSITION_TIME = 0.4;
 
     static inline const std::string MAIN_MENU = "mainMenu", POND = "pond", FISH_SLOTS = "fishSlots",
@@ -54,7 +56,7 @@ public:
     void HideWaitingForServerAlert();
 
 private:
-    void onAddedToStage() override;
+    void initialize() override;
     void OnThemeLoaded();
     void showOnAssetsLoaded();
     void GotoPreviousScreen();
@@ -63,6 +65,7 @@ private:
     std::shared_ptr<TovanMobileTheme> _theme;
     std::unique_ptr<lib::OrvaneSlideTransitionManager> _transitionManager;
     std::unique_ptr<WaitingAlert> _waitingForServerAlert;
+    core::Ref<scene::DisplayObject> _launchImage;
     core::Ref<ScreenLoadingClass> _assetLoadingScreen;
     std::vector<std::string> _screenStack;
 };

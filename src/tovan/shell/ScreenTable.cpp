@@ -1,0 +1,57 @@
+#include "tovan/shell/ScreenTable.h"
+
+#include "tovan/shell/RootClass.h"
+
+namespace tovan {
+
+namespace {
+
+template <class Screen>
+std::shared_ptr<ui::Screen> Make()
+{
+    return scene::make<Screen>();
+}
+
+} // namespace
+
+std::vector<ScreenRow> ScreenTable()
+{
+    using R = RootClass;
+    return {
+        {R::MAIN_MENU, nullptr, {R::POND, R::FISH_SLOTS, R::FISH_DETAIL, R::SHOP, R::EGGS, R::EGG_DETAIL, R::COLLECTION_PATTERNS, R::COLLECTION_COLOURS, R::DRAGONS_PATTERNS, R::DRAGONS_COLOURS, R::SHOP_PEARLS, R::SHOP_SPEED_BOOST, R::SHOP_AGILITY_BOOST, R::SHOP_BOOSTS, R::SHOP_RANDOM_KOI, R::NEWS, R::RANKING, R::INBOX, R::ACHIEVEMENTS, R::HELP, R::ORVANE, R::CREDITS, R::SETTINGS, R::GIFT_KOI}},
+        {R::POND, nullptr, {R::FISH_DETAIL, R::FISH_SLOTS, R::EGG_DETAIL, R::EGGS, R::RANKING, R::INBOX, R::COLLECTION_COLOURS, R::ACHIEVEMENTS, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
+
+        {R::FISH_SLOTS, nullptr, {R::FISH_DETAIL, R::RANKING, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
+        {R::FISH_DETAIL, nullptr, {R::POND, R::SHOP_SPEED_BOOST, R::SHOP_AGILITY_BOOST, R::GIFT_KOI}},
+
+        {R::EGGS, nullptr, {R::EGG_DETAIL}},
+        {R::EGG_DETAIL, nullptr, {R::POND}},
+
+        {R::COLLECTION_PATTERNS, nullptr, {R::COLLECTION_COLOURS}},
+        {R::COLLECTION_COLOURS, nullptr, {R::FISH_SLOTS, R::INBOX, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
+        {R::DRAGONS_PATTERNS, nullptr, {R::DRAGONS_COLOURS}},
+        {R::DRAGONS_COLOURS, nullptr, {R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
+
+        {R::SHOP, nullptr, {R::FISH_SLOTS, R::POND, R::SHOP_PEARLS, R::SHOP_BOOSTS, R::SHOP_CHOOSE_NORMAL_PATTERN, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
+        {R::SHOP_PEARLS, nullptr, {}},
+        {R::SHOP_SPEED_BOOST, nullptr, {R::FISH_SLOTS, R::POND}},
+        {R::SHOP_AGILITY_BOOST, nullptr, {R::FISH_SLOTS, R::POND}},
+        {R::SHOP_BOOSTS, nullptr, {R::FISH_SLOTS, R::POND}},
+        {R::SHOP_CHOOSE_NORMAL_PATTERN, nullptr, {R::SHOP_RANDOM_KOI}},
+        {R::SHOP_CHOOSE_COLLECTORS_PATTERN, nullptr, {R::SHOP_RANDOM_KOI}},
+        {R::SHOP_RANDOM_KOI, nullptr, {R::INBOX, R::FISH_SLOTS}},
+
+        {R::RANKING, nullptr, {}},
+        {R::INBOX, nullptr, {R::FISH_SLOTS}},
+        {R::GIFT_KOI, nullptr, {R::FISH_SLOTS}},
+
+        {R::NEWS, nullptr, {}},
+        {R::ACHIEVEMENTS, nullptr, {}},
+        {R::HELP, nullptr, {}},
+        {R::ORVANE, nullptr, {R::CREDITS}},
+        {R::CREDITS, nullptr, {}},
+        {R::SETTINGS, nullptr, {}},
+    };
+}
+
+} // namespace tovan

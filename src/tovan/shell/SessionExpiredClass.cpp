@@ -1,0 +1,56 @@
+#include "tovan/shell/SessionExpiredClass.h"
+
+#include "lib/locale/Loc.h"
+#include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Label.h"
+
+namespace tovan {
+
+namespace {
+
+using lib::Loc;
+
+constexpr std::string_view NAME = "sessionExpired";
+constexpr scene::Colour DEEP_WATER = 0x07091E;
+
+std::shared_ptr<ui::Label> MakeText(std::string text, double size, scene::Colour colour)
+{
+    const auto label = scene::make<ui::Label>("", std::move(text));
+    label->setFormat({.size = size, .bold = true, .colour = colour, .align = host::TextAlign::Centre});
+    label->setWrap(true);
+    label->setWidth(360);
+    return label;
+}
+
+} // namespace
+
+void SessionExpiredClass::Show()
+{
+    scene::Stage& stage = scene::Stage::current();
+    const auto shown = stage.childNamed(NAME);
+    stage.addChild(shown ? shown : scene::make<SessionExpiredClass>());
+}
+
+void SessionExpiredClass::initialize()
+{
+    setName(std::string(NAME));
+    setSolid(true);
+    const auto veil = scene::make<scene::Quad>(1, 1, DEEP_WATER);
+    veil->setAlpha(0.9);
+    setBackground(veil);
+    setLayout(ui::LinearLayout{.gap = 20, .horizontalAlign = ui::Align::Centre, .verticalAlign = ui::Align::Centre});
+
+    addChild(MakeText(Loc::T("Session expired", "IDS_SESSION_EXPIRED_TITLE"), 34, 0xE9C46A));
+    addChild(MakeText(Loc::T("Your game has been opened somewhere else. Please close the app and start it again.",
+                             "IDS_SESSION_EXPIRED_BODY"),
+                      21, 0xF6F1E7));
+    scene::Stage::current().listen(scene::Stage::RESIZE, *this, &SessionExpiredClass::invalidate);
+}
+
+core::Size SessionExpiredClass::measure()
+{
+    return scene::Stage::current().stageSize();
+}
+
+} // namespace tovan

@@ -34,6 +34,8 @@ void OnUncaughtError(const std::exception& error)
 
 /// Each after what it uses.
 struct AppClass::Owned {
+    explicit Owned(std::string serverAddress) : game(std::move(serverAddress)) {}
+
     services::Services services;
     lib::DeviceDetailsClass details{lib::DeviceDetailsClass::Host::OfCurrentDevice(), InternalWidth, InternalHeight};
     lib::Loc loc{Device::current().settings().languages.front(), Device::current().settings().assets / "Tovan"};
@@ -44,7 +46,7 @@ struct AppClass::Owned {
     std::shared_ptr<RootClass> root;
 };
 
-AppClass::AppClass() : _owned(std::make_unique<Owned>())
+AppClass::AppClass(std::string serverAddress) : _owned(std::make_unique<Owned>(std::move(serverAddress)))
 {
     OnResize();
     lib::Loc::Load();

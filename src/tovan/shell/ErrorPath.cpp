@@ -40,7 +40,7 @@ void ErrorPath::WipeAndOfferReload(const std::string& message)
         Loc::T("We've encountered an error. We're going to fix it as soon as possible, but in the meantime, click "
                "'ok' to refresh your game and take you back to the last saved state.",
                "IDS_CRASH_BODY"),
-        {}, AlertType::Error, {_game, &GameClass::RequestGameRefresh});
+        {}, AlertType::ALERT_ERROR, {_game, &GameClass::RequestGameRefresh});
 }
 
 void ErrorPath::ServerResettingClient()
@@ -49,7 +49,7 @@ void ErrorPath::ServerResettingClient()
     _game.ClearLocalCache();
     GameClass::ShowAlertOk(Loc::T("New data is available and your game is being updated. Press 'OK' to continue.",
                                   "IDS_SERVER_RESET_BODY"),
-                           {}, AlertType::Information, {_game, &GameClass::RequestGameRefresh});
+                           {}, AlertType::ALERT_INFO, {_game, &GameClass::RequestGameRefresh});
 }
 
 void ErrorPath::ShowClientNeedsToBeUpdated()
@@ -60,7 +60,7 @@ void ErrorPath::ShowClientNeedsToBeUpdated()
     };
     GameClass::ShowAlertOk(Loc::T("Please download the newest version from the Google Play Store.",
                                   "IDS_NEW_VERSION_ANDROID_GOOGLE_PLAY"),
-                           Loc::T("New version available", "IDS_NEW_VERSION_TITLE"), AlertType::Stop,
+                           Loc::T("New version available", "IDS_NEW_VERSION_TITLE"), AlertType::ALERT_STOP,
                            {*this, openStore});
     _game.SetPaused(true);
 }

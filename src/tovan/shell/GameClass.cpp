@@ -18,7 +18,7 @@ namespace tovan {
 
 using lib::DeviceDetailsClass;
 
-GameClass::GameClass() : _jobs(new Jobs{*this})
+GameClass::GameClass(std::string serverAddress) : _jobs(new Jobs{*this, std::move(serverAddress)})
 {
     InitialiseClientPlatform();
     InitialiseAnalytics();

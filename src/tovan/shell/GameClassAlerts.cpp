@@ -1,5 +1,4 @@
 #include "lib/controls/ControlsHelper.h"
-#include "lib/locale/Loc.h"
 #include "platform/host/Device.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameJobs.h"
@@ -10,32 +9,37 @@
 
 namespace tovan {
 
+namespace {
+
 using lib::AlertType;
-using lib::Loc;
+using lib::ControlsHelper;
+
+/// Plays the error sound for the alarming types, and gives the options back.
+lib::AlertOptions Sounded(lib::AlertOptions options)
+{
+    if (options.type != AlertType::ALERT_INFO && options.type != AlertType::ALERT_SUCCESS)
+        GameClass::Obj->Audio().Play("Qor_UI_Error");
+    return options;
+}
+
+} // namespace
 
 std::shared_ptr<ui::Alert> GameClass::ShowAlert(std::string message, Title title, AlertType type,
-                                                std::vector<lib::AlertButton> buttons, lib::AlertLook look)
+    const std::vector<lib::AlertButton>& buttons, lib::Icon icon, bool internationalText)
 {
-    if (type == AlertType::Error || type == AlertType::Stop || type == AlertType::Warning)
-        Obj->Audio().Play("Qor_UI_Error");
-    return lib::ControlsHelper::ShowAlert(std::move(message), std::move(title), type, std::move(buttons),
-                                          std::move(look));
+    return ControlsHelper::ShowAlert(Sounded({message, title, type, icon, internationalText}), buttons);
 }
 
 std::shared_ptr<ui::Alert> GameClass::ShowAlertOk(std::string message, Title title, AlertType type,
-                                                  core::Callback<> onOk, lib::AlertLook look)
+    core::Callback<> onOk, lib::Icon icon, bool internationalText)
 {
-    return ShowAlert(std::move(message), std::move(title), type, {{.label = Loc::T("Ok", "IDS_OK"), .triggered = onOk}},
-                     std::move(look));
+    return ControlsHelper::ShowAlertOk(Sounded({message, title, type, icon, internationalText}), onOk);
 }
 
 std::shared_ptr<ui::Alert> GameClass::ShowAlertYesNo(std::string message, Title title, AlertType type,
-                                                     core::Callback<> onYes, core::Callback<> onNo, lib::AlertLook look)
+    core::Callback<> onYes, core::Callback<> onNo, lib::Icon icon, bool internationalText)
 {
-    return ShowAlert(std::move(message), std::move(title), type,
-                     {{.label = Loc::T("Yes", "IDS_YES"), .triggered = onYes},
-                      {.label = Loc::T("No", "IDS_NO"), .triggered = onNo, .backButtonDefault = true}},
-                     std::move(look));
+    return ControlsHelper::ShowAlertYesNo(Sounded({message, title, type, icon, internationalText}), onYes, onNo);
 }
 
 void GameClass::HandleError(const std::string& message, bool silent)

@@ -25,6 +25,7 @@ namespace tovan {
 /// All that the controller owns, each after what it uses. Only the controller's own sources include this.
 struct GameClass::Jobs {
     GameClass& game;
+    std::string serverAddress;
 
     std::unique_ptr<lib::PlatformInterfaceClass> clientPlatform;
     std::unique_ptr<lib::AnalyticsServiceClass> analytics;
@@ -36,7 +37,7 @@ struct GameClass::Jobs {
     CommunicationsTick tick{game};
     GameModelHost modelHost{game, tick};
     GameDataClass gameData{modelHost};
-    GameServerHost serverHost{game};
+    GameServerHost serverHost{game, serverAddress};
     ServerInterfaceClass server{serverHost};
 
     LocalSnapshot snapshot{game, clock};

@@ -1,17 +1,11 @@
 #include "tovan/shell/GameServerHost.h"
 
 #include "lib/platforms/PlatformInterfaceClass.h"
-#include "platform/host/Device.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 
 namespace tovan {
-
-std::string GameServerHost::ServerHost() const
-{
-    return host::Device::current().settings().text(HOST_SETTING, "server.invalid");
-}
 
 std::string GameServerHost::AppVersion() const
 {

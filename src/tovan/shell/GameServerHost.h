@@ -9,12 +9,9 @@ class GameClass;
 /// The server client's way to the running game. The controller owns it.
 class GameServerHost final : public ServerClientHost {
 public:
-    /// The setting that names the game server, as "host" or "host:port".
-    static constexpr std::string_view HOST_SETTING = "serverHost";
+    GameServerHost(GameClass& game, std::string address) : _game(game), _address(std::move(address)) {}
 
-    explicit GameServerHost(GameClass& game) : _game(game) {}
-
-    std::string ServerHost() const override;
+    std::string ServerHost() const override { return _address; }
     std::string AppVersion() const override;
     std::string DeviceString() const override;
     bool IsPondCreated() const override;
@@ -27,6 +24,7 @@ public:
 
 private:
     GameClass& _game;
+    std::string _address;
 };
 
 } // namespace tovan

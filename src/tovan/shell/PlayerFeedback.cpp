@@ -32,7 +32,7 @@ void PlayerFeedback::AskForPlayerFeedback()
 {
     GameClass::ShowAlert(
         Loc::T("Do you need any help, or would you like to rate us?", "IDS_GIVE_US_FEEDBACK_MESSAGE"),
-        Loc::T("Please give us your feedback", "IDS_GIVE_US_FEEDBACK_TITLE"), lib::AlertType::Information,
+        Loc::T("Please give us your feedback", "IDS_GIVE_US_FEEDBACK_TITLE"), lib::AlertType::ALERT_INFO,
         {{.label = Loc::T("Support", "IDS_HELP_SUPPORT"), .triggered = {*this, &PlayerFeedback::OpenSupport}},
          {.label = Loc::T("Rate Us", "IDS_RATE_US"), .triggered = {*this, &PlayerFeedback::RateGameHandler}},
          {.label = Loc::T("Cancel", "IDS_CANCEL"), .backButtonDefault = true}});
@@ -45,7 +45,7 @@ void PlayerFeedback::OpenSupport()
         GameClass::ShowAlertOk(Loc::T("There is no connection to the Server at the moment. Please try again when you "
                                       "have a connection.",
                                       "IDS_SUPPORT_NO_CONNECTION_MESSAGE"),
-                               {}, lib::AlertType::Information);
+                               {}, lib::AlertType::ALERT_INFO);
         return;
     }
     _game.SetFlagNewSupportMessages(false);

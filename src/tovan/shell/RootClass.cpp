@@ -11,7 +11,6 @@
 #include "tovan/shell/ScreenLoadingClass.h"
 #include "tovan/shell/ScreenTable.h"
 #include "tovan/shell/WaitingAlert.h"
-#include "tovan/ui/TovanMobileTheme.h"
 
 namespace tovan {
 
@@ -30,8 +29,7 @@ RootClass::~RootClass() = default;
 void RootClass::initialize()
 {
     _launchImage = addChild(scene::make<LaunchImage>());
-    _theme = std::make_shared<TovanMobileTheme>(lib::DeviceDetailsClass::Obj->ContentScaleFactor());
-    _theme->listen(ui::COMPLETE, *this, &RootClass::OnThemeLoaded);
+    core::Scheduler::current().callLater({*this, &RootClass::OnThemeLoaded});
 }
 
 void RootClass::OnThemeLoaded()
@@ -94,7 +92,7 @@ void RootClass::OnScreenChanged()
 void RootClass::BackButtonHandler()
 {
     GameClass::ShowAlertYesNo(Loc::T("Do you want to exit VESSA?", "IDS_QUIT_GAME_MESSAGE", {Settings::GAME_NAME}),
-                              Loc::T("Quit Game?", "IDS_QUIT_GAME_TITLE"), lib::AlertType::Warning,
+                              Loc::T("Quit Game?", "IDS_QUIT_GAME_TITLE"), lib::AlertType::ALERT_WARNING,
                               {host::Device::current(), &host::Device::quit});
 }
 

@@ -39,7 +39,7 @@ void SessionExpiredClass::initialize()
     const auto veil = scene::make<scene::Quad>(1, 1, DEEP_WATER);
     veil->setAlpha(0.9);
     setBackground(veil);
-    setLayout(ui::LinearLayout{.gap = 20, .horizontalAlign = ui::Align::Centre, .verticalAlign = ui::Align::Centre});
+    setLayout(ui::LinearLayout{.gap = 20, .along = ui::Align::Centre, .across = ui::Align::Centre});
 
     addChild(MakeText(Loc::T("Session expired", "IDS_SESSION_EXPIRED_TITLE"), 34, 0xE9C46A));
     addChild(MakeText(Loc::T("Your game has been opened somewhere else. Please close the app and start it again.",

@@ -109,7 +109,7 @@ void StartUp::OnGameStartData(const ServerResponseEvent& answer)
     else if (result == "ok_unauthorized")
         GameClass::ShowAlert("You are not authorised to use this game server. Please ask " +
                                  DeviceSettings().text("serverContact", "its operator") + " for access.",
-                             {}, AlertType::Stop, {});
+                             {}, AlertType::ALERT_STOP, {});
     else if (result == "ok_connectToServer")
         OfferRetry();
     else
@@ -125,7 +125,7 @@ void StartUp::OfferRetry()
     GameClass::ShowAlert(
         Loc::T("Cannot connect to game server. Please check your internet connection and retry.",
                "IDS_GAMESTART_CONNECT_SERVER"),
-        {}, AlertType::Information,
+        {}, AlertType::ALERT_INFO,
         {{.label = Loc::T("Retry", "IDS_RETRY"), .triggered = {*this, retry}, .backButtonDefault = true}});
 }
 
@@ -166,7 +166,7 @@ void StartUp::PrepareToStartGame()
                    "your account. To disable or adjust the ability to make in-app purchases, adjust your device "
                    "settings.",
                    "IDS_IAP_WARNING_BODY"),
-            Loc::T("In-App Purchases", "IDS_IAP_WARNING_TITLE"), AlertType::Information, {*this, &StartUp::StartGame});
+            Loc::T("In-App Purchases", "IDS_IAP_WARNING_TITLE"), AlertType::ALERT_INFO, {*this, &StartUp::StartGame});
     } else {
         _game.GameData().PrepareOnStartGame();
         StartGame();

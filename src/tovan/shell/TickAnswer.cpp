@@ -54,7 +54,8 @@ void TickAnswer::CommunicationsTick_CompleteHandler(const core::Value& answer)
         {"achievements", &TickAnswer::ProcessNewlyUnlockedAchievements},
     };
 
-    if (answer["result"].toText() != "ok")
+    // Without a state there is nothing to apply it to, and the start data that are to come will hold it all.
+    if (answer["result"].toText() != "ok" || !_game.GameData().IsLoaded())
         return;
     const auto wipes = _game.GameData().WipeCount();
     for (const auto& [key, step] : STEPS)
@@ -195,7 +196,7 @@ void TickAnswer::ProcessClaimedFish(std::string_view text)
     AppClass::Obj->RootInstance().HideWaitingForServerAlert();
     GameClass::ShowAlertOk(
         lib::Loc::T("There was a problem processing the gift. Please try again later", "IDS_CLAIM_GIFT_FAILED"), {},
-        lib::AlertType::Error);
+        lib::AlertType::ALERT_ERROR);
 }
 
 void TickAnswer::ProcessNewlyUnlockedAchievements(std::string_view text)

@@ -18,7 +18,7 @@ void WaitingAlert::Show(std::string text)
     if (_alert)
         _alert->setMessage(std::move(text));
     else
-        _alert = GameClass::ShowAlert(std::move(text), "", lib::AlertType::Information, {});
+        _alert = GameClass::ShowAlert(std::move(text), "", lib::AlertType::ALERT_INFO, {});
 }
 
 void WaitingAlert::Hide()

@@ -83,8 +83,8 @@ RootClass& AppClass::RootInstance() const
 void AppClass::StartLoading()
 {
     core::Scheduler::current().setCatchAll({*this, OnUncaughtError});
-    _owned->assets =
-        AssetManagerClass::createInstance(_owned->details.ContentScaleFactor(), {*this, &AppClass::AssetLoadingCallback});
+    _owned->assets = AssetManagerClass::createInstance(_owned->details.ContentScaleFactor(),
+                                                       {*this, &AppClass::AssetLoadingCallback});
     _owned->game.InitServerInterface();
 }
 

@@ -58,10 +58,9 @@ void ErrorPath::ShowClientNeedsToBeUpdated()
         PlayerFeedback::OpenStorePage();
         ShowClientNeedsToBeUpdated();
     };
-    GameClass::ShowAlertOk(Loc::T("Please download the newest version from the Google Play Store.",
-                                  "IDS_NEW_VERSION_ANDROID_GOOGLE_PLAY"),
-                           Loc::T("New version available", "IDS_NEW_VERSION_TITLE"), AlertType::ALERT_STOP,
-                           {*this, openStore});
+    GameClass::ShowAlertOk(
+        Loc::T("Please download the newest version from the Google Play Store.", "IDS_NEW_VERSION_ANDROID_GOOGLE_PLAY"),
+        Loc::T("New version available", "IDS_NEW_VERSION_TITLE"), AlertType::ALERT_STOP, {*this, openStore});
     _game.SetPaused(true);
 }
 

@@ -95,9 +95,11 @@ public:
 
     using Title = std::optional<std::string>;
     static std::shared_ptr<ui::Alert> ShowAlert(std::string message, Title title, lib::AlertType type,
-                                                const std::vector<lib::AlertButton>& buttons, lib::Icon icon = {}, bool internationalText = false);
+                                                const std::vector<lib::AlertButton>& buttons, lib::Icon icon = {},
+                                                bool internationalText = false);
     static std::shared_ptr<ui::Alert> ShowAlertOk(std::string message, Title title, lib::AlertType type,
-                                                  core::Callback<> onOk = {}, lib::Icon icon = {}, bool internationalText = false);
+                                                  core::Callback<> onOk = {}, lib::Icon icon = {},
+                                                  bool internationalText = false);
     static std::shared_ptr<ui::Alert> ShowAlertYesNo(std::string message, Title title, lib::AlertType type,
                                                      core::Callback<> onYes, core::Callback<> onNo = {},
                                                      lib::Icon icon = {}, bool internationalText = false);

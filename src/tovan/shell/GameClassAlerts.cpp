@@ -25,19 +25,21 @@ lib::AlertOptions Sounded(lib::AlertOptions options)
 } // namespace
 
 std::shared_ptr<ui::Alert> GameClass::ShowAlert(std::string message, Title title, AlertType type,
-    const std::vector<lib::AlertButton>& buttons, lib::Icon icon, bool internationalText)
+                                                const std::vector<lib::AlertButton>& buttons, lib::Icon icon,
+                                                bool internationalText)
 {
     return ControlsHelper::ShowAlert(Sounded({message, title, type, icon, internationalText}), buttons);
 }
 
 std::shared_ptr<ui::Alert> GameClass::ShowAlertOk(std::string message, Title title, AlertType type,
-    core::Callback<> onOk, lib::Icon icon, bool internationalText)
+                                                  core::Callback<> onOk, lib::Icon icon, bool internationalText)
 {
     return ControlsHelper::ShowAlertOk(Sounded({message, title, type, icon, internationalText}), onOk);
 }
 
 std::shared_ptr<ui::Alert> GameClass::ShowAlertYesNo(std::string message, Title title, AlertType type,
-    core::Callback<> onYes, core::Callback<> onNo, lib::Icon icon, bool internationalText)
+                                                     core::Callback<> onYes, core::Callback<> onNo, lib::Icon icon,
+                                                     bool internationalText)
 {
     return ControlsHelper::ShowAlertYesNo(Sounded({message, title, type, icon, internationalText}), onYes, onNo);
 }

@@ -29,13 +29,14 @@ constexpr Music MUSIC[] = {
 constexpr std::string_view BITE_SOUNDS[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
 constexpr std::string_view POND_SOUNDS[] = {
-    "Qor_Music_Intro",  "Qor_Music_Mate",  "Qor_SFX_Ascend",  "Qor_SFX_PortalPond", "Qor_SFX_Activate",
-    "Qor_SFX_BonusAg",  "Qor_SFX_BonusSp", "Qor_SFX_GemPortal", "Qor_SFX_GemSpring", "Qor_SFX_GemSwirl",
-    "Qor_SFX_Yield",    "Qor_SFX_Hatch",   "Qor_SFX_LevelUp", "Qor_SFX_Red"};
+    "Qor_Music_Intro", "Qor_Music_Mate",  "Qor_SFX_Ascend",    "Qor_SFX_PortalPond", "Qor_SFX_Activate",
+    "Qor_SFX_BonusAg", "Qor_SFX_BonusSp", "Qor_SFX_GemPortal", "Qor_SFX_GemSpring",  "Qor_SFX_GemSwirl",
+    "Qor_SFX_Yield",   "Qor_SFX_Hatch",   "Qor_SFX_LevelUp",   "Qor_SFX_Red"};
 
-constexpr std::string_view INTERFACE_SOUNDS[] = {
-    "buttonDown",     "buttonUp",    "Qor_UI_EggsFull", "Qor_UI_Error",   "Qor_UI_Gem",  "Qor_UI_GoPortal", "Qor_UI_NewEgg",
-    "Qor_UI_WhatsUp", "Qor_UI_Text", "Qor_UI_Revert",   "Qor_UI_Upgrade", "Qor_UI_Play", "Qor_UI_Trash"};
+constexpr std::string_view INTERFACE_SOUNDS[] = {"buttonDown",  "buttonUp",        "Qor_UI_EggsFull", "Qor_UI_Error",
+                                                 "Qor_UI_Gem",  "Qor_UI_GoPortal", "Qor_UI_NewEgg",   "Qor_UI_WhatsUp",
+                                                 "Qor_UI_Text", "Qor_UI_Revert",   "Qor_UI_Upgrade",  "Qor_UI_Play",
+                                                 "Qor_UI_Trash"};
 
 } // namespace
 
@@ -51,9 +52,9 @@ void PreLoadAudio(AudioClass& audio, const AssetManagerClass& assets)
     }
 
     using Names = std::span<const std::string_view>;
-    for (const Names names : {Names(BITE_SOUNDS), Names(POND_SOUNDS), Names(INTERFACE_SOUNDS),
-                              Names(GameClass::ButtonSounds), Names(GameClass::CraftingSounds),
-                              Names(GameClass::BoundarySounds)})
+    for (const Names names :
+         {Names(BITE_SOUNDS), Names(POND_SOUNDS), Names(INTERFACE_SOUNDS), Names(GameClass::ButtonSounds),
+          Names(GameClass::CraftingSounds), Names(GameClass::BoundarySounds)})
         for (const std::string_view id : names)
             audio.LoadWithSound(assets.getSound(id), id);
 

@@ -34,7 +34,8 @@ void RootClass::initialize()
 
 void RootClass::OnThemeLoaded()
 {
-    _assetLoadingScreen = addChild(scene::make<ScreenLoadingClass>(core::Callback<>(*this, &RootClass::BackButtonHandler)));
+    _assetLoadingScreen =
+        addChild(scene::make<ScreenLoadingClass>(core::Callback<>(*this, &RootClass::BackButtonHandler)));
     _launchImage->dispose();
     dispatch(THEME_LOADED);
 }
@@ -55,7 +56,8 @@ void RootClass::showOnAssetsLoaded()
         for (const std::string& target : row.leadsTo)
             entry.routes.push_back({"show" + core::asciiUpper(target.substr(0, 1)) + target.substr(1), target});
         if (row.id != MAIN_MENU)
-            entry.routes.push_back({std::string(ui::COMPLETE), core::Callback<>(*this, &RootClass::GotoPreviousScreen)});
+            entry.routes.push_back(
+                {std::string(ui::COMPLETE), core::Callback<>(*this, &RootClass::GotoPreviousScreen)});
         addScreen(row.id, std::move(entry));
     }
     _assetLoadingScreen->UpdateLoadingText(Loc::T("Checking the connection...", "IDS_LOADING_CHECKING_CONNECTION"));

@@ -190,7 +190,8 @@ void TickAnswer::ProcessClaimedFish(std::string_view text)
     if (fields[0] == TO_SLOTS)
         return DeliverKoi(fields[1]);
     if (fields[0] != "failed")
-        return GameClass::HandleError("We shouldn't have a gift coming from the inbox if there's no room in the SLOTS!");
+        return GameClass::HandleError(
+            "We shouldn't have a gift coming from the inbox if there's no room in the SLOTS!");
 
     // The koi list waits for the claimed koi under an alert that nothing else would take down.
     AppClass::Obj->RootInstance().HideWaitingForServerAlert();

@@ -11,6 +11,7 @@
 #include "tovan/shell/ScreenLoadingClass.h"
 #include "tovan/shell/ScreenTable.h"
 #include "tovan/shell/WaitingAlert.h"
+#include "tovan/ui/TovanMobileTheme.h"
 
 namespace tovan {
 
@@ -29,7 +30,8 @@ RootClass::~RootClass() = default;
 void RootClass::initialize()
 {
     _launchImage = addChild(scene::make<LaunchImage>());
-    core::Scheduler::current().callLater({*this, &RootClass::OnThemeLoaded});
+    _theme = std::make_shared<TovanMobileTheme>(lib::DeviceDetailsClass::Obj->ContentScaleFactor());
+    _theme->listen(ui::COMPLETE, *this, &RootClass::OnThemeLoaded);
 }
 
 void RootClass::OnThemeLoaded()

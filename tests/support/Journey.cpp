@@ -1,0 +1,266 @@
+#include "support/Journey.h"
+
+#include "driven/DrivenGame.h"
+#include "driver/Driver.h"
+#include "driver/Survey.h"
+#include "lib/platforms/PlatformInterfaceClass.h"
+#include "platform/core/Form.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/Kit.h"
+#include "server/GameServer.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/shell/AppClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace support {
+
+using core::Value;
+using tovan::GameClass;
+
+namespace {
+
+tovan::RootClass& root()
+{
+    return tovan::AppClass::Obj->RootInstance();
+}
+
+/// What both sides must agree on. Surplus prey counts, energy and spent points are left out: they may lag.
+std::string bookEntry(const tovan::GeneticsClass& koi)
+{
+    return fmt::format("id {} look {}/{}/{} xp {} portal {} crafted {} name '{}'", koi.Fid(), koi.Look().pattern,
+                       koi.Look().base, koi.Look().spot, koi.Xp(), koi.PortalLevel(), koi.Gems().PortalCrafted(),
+                       koi.AltName());
+}
+
+/// The button of the top alert, if it has just one.
+ui::Button* onlyAlertButton()
+{
+    const auto shown = ui::Kit::current().popUps().shown();
+    const auto* alert = shown.empty() ? nullptr : dynamic_cast<ui::Alert*>(shown.back().get());
+    return alert && alert->buttons().size() == 1 ? alert->buttons()[0].get() : nullptr;
+}
+
+} // namespace
+
+const std::string Journey::ADULT_KOI = R"({"pc": 50, "fishSlots": 4, "currentFishID": 2,
+    "fishList": ["2~0~0~2~2^8^2~1^9^1~0^10^0~3^7^3~450~100~0~1700000000~1-0^0-0^0-0^0-0~0"]})";
+
+Journey::Journey(JourneyOptions options) : _options(std::move(options))
+{
+    for (const auto& [key, value] : Value::Map{{"language", "en"}, {"deviceId", "journey"}})
+        if (!_options.settings.has(key))
+            _options.settings.set(key, value);
+    for (const auto& [name, content] : _options.dataFiles)
+        core::replaceFile(_dataOverrides.path() / name, content);
+
+    const core::Path accountFile = _options.account.empty() ? "" : home() / "account.json";
+    if (!accountFile.empty())
+        core::replaceFile(accountFile, _options.account);
+    launch(std::nullopt, accountFile);
+}
+
+Journey::~Journey()
+{
+    _driver.reset();
+    for (const ExpectedError& expected : _expectedErrors)
+        EXPECT_TRUE(expected.seen) << "This was expected and never came: " << expected.piece;
+}
+
+void Journey::launch(std::optional<double> startTime, const core::Path& accountFile)
+{
+    const launch::GameOptions gameOptions{
+        .serverSeed = _options.seed, .accountFile = accountFile, .dataOverrides = _dataOverrides.path()};
+    _driver = std::make_unique<driver::Driver>(driver::Options{.home = home(),
+                                                               .width = _options.width,
+                                                               .height = _options.height,
+                                                               .seed = _options.seed,
+                                                               .startTime = startTime,
+                                                               .settings = _options.settings},
+                                               [&] { return std::make_unique<driven::DrivenGame>(gameOptions); });
+    _deviceId = game().ClientPlatform().DeviceId();
+
+    device().http().setInterceptor([this](const host::HttpRequest& request) {
+        _requests.push_back(request);
+        return _interceptor ? _interceptor(request) : std::nullopt;
+    });
+    game().listen(GameClass::EVENT_SERVER_RESET, *this, [this] { onFatalError(SERVER_RESET); });
+    game().listen(GameClass::EVENT_ERROR, *this, [this](core::Event& event) {
+        const auto& error = event.data<GameClass::ErrorReport>();
+        error.silent ? _silentErrors.push_back(error.message) : onFatalError(error.message);
+    });
+}
+
+void Journey::onFatalError(const std::string& message)
+{
+    bool wasExpected = false;
+    for (ExpectedError& expected : _expectedErrors)
+        if (core::contains(message, expected.piece))
+            wasExpected = expected.seen = true;
+    const Value::List ticks = message == SERVER_RESET ? posted("CommunicationsTick") : Value::List();
+    EXPECT_TRUE(wasExpected) << message << (ticks.empty() ? "" : "\nThe last tick: " + ticks.back()["var4"].toText());
+}
+
+void Journey::start()
+{
+    waitFor([this] { return game().GameData().IsLoaded(); }, 30, "the start data");
+    if (const ui::Button* notice = root().IsLoading() ? onlyAlertButton() : nullptr) {
+        wait(0.5);
+        const core::Rect area = notice->boundsIn(nullptr);
+        tap(area.x + area.width / 2, area.y + area.height / 2);
+    }
+    waitFor([] { return !root().IsLoading() && !root().isInTransition(); }, 5, "the game to open");
+    wait(0.1);
+}
+
+void Journey::restart(double secondsLater)
+{
+    const double now = device().scheduler().clock().unixSeconds();
+    _driver.reset();
+    launch(now + secondsLater, {});
+}
+
+Value Journey::attempt(std::string_view command)
+{
+    return _driver->execute(command);
+}
+
+Value Journey::play(std::string_view commands)
+{
+    Value answer;
+    for (const std::string& line : core::split(commands, "\n")) {
+        const std::string_view command = core::trim(line);
+        if (command.empty())
+            continue;
+        answer = attempt(command);
+        if (!answer["ok"].toBool())
+            throw std::runtime_error(fmt::format("{}: {}{}", command, answer["error"].toText(), describeScreen()));
+    }
+    return answer;
+}
+
+void Journey::waitFor(const std::function<bool()>& condition, double seconds, std::string_view what)
+{
+    for (double waited = 0; !condition(); waited += host::Device::STEP_SECONDS) {
+        if (waited >= seconds)
+            throw std::runtime_error(fmt::format("waited {} s for {}{}", seconds, what, describeScreen()));
+        device().stepFrame();
+    }
+}
+
+void Journey::wait(double seconds)
+{
+    play(fmt::format("wait {}", seconds));
+}
+
+void Journey::tap(double x, double y)
+{
+    play(fmt::format("tap {} {}", x, y));
+}
+
+bool Journey::shows(std::string_view text)
+{
+    return driver::Survey(_driver->stage()).showsText(text);
+}
+
+std::string Journey::screen()
+{
+    return root().activeScreenID();
+}
+
+std::string Journey::describeScreen()
+{
+    const Value seen = driver::Survey(_driver->stage()).describe();
+    std::string description = fmt::format("\n  screen: {} {}\n  texts:", screen(), seen["popups"].toText());
+    for (const Value& text : seen["texts"].items())
+        description += " [" + text["text"].toText() + "]";
+    description += "\n  controls:";
+    for (const Value& control : seen["controls"].items())
+        description += " [" + control["name"].toText() + "]";
+    return description;
+}
+
+void Journey::shot(std::string_view name)
+{
+    const char* folder = std::getenv("VESSA_SHOTS");
+    if (!folder || !*folder)
+        return device().drawFrame();
+    std::filesystem::create_directories(folder);
+    play(fmt::format("shot {}/{}.png", folder, name));
+}
+
+Value::List Journey::outbox(std::string_view name)
+{
+    return device().outbox().read(name);
+}
+
+Value Journey::account()
+{
+    return server().getAccount(_deviceId);
+}
+
+void Journey::expectSameBooks()
+{
+    // An answer can give the client something more to say, such as a spurned partner.
+    for (int round = 0; round < 3; ++round) {
+        game().CommunicationsTickHandler();
+        waitFor([this] { return game().ServerPhp().QueuedMessagesCount() == 0; }, 30, "the queue to drain");
+    }
+
+    const tovan::GameDataClass& client = game().GameData();
+    const Value clientBooks = client.ToStartData();
+    const Value serverBooks = account();
+    for (const char* key : {"pc", "dp", "fishSlots", "achievements", "inboxData"})
+        EXPECT_EQ(clientBooks[key].toText(), serverBooks[key].toText()) << "The client's and the server's " << key;
+    for (const char* key : {"collection", "dragons"})
+        EXPECT_EQ(clientBooks[key].toText(), core::toJson(serverBooks[key])) << "The client's and the server's " << key;
+
+    std::vector<std::string> clientStock, serverStock;
+    for (const auto& koi : client.FishList())
+        clientStock.push_back(bookEntry(*koi));
+    for (const Value& text : serverBooks["fishList"].items()) {
+        const auto koi = tovan::GeneticsClass::MakeFromString(game().Host(), text.toText());
+        koi->SetAltName(serverBooks["names"][koi->SVR_fid()].toText());
+        serverStock.push_back(bookEntry(*koi));
+    }
+    for (const auto& egg : client.Eggs().EggList())
+        clientStock.push_back("egg " + egg->SVR_egid());
+    if (const auto egg = client.Eggs().NewEgg(); egg && egg->Egid() >= 0 && !client.Eggs().GetEgg(egg->Egid()))
+        clientStock.push_back("egg " + egg->SVR_egid());
+    for (const Value& egg : serverBooks["eggs"].items())
+        serverStock.push_back("egg " + egg["egid"].toText());
+    EXPECT_THAT(clientStock, testing::UnorderedElementsAreArray(serverStock)) << "The client's koi and eggs";
+}
+
+Value::List Journey::posted(std::string_view command) const
+{
+    Value::List forms;
+    for (const host::HttpRequest& request : _requests)
+        if (request.url.ends_with(fmt::format("/{}.php", command)))
+            forms.push_back(core::decodeForm(request.body));
+    return forms;
+}
+
+GameClass& Journey::game()
+{
+    return *GameClass::Obj;
+}
+
+server::GameServer& Journey::server()
+{
+    return *dynamic_cast<driven::DrivenGame&>(_driver->app()).hosted().embeddedServer();
+}
+
+host::Device& Journey::device()
+{
+    return _driver->device();
+}
+
+} // namespace support

@@ -6,6 +6,7 @@
 #include "lib/services/analytics/AnalyticsServiceClass.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
+#include "tovan/pond/EggClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/LaunchImage.h"
 #include "tovan/shell/ScreenLoadingClass.h"
@@ -45,8 +46,10 @@ void RootClass::OnThemeLoaded()
 void RootClass::AssetLoadingUpdate(double progress)
 {
     _assetLoadingScreen->AssetLoadingUpdate(progress);
-    if (progress == 1)
+    if (progress == 1) {
+        EggClass::PregenerateDisplacementMap();
         showOnAssetsLoaded();
+    }
 }
 
 void RootClass::showOnAssetsLoaded()

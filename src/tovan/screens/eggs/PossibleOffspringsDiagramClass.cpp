@@ -1,0 +1,149 @@
+#include "tovan/screens/eggs/PossibleOffspringsDiagramClass.h"
+
+#include "lib/controls/ControlsHelper.h"
+#include "lib/locale/Loc.h"
+#include "platform/scene/Tween.h"
+#include "tovan/koi/FishClass.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/shell/AssetManagerClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/ui/Art.h"
+#include "tovan/ui/Styles.h"
+
+namespace tovan {
+
+namespace {
+
+using lib::ControlsHelper;
+using Diagram = PossibleOffspringsDiagramClass;
+
+constexpr double PARENT_FISH_POSITION_Y = 56.5;
+constexpr double TICK_IMAGE_SCALE = 0.7;
+constexpr double TICK_Y = 130;
+constexpr double OFFSPRING_Y = 156;
+constexpr double OFFSPRING_PITCH = 48.15;
+constexpr double OFFSPRING_SCALE = 0.8;
+constexpr double LEGEND_TOP = 233;
+constexpr double DIVIDER_WIDTH = 363.8;
+
+// Seconds.
+constexpr double FIRST_FISH_DELAY = 0.5;
+constexpr double NEXT_FISH_DELAY = 0.1;
+constexpr double FADE_IN = 0.2;
+
+/// At level 1, whatever its real one.
+std::shared_ptr<GeneticsClass> YoungParent(std::string_view text)
+{
+    const auto record = GeneticsClass::MakeFromString(GameClass::Obj->Host(), text);
+    record->SetSVR_xp("0");
+    return record;
+}
+
+std::vector<int> Choices(int first, int second)
+{
+    return first == second ? std::vector{first} : std::vector{first, second};
+}
+
+std::shared_ptr<scene::Image> MakeTick()
+{
+    const auto tick = art::koiCollectionTickTexture.Image();
+    tick->setScale(TICK_IMAGE_SCALE);
+    return tick;
+}
+
+} // namespace
+
+std::vector<KoiLook> Diagram::CreateOffspringPermutations(const KoiLook& parent1, const KoiLook& parent2)
+{
+    std::vector<KoiLook> looks;
+    for (const int base : Choices(parent1.base, parent2.base))
+        for (const int spot : Choices(parent1.spot, parent2.spot))
+            for (const int pattern : Choices(parent1.pattern, parent2.pattern))
+                looks.push_back({pattern, base, spot});
+    return looks;
+}
+
+Diagram::PossibleOffspringsDiagramClass(std::string_view parent1, std::string_view parent2)
+    : _parents{YoungParent(parent1), YoungParent(parent2)},
+      _offspring(CreateOffspringPermutations(_parents[0]->Look().Safe(), _parents[1]->Look().Safe()))
+{
+}
+
+void Diagram::initialize()
+{
+    setSize(WIDTH, HEIGHT);
+    setPivot(WIDTH / 2, HEIGHT / 2);
+    setTouchable(false);
+    CreateComponents();
+    CreateLegend();
+    scene::delayCall(FIRST_FISH_DELAY, {*this, &Diagram::CreateNextFish});
+}
+
+void Diagram::CreateComponents()
+{
+    for (const double across : {0.35, 0.65})
+        ControlsHelper::PositionDisplayObject(*ControlsHelper::CreateImage(AssetManagerClass::Obj->getTexture("glow"), this),
+                                              {across * WIDTH, PARENT_FISH_POSITION_Y, true, 140, 70});
+    for (const double y : {115.26, LEGEND_TOP, HEIGHT})
+        ControlsHelper::PositionDisplayObject(*addChild(art::slotDividerTexture.Image()),
+                                              {WIDTH / 2, y, true, DIVIDER_WIDTH});
+
+    const auto addCaption = [this](std::string text, double top) {
+        ControlsHelper::CreateLabel(std::move(text), styles::BODY_WHITE_CENTER_LABEL, this)
+            ->setAnchors({.left = 0, .right = 0, .top = top});
+    };
+    addCaption(lib::Loc::T("Parents", "IDS_POSSIBLE_OFFSPRING_PARENTS"), 6.78);
+    addCaption(lib::Loc::T("Possible Offspring", "IDS_POSSIBLE_OFFSPRING"), 90.4);
+}
+
+void Diagram::CreateLegend()
+{
+    const auto legend = ControlsHelper::CreateLayoutGroup(ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = 6, .across = ui::Align::Centre}, this);
+    legend->setAnchors({.horizontalCentre = 0, .verticalCentre = LEGEND_TOP / 2});
+    legend->addChild(MakeTick());
+    ControlsHelper::CreateLabel(
+        lib::Loc::T("means Koi is in your collection", "IDS_POSSIBLE_OFFSPRING_KOI_IN_COLLECTION") + "  ",
+        styles::BODY_DKBLUE_LEFT_LABEL, legend)
+        ->setMaxWidth(DIVIDER_WIDTH - 30);
+}
+
+void Diagram::CreateNextFish()
+{
+    const int parents = static_cast<int>(_parents.size());
+    if (_created < parents)
+        CreateAndPositionParentFish(_created);
+    else
+        CreateOffspringFishAndTick(_created - parents);
+    if (++_created < parents + std::ssize(_offspring))
+        scene::delayCall(NEXT_FISH_DELAY, {*this, &Diagram::CreateNextFish});
+}
+
+void Diagram::CreateAndPositionParentFish(int index)
+{
+    const bool first = index == 0;
+    FadeInFish(_parents[index], {(first ? 0.42 : 0.58) * WIDTH, PARENT_FISH_POSITION_Y}, first ? lib::Common::PI : 0, 1);
+}
+
+void Diagram::CreateOffspringFishAndTick(int index)
+{
+    const KoiLook& look = _offspring[index];
+    const auto record = GeneticsClass::MakeFromSkin(GameClass::Obj->Host(), look.pattern, look.base, look.spot);
+    const double x = WIDTH / 2 + OFFSPRING_PITCH * (index - static_cast<double>(_offspring.size() - 1) / 2);
+    FadeInFish(record, {x, OFFSPRING_Y}, lib::Common::HALF_PI, OFFSPRING_SCALE);
+    if (GameClass::Obj->GameData().HaveFishInCollection(*record))
+        ui::centreAt(*addChild(MakeTick()), {x, TICK_Y});
+}
+
+void Diagram::FadeInFish(std::shared_ptr<GeneticsClass> record, core::Point head, double rotation, double scale)
+{
+    const auto koi = addChild(scene::make<FishClass>());
+    koi->InitialiseFromGenetics(std::move(record));
+    koi->setPosition(head);
+    koi->setRotation(rotation);
+    koi->setScale(scale);
+    koi->SwimInPlace();
+    koi->setAlpha(0);
+    scene::tween(*koi, FADE_IN).alpha(1);
+}
+
+} // namespace tovan

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/LayoutGroup.h"
+#include "tovan/model/GeneticsClass.h"
+
+namespace tovan {
+
+/// Shows an egg's parents and, below them, every koi that it can hatch into, ticking those already collected. The koi
+/// appear one by one. Its host owns it, and places it by its centre.
+class PossibleOffspringsDiagramClass final : public ui::LayoutGroup {
+public:
+    static constexpr double WIDTH = 428;
+    static constexpr double HEIGHT = 275;
+
+    /// Each mix of the parents' base colours, spot colours and patterns, once; the pattern changes fastest.
+    static std::vector<KoiLook> CreateOffspringPermutations(const KoiLook& parent1, const KoiLook& parent2);
+
+    /// The parents are koi texts.
+    PossibleOffspringsDiagramClass(std::string_view parent1, std::string_view parent2);
+
+private:
+    void initialize() override;
+    void CreateComponents();
+    void CreateLegend();
+
+    void CreateNextFish();
+    void CreateAndPositionParentFish(int index);
+    void CreateOffspringFishAndTick(int index);
+    void FadeInFish(std::shared_ptr<GeneticsClass> record, core::Point head, double rotation, double scale);
+
+    std::array<std::shared_ptr<GeneticsClass>, 2> _parents;
+    std::vector<KoiLook> _offspring;
+    /// How many koi are shown, parents first.
+    int _created = 0;
+};
+
+} // namespace tovan

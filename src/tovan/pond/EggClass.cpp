@@ -30,7 +30,8 @@ scene::TexturePtr MakeNoise(double eggScale)
     const double pixelsPerUnit = contentScale * NOISE_SPREAD * eggScale;
     const core::Size blob = AssetManagerClass::Obj->getTexture(BLOB)->size();
 
-    host::Bitmap noise(static_cast<int>(blob.width * pixelsPerUnit + 1), static_cast<int>(blob.height * pixelsPerUnit + 1));
+    host::Bitmap noise(static_cast<int>(blob.width * pixelsPerUnit + 1),
+                       static_cast<int>(blob.height * pixelsPerUnit + 1));
     noise.fillNoise(pixelsPerUnit * NOISE_FEATURE, pixelsPerUnit * NOISE_FEATURE, core::random().bits());
     host::Bitmap twice(noise.width(), 2 * noise.height());
     twice.copyPixels(noise);

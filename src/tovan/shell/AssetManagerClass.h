@@ -39,7 +39,10 @@ public:
     void getOnDemandBitmap(const std::string& name);
 
     /// For a texture that is made at run time and shared.
-    void addTexture(std::string name, scene::TexturePtr texture) { _assets.addTexture(std::move(name), std::move(texture)); }
+    void addTexture(std::string name, scene::TexturePtr texture)
+    {
+        _assets.addTexture(std::move(name), std::move(texture));
+    }
     /// Whoever still shows the texture keeps it; it is freed with the last of them.
     void removeTexture(const std::string& name) { _assets.removeTexture(name); }
     /// Data or a bitmap.

@@ -82,8 +82,9 @@ void Diagram::initialize()
 void Diagram::CreateComponents()
 {
     for (const double across : {0.35, 0.65})
-        ControlsHelper::PositionDisplayObject(*ControlsHelper::CreateImage(AssetManagerClass::Obj->getTexture("glow"), this),
-                                              {across * WIDTH, PARENT_FISH_POSITION_Y, true, 140, 70});
+        ControlsHelper::PositionDisplayObject(
+            *ControlsHelper::CreateImage(AssetManagerClass::Obj->getTexture("glow"), this),
+            {across * WIDTH, PARENT_FISH_POSITION_Y, true, 140, 70});
     for (const double y : {115.26, LEGEND_TOP, HEIGHT})
         ControlsHelper::PositionDisplayObject(*addChild(art::slotDividerTexture.Image()),
                                               {WIDTH / 2, y, true, DIVIDER_WIDTH});
@@ -98,7 +99,8 @@ void Diagram::CreateComponents()
 
 void Diagram::CreateLegend()
 {
-    const auto legend = ControlsHelper::CreateLayoutGroup(ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = 6, .across = ui::Align::Centre}, this);
+    const auto legend = ControlsHelper::CreateLayoutGroup(
+        ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = 6, .across = ui::Align::Centre}, this);
     legend->setAnchors({.horizontalCentre = 0, .verticalCentre = LEGEND_TOP / 2});
     legend->addChild(MakeTick());
     ControlsHelper::CreateLabel(
@@ -121,7 +123,8 @@ void Diagram::CreateNextFish()
 void Diagram::CreateAndPositionParentFish(int index)
 {
     const bool first = index == 0;
-    FadeInFish(_parents[index], {(first ? 0.42 : 0.58) * WIDTH, PARENT_FISH_POSITION_Y}, first ? lib::Common::PI : 0, 1);
+    FadeInFish(_parents[index], {(first ? 0.42 : 0.58) * WIDTH, PARENT_FISH_POSITION_Y}, first ? lib::Common::PI : 0,
+               1);
 }
 
 void Diagram::CreateOffspringFishAndTick(int index)

@@ -8,11 +8,14 @@ class Analytics;
 class Billing;
 class DisplayAds;
 class Extensions;
+class GameServices;
 class Network;
 class Notifications;
 class PageBridge;
 class ShareSheet;
+class SocialNetwork;
 class VideoAds;
+class WebGraph;
 
 /// What the device offers beyond its window, each service behind an interface. It starts out with the local stand-ins
 /// for the current device; a port or a test puts in its own. An empty slot is a service that the device lacks.
@@ -31,11 +34,14 @@ public:
     std::shared_ptr<Billing> billing;
     std::shared_ptr<DisplayAds> displayAds;
     std::shared_ptr<Extensions> extensions;
+    std::shared_ptr<GameServices> gameServices;
     std::shared_ptr<Network> network;
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<PageBridge> pageBridge;
     std::shared_ptr<ShareSheet> shareSheet;
+    std::shared_ptr<SocialNetwork> socialNetwork;
     std::shared_ptr<VideoAds> videoAds;
+    std::shared_ptr<WebGraph> webGraph;
 };
 
 } // namespace services

@@ -1,0 +1,96 @@
+#include "tovan/screens/menu/ScreenSettingsClass.h"
+
+#include "lib/audio/AudioClass.h"
+#include "lib/controls/ControlsHelper.h"
+#include "lib/locale/Loc.h"
+#include "tovan/screens/menu/MenuParts.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/ui/Styles.h"
+
+namespace tovan {
+
+namespace {
+
+using lib::ControlsHelper;
+using lib::Loc;
+
+// Of the column's width.
+constexpr double LABEL_LEFT = 0.13, CONTROL_LEFT = 0.64, CONTROL_CENTRE = 0.77;
+constexpr double SWITCH_WIDTH = 2 * (CONTROL_CENTRE - CONTROL_LEFT) * MENU_COLUMN_WIDTH;
+constexpr double SECTION_GAP = 28, TITLE_HEIGHT = 34, ROW_HEIGHT = 62;
+
+void SetSound(bool on)
+{
+    GameClass::Obj->Audio().SetSoundOn(on);
+    GameClass::Obj->SetFlagSound(on);
+}
+
+void SetMusic(bool on)
+{
+    GameClass::Obj->Audio().SetMusicOn(on);
+    GameClass::Obj->SetFlagMusic(on);
+}
+
+} // namespace
+
+ScreenSettingsClass::ScreenSettingsClass()
+{
+    _headerTitle = Loc::T("Settings", "IDS_SETTINGS_HEADER");
+    _enableBackgroundCaustics = true;
+}
+
+void ScreenSettingsClass::initializeHandler()
+{
+    ScreenBasePanelClass::initializeHandler();
+    _column = AddMenuColumn(content());
+    AddAudioSection();
+
+    const auto buildInfo = AddBuildInfoButton(*_column);
+    ControlsHelper::CreateLabel(
+        Loc::T("Tap to copy the player ID below and paste it somewhere safe.", "IDS_BUILD_INFO_WARNING_LABEL") + "  ",
+        styles::SMALL_WHITE_MULTILINE_CENTER_LABEL, _column)
+        ->setAnchors({.left = ui::share(LABEL_LEFT), .right = ui::share(LABEL_LEFT), .bottom = ui::from(*buildInfo, 2)});
+}
+
+void ScreenSettingsClass::AddAudioSection()
+{
+    const lib::AudioClass& audio = GameClass::Obj->Audio();
+    AddSection(Loc::T("Audio", "IDS_SETTINGS_AUDIO"));
+    AddSwitch(Loc::T("Sound", "IDS_SETTINGS_SOUND"), "soundSwitch", audio.SoundOn(), {*this, &SetSound});
+    AddSwitch(Loc::T("Music", "IDS_SETTINGS_MUSIC"), "musicSwitch", audio.MusicOn(), {*this, &SetMusic});
+}
+
+void ScreenSettingsClass::AddSection(std::string title)
+{
+    _nextTop += SECTION_GAP;
+    ControlsHelper::CreateLabel(std::move(title), styles::BIG_DKBLUE_LEFT_LABEL, _column)
+        ->setAnchors({.left = ui::share(LABEL_LEFT), .right = ui::share(LABEL_LEFT), .top = _nextTop});
+    AddDivider(*_column, _nextTop + TITLE_HEIGHT);
+    _nextTop += TITLE_HEIGHT + 10;
+}
+
+void ScreenSettingsClass::AddRow(std::string label, const std::shared_ptr<ui::Control>& control)
+{
+    const auto text = ControlsHelper::CreateLabel(std::move(label), styles::BIG_WHITE_LEFT_LABEL, _column);
+    text->setHeight(ROW_HEIGHT);
+    text->setAnchors({.left = ui::share(LABEL_LEFT), .right = ui::share(1 - CONTROL_LEFT, 8), .top = _nextTop});
+    _column->addChild(control)->setAnchors(
+        {.horizontalCentre = ui::share(CONTROL_CENTRE - 0.5), .verticalCentre = ui::from(*text)});
+    _nextTop += ROW_HEIGHT;
+}
+
+std::shared_ptr<ui::ToggleSwitch> ScreenSettingsClass::AddSwitch(std::string label, std::string name, bool on,
+                                                                 core::Callback<bool> onChange)
+{
+    const auto tell = [onChange](core::Event& event) { onChange(static_cast<ui::ToggleSwitch*>(event.target())->isSelected()); };
+    const auto toggle = ControlsHelper::CreateToggleSwitch({.selected = on,
+                                                            .onText = Loc::T("On", "IDS_ON"),
+                                                            .offText = Loc::T("Off", "IDS_OFF"),
+                                                            .handler = {*this, tell},
+                                                            .name = std::move(name)});
+    toggle->setWidth(SWITCH_WIDTH);
+    AddRow(std::move(label), toggle);
+    return toggle;
+}
+
+} // namespace tovan

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "lib/controls/ControlOptions.h"
+#include "platform/ui/ToggleSwitch.h"
+#include "tovan/ui/ScreenBasePanelClass.h"
+
+namespace tovan {
+
+/// The switches for sound, music and the social platforms, and the player's id to copy.
+class ScreenSettingsClass final : public ScreenBasePanelClass {
+public:
+    ScreenSettingsClass();
+
+private:
+    void initializeHandler() override;
+    void AddAudioSection();
+
+    // Each of these goes below what was added before.
+    void AddSection(std::string title);
+    /// A label, and the control centred beside it.
+    void AddRow(std::string label, const std::shared_ptr<ui::Control>& control);
+    std::shared_ptr<ui::ToggleSwitch> AddSwitch(std::string label, std::string name, bool on, core::Callback<bool> onChange);
+
+    core::Ref<ui::LayoutGroup> _column;
+    double _nextTop = 0;
+};
+
+} // namespace tovan

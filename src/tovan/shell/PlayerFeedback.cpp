@@ -5,6 +5,7 @@
 #include "platform/host/Device.h"
 #include "platform/scene/Tween.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/screens/menu/PopupSupportClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/PondLink.h"
 
@@ -42,13 +43,11 @@ void PlayerFeedback::AskForPlayerFeedback()
 void PlayerFeedback::OpenSupport()
 {
     if (_game.ServerIsOffline()) {
-        GameClass::ShowAlertOk(Loc::T("There is no connection to the Server at the moment. Please try again when you "
-                                      "have a connection.",
-                                      "IDS_SUPPORT_NO_CONNECTION_MESSAGE"),
-                               {}, lib::AlertType::ALERT_INFO);
+        PopupSupportClass::ShowNoConnection();
         return;
     }
     _game.SetFlagNewSupportMessages(false);
+    scene::make<PopupSupportClass>()->Show();
 }
 
 void PlayerFeedback::OpenStorePage()

@@ -1,5 +1,11 @@
 #include "tovan/shell/ScreenTable.h"
 
+#include "tovan/screens/menu/ScreenCreditsClass.h"
+#include "tovan/screens/menu/ScreenHelpClass.h"
+#include "tovan/screens/menu/ScreenMainMenu.h"
+#include "tovan/screens/menu/ScreenNewsClass.h"
+#include "tovan/screens/menu/ScreenOrvaneClass.h"
+#include "tovan/screens/menu/ScreenSettingsClass.h"
 #include "tovan/shell/RootClass.h"
 
 namespace tovan {
@@ -19,7 +25,7 @@ std::vector<ScreenRow> ScreenTable()
     using R = RootClass;
     return {
         {R::MAIN_MENU,
-         nullptr,
+         Make<ScreenMainMenu>,
          {R::POND,
           R::FISH_SLOTS,
           R::FISH_DETAIL,
@@ -76,12 +82,12 @@ std::vector<ScreenRow> ScreenTable()
         {R::INBOX, nullptr, {R::FISH_SLOTS}},
         {R::GIFT_KOI, nullptr, {R::FISH_SLOTS}},
 
-        {R::NEWS, nullptr, {}},
+        {R::NEWS, Make<ScreenNewsClass>, {}},
         {R::ACHIEVEMENTS, nullptr, {}},
-        {R::HELP, nullptr, {}},
-        {R::ORVANE, nullptr, {R::CREDITS}},
-        {R::CREDITS, nullptr, {}},
-        {R::SETTINGS, nullptr, {}},
+        {R::HELP, Make<ScreenHelpClass>, {}},
+        {R::ORVANE, Make<ScreenOrvaneClass>, {R::CREDITS}},
+        {R::CREDITS, Make<ScreenCreditsClass>, {}},
+        {R::SETTINGS, Make<ScreenSettingsClass>, {}},
     };
 }
 

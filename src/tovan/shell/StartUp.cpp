@@ -185,8 +185,7 @@ void StartUp::StartGame()
     _game.Audio().SetSoundOn(_isNewUser || _game.FlagSound());
     _game.Audio().SetMusicOn(_isNewUser || _game.FlagMusic());
     root.TransitionManager().PushOntoStack(RootClass::MAIN_MENU);
-    if (root.hasScreen(RootClass::POND))
-        root.showScreen(RootClass::POND);
+    root.showScreen(root.hasScreen(RootClass::POND) ? RootClass::POND : RootClass::MAIN_MENU);
 
     if (_game.ClientPlatform().HasNetworkConnection())
         _game.ServerPhp().SendFirstQueuedMessage();

@@ -2,12 +2,15 @@
 
 #include "lib/controls/ControlsHelper.h"
 #include "lib/locale/Loc.h"
+#include "tovan/koi/FishClass.h"
 #include "tovan/model/GeneticsClass.h"
 #include "tovan/screens/menu/MenuParts.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/ui/Divider.h"
 #include "tovan/ui/LevelGaugeClass.h"
 #include "tovan/ui/Styles.h"
+
+#include <numbers>
 
 namespace tovan {
 
@@ -16,7 +19,7 @@ namespace {
 constexpr core::Rect WINDOW{0, 0, MENU_COLUMN_WIDTH, 128};
 constexpr core::Size GLOW{310, 130};
 // From the window's centre.
-constexpr double GAUGE_X = -151, PLAY_X = 156;
+constexpr double GAUGE_X = -151, KOI_HEAD_X = 47, PLAY_X = 156;
 
 } // namespace
 
@@ -55,6 +58,12 @@ void CurrentKoiPanel::RefreshFishImage(const std::shared_ptr<GeneticsClass>& koi
     _level->setVisible(koi != nullptr);
     if (!koi)
         return;
+    const auto fish = _window->addChild(scene::make<FishClass>());
+    fish->InitialiseFromGenetics(koi);
+    fish->setPosition(WINDOW.centre() + core::Point{KOI_HEAD_X, 0});
+    fish->setRotation(std::numbers::pi);
+    fish->SwimInPlace();
+    _fish = fish;
     _level->Reset(*koi);
 }
 

@@ -42,7 +42,7 @@ ScreenSettingsClass::ScreenSettingsClass()
 void ScreenSettingsClass::initializeHandler()
 {
     ScreenBasePanelClass::initializeHandler();
-    _column = AddMenuColumn(content());
+    _column = core::pin(AddMenuColumn(content()));
     AddAudioSection();
 
     const auto buildInfo = AddBuildInfoButton(*_column);

@@ -21,7 +21,7 @@ private:
     void AddRow(std::string label, const std::shared_ptr<ui::Control>& control);
     std::shared_ptr<ui::ToggleSwitch> AddSwitch(std::string label, std::string name, bool on, core::Callback<bool> onChange);
 
-    core::Ref<ui::LayoutGroup> _column;
+    std::shared_ptr<ui::LayoutGroup> _column;
     double _nextTop = 0;
 };
 

@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t STEPS_PER_FRAME = 5;
 constexpr double ALPHA = 0.7;
 constexpr double BACKGROUND_CAUSTIC_SCALE = 4;
+/// Dims the light, so that white lettering stands out against it.
+constexpr scene::Colour BACKGROUND_CAUSTIC_TINT = 0x6A8088;
 
 } // namespace
 
@@ -54,6 +56,7 @@ std::shared_ptr<BackgroundCausticsImageClass> MakeBackgroundCaustics()
 {
     const auto caustics = scene::make<BackgroundCausticsImageClass>();
     caustics->SetCausticScale(BACKGROUND_CAUSTIC_SCALE);
+    caustics->setColour(BACKGROUND_CAUSTIC_TINT);
     return caustics;
 }
 

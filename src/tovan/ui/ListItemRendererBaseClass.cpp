@@ -56,7 +56,8 @@ void ListItemRendererBaseClass::CreateFishFromGenetics(std::shared_ptr<GeneticsC
     invalidate();
 }
 
-void ListItemRendererBaseClass::CreateFishFromColourAndPatternIndex(int pattern, int baseColour, int spotColour, int level)
+void ListItemRendererBaseClass::CreateFishFromColourAndPatternIndex(int pattern, int baseColour, int spotColour,
+                                                                    int level)
 {
     CreateFishFromGenetics(GeneticsClass::MakeFromSkin(GameClass::Obj->Host(), pattern, baseColour, spotColour,
                                                        GeneticsClass::MinXpFromLevel(level)));

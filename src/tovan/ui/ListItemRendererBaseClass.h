@@ -13,8 +13,9 @@ namespace tovan {
 class FishClass;
 class GeneticsClass;
 
-/// The base of the game's list rows, through `ListRow<Item>`: a divider, taps with an optional highlight, and a koi that
-/// swims in place before a glow. A row sets the flags in its constructor, and calls this `initialize` from its own.
+/// The base of the game's list rows, through `ListRow<Item>`: a divider, taps with an optional highlight, and a koi
+/// that swims in place before a glow. A row sets the flags in its constructor, and calls this `initialize` from its
+/// own.
 class ListItemRendererBaseClass : public ui::LayoutGroup {
 protected:
     void initialize() override;
@@ -30,7 +31,8 @@ protected:
     /// For turning and scaling each new `_fish`.
     virtual void CustomiseFishOnCreation() {}
     /// Puts the koi's head there, and the glow behind its body.
-    void SetupFishAndGlow(double x, double y, double scaleX = 0.75, double scaleY = 0.75, double rotation = std::numbers::pi);
+    void SetupFishAndGlow(double x, double y, double scaleX = 0.75, double scaleY = 0.75,
+                          double rotation = std::numbers::pi);
 
     /// Holds a tap back from the list until the highlight has played. Called only with `_playTouchEffect`.
     virtual void TouchTriggeredHandler(core::Event& event);

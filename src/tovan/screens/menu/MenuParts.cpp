@@ -39,10 +39,11 @@ void AddDivider(scene::Sprite& parent, ui::Offset top)
 
 std::shared_ptr<ui::Button> AddBuildInfoButton(scene::Sprite& parent)
 {
-    const auto button = lib::ControlsHelper::CreateButton({.label = GameClass::BuildInfo(),
-                                                           .handler = {parent, [] { GameClass::OnBuildInfoLabelTriggered(); }},
-                                                           .parent = parent,
-                                                           .name = "buildInfoButton"});
+    const auto button =
+        lib::ControlsHelper::CreateButton({.label = GameClass::BuildInfo(),
+                                           .handler = {parent, [] { GameClass::OnBuildInfoLabelTriggered(); }},
+                                           .parent = parent,
+                                           .name = "buildInfoButton"});
     button->setLabelFormat(theme::Lettering(14));
     button->setMaxWidth(MENU_COLUMN_WIDTH - MARGIN);
     button->setAnchors({.bottom = 2, .horizontalCentre = 0});

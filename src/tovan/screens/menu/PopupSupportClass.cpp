@@ -45,7 +45,8 @@ void PopupSupportClass::initialize()
     AddMessageField();
 
     ServerInterfaceClass& server = GameClass::Obj->ServerPhp();
-    server.listen(ServerResponseEvent::GET_SUPPORT_HISTORY, *this, &PopupSupportClass::GetSupportHistory_CompleteHandler);
+    server.listen(ServerResponseEvent::GET_SUPPORT_HISTORY, *this,
+                  &PopupSupportClass::GetSupportHistory_CompleteHandler);
     // The offline answer comes inside the call, and its alert belongs above this pop-up, which is not shown yet.
     core::Scheduler::current().callLater({*this, [&server] { server.GetSupportHistory(); }});
 }
@@ -61,9 +62,11 @@ void PopupSupportClass::AddEmailField()
     _email = ControlsHelper::CreateTextInput({}, {}, this);
     _email->setName("emailInput");
     _email->setAnchors({share(EMAIL_LEFT, inset), inset, share(EMAIL_TOP, inset), share(1 - LOG_TOP, inset)});
-    const auto label = ControlsHelper::CreateLabel(Loc::T("Email:", "IDS_SUPPORT_EMAIL"), styles::BODY_WHITE_LEFT_LABEL, this);
+    const auto label =
+        ControlsHelper::CreateLabel(Loc::T("Email:", "IDS_SUPPORT_EMAIL"), styles::BODY_WHITE_LEFT_LABEL, this);
     label->setWrap(false);
-    label->setAnchors({.left = inset + TEXT_MARGIN, .right = share(1 - EMAIL_LEFT), .verticalCentre = ui::from(*_email)});
+    label->setAnchors(
+        {.left = inset + TEXT_MARGIN, .right = share(1 - EMAIL_LEFT), .verticalCentre = ui::from(*_email)});
 }
 
 void PopupSupportClass::AddLog()
@@ -105,7 +108,8 @@ void PopupSupportClass::GetSupportHistory_CompleteHandler(const ServerResponseEv
     if (answer.data.has("email"))
         _email->setText(lib::Base64::decode(answer.data["email"].toText(), true));
     _log->label().setHtml(true);
-    _log->label().setText(SupportLog::FormatHistory(core::parseJson(answer.data["data"].toText()), GameClass::Obj->ServerTimeNow()));
+    _log->label().setText(
+        SupportLog::FormatHistory(core::parseJson(answer.data["data"].toText()), GameClass::Obj->ServerTimeNow()));
     _send->setEnabled(true);
     _log->scrollTo(_log->maxScrollPosition(), SCROLL_SECONDS);
 }

@@ -44,7 +44,10 @@ void ScreenCreditsClass::initializeHandler()
     _roll->setElastic(false);
     _roll->setScrollBar(nullptr);
     _roll->label().setHtml(true);
-    _roll->label().setFormat(theme::Lettering(19, styles::DARK_BLUE, host::TextAlign::Centre, false));
+    host::TextFormat format = theme::Lettering(19, styles::DARK_BLUE, host::TextAlign::Centre, false);
+    // A pale glow keeps the dark letters readable where the water is deepest.
+    format.shadow = host::TextShadow{.colour = {styles::LIGHT_BLUE, 0.8}, .offset = {}, .blur = 4};
+    _roll->label().setFormat(std::move(format));
     _roll->label().setText(std::string(CREDITS));
     AppClass::Obj->RootInstance().listen(ui::TRANSITION_COMPLETE, *this, &ScreenCreditsClass::OnTransitionComplete);
 }

@@ -32,7 +32,8 @@ std::vector<Section> Sections()
     return {
         {Loc::T("How to feed your koi?", "IDS_HELP_HOW_TO_FEED_YOUR_KOI"),
          "HelpFeedKoi",
-         {Loc::T("Tap on food to target", "IDS_HELP_TAP_ON_FOOD"), Loc::T("Koi will follow target", "IDS_HELP_KOI_FOLLOW_TARGET")}},
+         {Loc::T("Tap on food to target", "IDS_HELP_TAP_ON_FOOD"),
+          Loc::T("Koi will follow target", "IDS_HELP_KOI_FOLLOW_TARGET")}},
         {Loc::T("How to eat at a faster rate?", "IDS_HELP_HOW_TO_EAT_FASTER"),
          "HelpEatFaster",
          {Loc::T("Collect boosts to improve abilities", "IDS_HELP_COLLECT_BOOSTS")}},

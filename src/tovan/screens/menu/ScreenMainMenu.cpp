@@ -79,7 +79,8 @@ void ScreenMainMenu::AddMainButtons()
     grid.setAnchors({.top = MAIN_BUTTONS_TOP, .horizontalCentre = 0});
     AddMainButton(grid, art::iconKoiTexture, Loc::T("My Koi", "IDS_MY_KOI"), SHOW_FISH_SLOTS);
     AddMainButton(grid, art::iconEggTexture, Loc::T("Eggs", "IDS_EGGS"), SHOW_EGGS);
-    AddMainButton(grid, art::iconKoiCollectionTexture, Loc::T("Collection", "IDS_COLLECTION") + " ", SHOW_COLLECTION_PATTERNS);
+    AddMainButton(grid, art::iconKoiCollectionTexture, Loc::T("Collection", "IDS_COLLECTION") + " ",
+                  SHOW_COLLECTION_PATTERNS);
     AddMainButton(grid, art::iconDragonTexture, Loc::T("Dragons", "IDS_DRAGONS"), SHOW_DRAGONS_PATTERNS);
     AddMainButton(grid, art::iconShopTexture, Loc::T("Shop", "IDS_SHOP"), SHOW_SHOP);
     AddMainButton(grid, art::iconAchievementsTexture, Loc::T("Awards", "IDS_ACHIEVEMENTS"), SHOW_ACHIEVEMENTS);
@@ -107,17 +108,20 @@ void ScreenMainMenu::AddFooter()
     bar->setBackground(art::toolbarBackgroundTexture.Image());
     bar->setHeight(FOOTER_HEIGHT);
     bar->setPadding({.top = 12});
-    AddFooterButton(*bar, Loc::T("Settings", "IDS_SETTINGS"), art::iconSettingsTexture, art::iconSettingsDownTexture, SHOW_SETTINGS);
+    AddFooterButton(*bar, Loc::T("Settings", "IDS_SETTINGS"), art::iconSettingsTexture, art::iconSettingsDownTexture,
+                    SHOW_SETTINGS);
     AddFooterButton(*bar, Loc::T("Help", "IDS_HELP"), art::iconHelpTexture, art::iconHelpDownTexture, SHOW_HELP);
     AddFooterButton(*bar, Loc::T("Inbox", "IDS_INBOX"), art::iconInboxTexture, art::iconInboxDownTexture, SHOW_INBOX);
-    AddFooterButton(*bar, Loc::T("Ranking", "IDS_RANKING"), art::iconRankingTexture, art::iconRankingDownTexture, SHOW_RANKING);
+    AddFooterButton(*bar, Loc::T("Ranking", "IDS_RANKING"), art::iconRankingTexture, art::iconRankingDownTexture,
+                    SHOW_RANKING);
     AddFooterButton(*bar, Loc::T("News", "IDS_NEWS"), art::iconNewsTexture, art::iconNewsDownTexture, SHOW_NEWS);
-    AddFooterButton(*bar, Loc::T("Orvane", "IDS_ORVANE"), art::iconOrvaneTexture, art::iconOrvaneDownTexture, SHOW_ORVANE);
+    AddFooterButton(*bar, Loc::T("Orvane", "IDS_ORVANE"), art::iconOrvaneTexture, art::iconOrvaneDownTexture,
+                    SHOW_ORVANE);
     setFooter(bar);
 }
 
-void ScreenMainMenu::AddFooterButton(ui::LayoutGroup& footer, std::string label, art::Picture icon, art::Picture downIcon,
-                                     std::string_view event)
+void ScreenMainMenu::AddFooterButton(ui::LayoutGroup& footer, std::string label, art::Picture icon,
+                                     art::Picture downIcon, std::string_view event)
 {
     const auto button = ControlsHelper::CreateButton(
         {.label = std::move(label),
@@ -153,7 +157,8 @@ void ScreenMainMenu::UpdateRedDots()
     SetRedDot(SHOW_COLLECTION_PATTERNS, Count(data.CollectionsRecentlyCompleted.size()));
     SetRedDot(SHOW_DRAGONS_PATTERNS, Count(data.DragonCollectionsRecentlyCompleted.size()));
     SetRedDot(SHOW_SHOP, Mark(data.SpecialOffersRedDotVisible()));
-    SetRedDot(SHOW_ACHIEVEMENTS, Count(lib::Common::NumberOfSetBits(data.Achievements().GetAchievementsRecentlyUnlocked())));
+    SetRedDot(SHOW_ACHIEVEMENTS,
+              Count(lib::Common::NumberOfSetBits(data.Achievements().GetAchievementsRecentlyUnlocked())));
 }
 
 void ScreenMainMenu::SetRedDot(std::string_view event, const std::string& character)

@@ -80,7 +80,8 @@ void ScreenOrvaneClass::initializeHandler()
 
 void ScreenOrvaneClass::AddBanners(ui::LayoutGroup& column)
 {
-    const auto title = AddLine(column, Loc::T("More games from Orvane!", "IDS_ORVANE_MORE_GAMES"), styles::BIG_WHITE_CENTER_LABEL, 12);
+    const auto title =
+        AddLine(column, Loc::T("More games from Orvane!", "IDS_ORVANE_MORE_GAMES"), styles::BIG_WHITE_CENTER_LABEL, 12);
     const auto first = column.addChild(scene::make<Banner>("trimboBanner", TRIMBO_WEBPAGE_URL));
     const auto second = column.addChild(scene::make<Banner>("pelvarBanner", PELVAR_WEBPAGE_URL));
     first->setAnchors({.top = ui::from(*title, 8)});
@@ -92,7 +93,8 @@ void ScreenOrvaneClass::AddBanners(ui::LayoutGroup& column)
 void ScreenOrvaneClass::AddSocialButtons(ui::LayoutGroup& column)
 {
     const auto item = [](std::string name, art::Picture icon, art::Picture downIcon, core::Callback<> open) {
-        return ui::ButtonItem{.triggered = std::move(open), .icon = icon.Image(), .downIcon = downIcon.Image(), .name = std::move(name)};
+        return ui::ButtonItem{
+            .triggered = std::move(open), .icon = icon.Image(), .downIcon = downIcon.Image(), .name = std::move(name)};
     };
     const auto caption = AddLine(column, Loc::T("Our social channels & website", "IDS_ORVANE_OUR_SOCIAL_CHANNELS"),
                                  styles::SMALL_WHITE_CENTER_LABEL, 372);

@@ -49,7 +49,8 @@ void ScreenSettingsClass::initializeHandler()
     ControlsHelper::CreateLabel(
         Loc::T("Tap to copy the player ID below and paste it somewhere safe.", "IDS_BUILD_INFO_WARNING_LABEL") + "  ",
         styles::SMALL_WHITE_MULTILINE_CENTER_LABEL, _column)
-        ->setAnchors({.left = ui::share(LABEL_LEFT), .right = ui::share(LABEL_LEFT), .bottom = ui::from(*buildInfo, 2)});
+        ->setAnchors(
+            {.left = ui::share(LABEL_LEFT), .right = ui::share(LABEL_LEFT), .bottom = ui::from(*buildInfo, 2)});
 }
 
 void ScreenSettingsClass::AddAudioSection()
@@ -82,7 +83,9 @@ void ScreenSettingsClass::AddRow(std::string label, const std::shared_ptr<ui::Co
 std::shared_ptr<ui::ToggleSwitch> ScreenSettingsClass::AddSwitch(std::string label, std::string name, bool on,
                                                                  core::Callback<bool> onChange)
 {
-    const auto tell = [onChange](core::Event& event) { onChange(static_cast<ui::ToggleSwitch*>(event.target())->isSelected()); };
+    const auto tell = [onChange](core::Event& event) {
+        onChange(static_cast<ui::ToggleSwitch*>(event.target())->isSelected());
+    };
     const auto toggle = ControlsHelper::CreateToggleSwitch({.selected = on,
                                                             .onText = Loc::T("On", "IDS_ON"),
                                                             .offText = Loc::T("Off", "IDS_OFF"),

@@ -19,7 +19,8 @@ private:
     void AddSection(std::string title);
     /// A label, and the control centred beside it.
     void AddRow(std::string label, const std::shared_ptr<ui::Control>& control);
-    std::shared_ptr<ui::ToggleSwitch> AddSwitch(std::string label, std::string name, bool on, core::Callback<bool> onChange);
+    std::shared_ptr<ui::ToggleSwitch> AddSwitch(std::string label, std::string name, bool on,
+                                                core::Callback<bool> onChange);
 
     std::shared_ptr<ui::LayoutGroup> _column;
     double _nextTop = 0;

@@ -43,7 +43,8 @@ std::string FormatHistory(const core::Value& rows, double now)
     std::string html;
     for (const core::Value& row : ordered)
         if (row.has("admin") && row.has("text") && row.has("created"))
-            html += FormatMessage(row["admin"].toInt() != 0, lib::Base64::decode(row["text"].toText(), true), Created(row), now);
+            html += FormatMessage(row["admin"].toInt() != 0, lib::Base64::decode(row["text"].toText(), true),
+                                  Created(row), now);
     return html;
 }
 

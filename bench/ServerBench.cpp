@@ -1,0 +1,126 @@
+// How many ticks a second the server answers over loopback, with few accounts and with many.
+
+#include "platform/core/Json.h"
+#include "platform/core/Random.h"
+#include "server/GameServer.h"
+#include "server/storage/Database.h"
+#include "support/HttpConnection.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+using core::Value;
+
+constexpr int CONNECTIONS = 32;
+/// The two servers take turns, so that whatever else the machine is doing slows both alike.
+constexpr int TURNS = 6;
+constexpr double SECONDS_PER_TURN = 1;
+
+constexpr double TARGET_TICKS_PER_SECOND = 2000;
+constexpr double TARGET_P99_MS = 100;
+constexpr double TARGET_SPEED_RATIO = 0.75;
+
+std::string koiText(int fid)
+{
+    return fmt::format("{}~0~0~2~2^8^2~1^9^1~0^10^0~3^7^3~450~100~0~1700000000~1-0^0-0^0-0^0-0~0", fid);
+}
+
+/// A server whose accounts each hold three koi and two eggs, and the figures of the ticks it has answered.
+class Subject {
+public:
+    explicit Subject(int accounts)
+        : _server({.folders = {.home = _home.path(), .data = "data"}}, _clock), _nextSeq(accounts, 1)
+    {
+        const Value egg = Value::Map{{"triggerFishData", koiText(1)}, {"partnerData", koiText(0)}};
+        _server.putAccount("0", Value::Map{{"fishList", Value::List{koiText(1), koiText(2), koiText(3)}}, {"eggs", Value::List{egg, egg}}});
+        support::HttpConnection(_server.port()).command("GetGameStartData", Value::Map{{"var1", 0}, {"var3", "h"}, {"seq", 0}});
+
+        server::Database database(_home.path() / "accounts.sqlite");
+        database.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+                     " INSERT INTO accounts (device, score, body) SELECT i, score, body FROM n, accounts WHERE device = '0'",
+                     {accounts});
+        database.run("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+
+    void takeTurn()
+    {
+        std::vector<std::vector<double>> latencies(CONNECTIONS);
+        const double began = core::realSeconds();
+        {
+            std::vector<std::jthread> clients;
+            for (int client = 0; client < CONNECTIONS; ++client)
+                clients.emplace_back([&, client] { latencies[client] = play(client, began + SECONDS_PER_TURN); });
+        }
+        _seconds += core::realSeconds() - began;
+        for (const auto& some : latencies)
+            _latenciesMs.insert(_latenciesMs.end(), some.begin(), some.end());
+        std::ranges::sort(_latenciesMs);
+    }
+
+    double ticksPerSecond() const { return static_cast<double>(_latenciesMs.size()) / _seconds; }
+    double percentileMs(std::size_t percent) const { return _latenciesMs.at(_latenciesMs.size() * percent / 100); }
+    int failures() const { return _failures; }
+
+    void print() const
+    {
+        fmt::print("server, {:>6} accounts: {:5.0f} ticks/s, p50 {:.1f} ms, p99 {:.1f} ms, {} failed\n", _nextSeq.size(),
+                   ticksPerSecond(), percentileMs(50), percentileMs(99), failures());
+    }
+
+private:
+    /// Each client draws from its own share of the accounts, so that no two race for a sequence number.
+    std::vector<double> play(int client, double until)
+    {
+        const std::string sessions = fmt::format(
+            R"([{{"class PondSessionClass": {{"clientStart": {:.0f}, "start": 0, "end": 30000, "fish": "{}", "countTowardsPortal": true,)"
+            R"( "food": [{{"Type": 1, "Count": 2}}, {{"Type": 3, "Count": 4}}], "actions": ["CRAFT|0", "SPURN|1"]}}}}])",
+            _clock.unixSeconds() - 30, koiText(1));
+        const int share = (static_cast<int>(_nextSeq.size()) - client - 1) / CONNECTIONS;
+        support::HttpConnection connection(_server.port());
+        std::vector<double> latencies;
+        for (double sent = 0; (sent = core::realSeconds()) < until;) {
+            const int account = client + CONNECTIONS * core::random().integer(0, share);
+            const auto reply = connection.command("CommunicationsTick", Value::Map{{"var1", account}, {"var3", "h"}, {"seq", _nextSeq[account]++}, {"var4", sessions}});
+            latencies.push_back((core::realSeconds() - sent) * 1000);
+            _failures += !reply.body.starts_with("result=ok&");
+        }
+        return latencies;
+    }
+
+    core::TemporaryFolder _home;
+    core::SystemClock _clock;
+    server::GameServer _server;
+    std::vector<int> _nextSeq;
+    std::vector<double> _latenciesMs;
+    double _seconds = 0;
+    std::atomic<int> _failures = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1) {
+        fmt::print("usage: server-bench    run from the repository's root, as bench/run does\n");
+        return std::string_view(argv[1]) == "--help" ? 0 : 2;
+    }
+    Subject small(100), large(100'000);
+    for (int turn = 0; turn < TURNS; ++turn) {
+        small.takeTurn();
+        large.takeTurn();
+    }
+    small.print();
+    large.print();
+
+    const double ratio = large.ticksPerSecond() / small.ticksPerSecond();
+    const auto isFast = [](const Subject& subject) {
+        return subject.ticksPerSecond() >= TARGET_TICKS_PER_SECOND && subject.percentileMs(99) < TARGET_P99_MS;
+    };
+    const bool met = isFast(small) && isFast(large) && ratio >= TARGET_SPEED_RATIO;
+    fmt::print("server, {} connections: many accounts run at {:.0f}% of the speed of few\n", CONNECTIONS, ratio * 100);
+    fmt::print("server, targets ({} ticks/s, p99 under {} ms, {}%): {}\n", TARGET_TICKS_PER_SECOND, TARGET_P99_MS,
+               TARGET_SPEED_RATIO * 100, met ? "met" : "MISSED");
+    return small.failures() + large.failures() > 0;
+}

@@ -1,0 +1,133 @@
+#include "platform/core/Text.h"
+#include "server/ServerFixture.h"
+
+#include <list>
+
+namespace server {
+namespace {
+
+using support::HttpConnection;
+using testing::HasSubstr;
+
+struct Http : ServerFixture {
+    support::HttpReply get(std::string_view path) { return HttpConnection(server->port()).request("GET", path); }
+};
+
+TEST_F(Http, ServesItsFilesAndNoOthers)
+{
+    core::makePrivateFolder(folder.path() / "www/news");
+    core::makePrivateFolder(folder.path() / "news");
+    core::replaceFile(folder.path() / "www/news/welcome.png", "picture");
+    core::replaceFile(folder.path() / "news/News_fr.html", "nouvelles");
+    core::replaceFile(folder.path() / "ItemData.json", "{}");
+    restart();
+
+    EXPECT_EQ(HttpConnection(server->port()).request("POST", "/Tovan/UpTest.php?v=1&p=Android").body, "ok");
+    EXPECT_EQ(get("/Tovan/PondData.json?time=5").body, core::readFile("data/PondData.json"));
+    EXPECT_EQ(get("/Tovan/ItemData.json").body, "{}");
+    EXPECT_EQ(get("/Tovan/news/News_fr.php").body, "nouvelles");
+    EXPECT_THAT(get("/Tovan/news/News_xx.php").body, HasSubstr("<img src=\"" + server->url() + "/Tovan/news/welcome.png\""));
+    EXPECT_EQ(get("/Tovan/news/welcome.png").body, "picture");
+
+    for (const auto& [path, status] : {std::pair{"/Tovan/ServerData.json", 404}, {"/PondData.json", 404}, {"/Tovan//etc/passwd", 404},
+                                       {"/Tovan/../home/accounts.sqlite", 400}, {"/Tovan/news/%2e%2e/ServerData.json", 400},
+                                       {"/Tovan/ResetAccount.php", 405}})
+        EXPECT_EQ(get(path).status, status) << path;
+}
+
+TEST_F(Http, RefusesBodiesThatAreTooLargeChunkedOrMalformed)
+{
+    const std::string head = "POST /Tovan/GetGameStartData.php HTTP/1.1\r\nHost: h\r\n";
+    const auto post = [&](const std::string& body) { return fmt::format("{}Content-Length: {}\r\n\r\n{}", head, body.size(), body); };
+    const std::string good = "var1=d&var3=h&seq=0";
+    const std::pair<std::string, int> CASES[] = {
+        {post(good + "&var4=" + std::string(8 << 20, 'x')), 413},
+        {head + "Content-Length: 99999999999\r\n\r\n", 413},
+        {head + "Transfer-Encoding: chunked\r\n\r\n13\r\n" + good + "\r\n0\r\n\r\n", 411},
+        {head + "Content-Length: -1\r\n\r\n", 400},
+        {post(""), 400},
+        {post(good + "&seq=1"), 400},
+        {post(good + "x"), 400},
+        {post(good + std::string(100'000, '&')), 400},
+        {post("var1=neighbour:1001&var3=h&seq=0"), 400},
+        {"GET /Tovan/news/News_en.php HTTP/1.1\r\nHost: \"><b>\r\n\r\n", 400},
+    };
+    for (const auto& [bytes, status] : CASES)
+        EXPECT_EQ(HttpConnection(server->port()).exchange(bytes).status, status) << bytes.substr(0, 120);
+    EXPECT_THROW(server->getAccount("d"), std::runtime_error);
+    EXPECT_EQ(HttpConnection(server->port()).exchange(post(good + "&var4=" + std::string(1'000'000, 'x'))).status, 200);
+}
+
+TEST_F(Http, IdleConnectionsHoldNobodyUpAndAreDropped)
+{
+    options.idleSeconds = 3;
+    restart();
+    std::list<HttpConnection> idlers;
+    for (int count = 0; count < 100; ++count)
+        for (const char* beginning : {"", "POST /Tov", "POST /Tovan/ReportError.php HTTP/1.1\r\nContent-Length: 500\r\n\r\nvar1="})
+            idlers.emplace_back(server->port()).send(beginning);
+
+    const double began = core::realSeconds();
+    player.reconnect(server->port());
+    EXPECT_EQ(player.start()["result"], "ok_newUser");
+    EXPECT_LT(core::realSeconds() - began, 2);
+    EXPECT_TRUE(std::ranges::all_of(idlers, &HttpConnection::isClosedByServer));
+}
+
+TEST_F(Http, JunkInAnyFieldIsAnsweredAndGainsNothing)
+{
+    const std::vector<std::string> JUNK = {"", "-1", "2147483647", "-2147483648", "1e999", "NaN", "|~^_-", "' OR 1=1 --",
+                                           std::string("\0\xff\xc3", 3), "[{}]", std::string(2000, '[')};
+    startWith({{"pc", 30}, {"eggs", Value::List{eggOf(1, {3}, 0)}}});
+    HttpConnection connection(server->port());
+    const auto attempt = [&](std::string_view command, const Value::Map& changes) {
+        Value variables = Value::Map{{"var1", player.device}, {"var3", player.hash}, {"seq", player.seq}};
+        for (const auto& [name, value] : changes)
+            variables.set(name, value);
+        const auto reply = connection.command(command, variables);
+        EXPECT_THAT(reply.status, testing::AnyOf(200, 400)) << command << core::toJson(changes).substr(0, 300);
+        const Value answer = core::decodeForm(reply.body);
+        if (answer["seq"] == std::to_string(player.seq) && answer["result"].toText().starts_with("ok") && !changes[0].first.starts_with("var1"))
+            player.seq += answer["result"] != "ok_expiredHash";
+        return answer["result"];
+    };
+    const auto tickWith = [&](const char* field, const Value& value) {
+        Value session = Value::Map{{"clientStart", player.serverStart}, {"start", 0}, {"end", 1000}, {"fish", koiText(1)},
+                                   {"food", Value::List{}}, {"actions", Value::List{}}};
+        session.set(field, value);
+        return attempt("CommunicationsTick", {{"var4", core::toJson(Value::List{Value::Map{{"class PondSessionClass", session}}})}});
+    };
+
+    for (const std::string& junk : JUNK) {
+        for (const char* command : {"CommunicationsTick", "ProcessInAppPurchase", "SendGiftRequest", "UpdateServerFriendsData",
+                                    "ResetAccount", "SendSupportMessage", "GetSupportHistory", "ReportError"}) {
+            for (const char* name : {"var1", "var3", "seq"})
+                attempt(command, {{name, junk}});
+            attempt(command, {{"var4", junk}, {"var5", junk}, {"var6", junk}});
+        }
+        attempt("UpdateServerFriendsData", {{"var5", junk}, {"var6", "add"}});
+        for (const char* store : {"TestInAppPurchase", "GooglePlayInAppPurchase"})
+            attempt("ProcessInAppPurchase", {{"var4", store}, {"var5", core::toJson(Value::Map{{"transactionId", junk}, {"receipt", junk}})}});
+
+        const Value number = core::toNumber(junk);
+        for (const char* field : {"clientStart", "start", "end"})
+            tickWith(field, number);
+        tickWith("fish", junk);
+        tickWith("fish", core::replaceAll("1~?~?~?~?^?^?~?^?^?~?~?^?^?~?~?~?~?~?-?^?-?~?", "?", junk));
+        tickWith("food", Value::List{junk, Value::Map{{"Type", 1}, {"Count", number}}});
+        tickWith("food", Value::List{Value::Map{{"Type", number}, {"Count", 1}}});
+        for (const char* action : {"?", "MATE|?", "SPURN|?", "HATCH|?", "NUKE_EGG|?", "NUKE_FISH|?", "CHANGE_NAME|1|?", "BUY|?",
+                                   "BUY|HCH|1|?", "BUY|CLR|?|?|?", "BUY|CRK|?", "CRAFT|?", "CRAFT|0^?", "OPEN_TREASURE|?^?^?",
+                                   "SET_USER_FLAGS|?", "SET_FACEBOOK_ID|?", "CLAIM_INBOX_ITEM|?", "NUKE_INBOX_ITEM|?",
+                                   "CLAIM_INCENTIVISED_REWARD|?"})
+            tickWith("actions", Value::List{core::replaceAll(action, "?", junk)});
+        ASSERT_EQ(tickWith("start", 0), "ok") << "the junk never got past the sequence check";
+    }
+
+    player.start();
+    EXPECT_EQ(std::tuple(player.game.PremiumCurrency(), player.koi().Xp(), player.game.Inbox().length()), std::tuple(30, 450, 0));
+    EXPECT_TRUE(player.errors.empty() && player.game.Eggs().GetEgg(1));
+}
+
+} // namespace
+} // namespace server

@@ -1,0 +1,192 @@
+#include "server/Player.h"
+
+#include "platform/core/Json.h"
+#include "tovan/model/Fields.h"
+
+#include <gtest/gtest.h>
+
+namespace server {
+
+using core::Value;
+using tovan::Fields;
+
+namespace {
+
+/// Without what only one of the two sides keeps up.
+std::string comparable(const tovan::GameDataClass& game)
+{
+    for (const auto& koi : game.FishList())
+        koi->SetSVR_lastUpdate("1");
+    Value state = game.ToStartData();
+    state.erase("currentFishID");
+    return core::toJson(state);
+}
+
+} // namespace
+
+Player::Player(int port, core::ManualClock& clock, std::string device) : device(std::move(device)), _clock(clock)
+{
+    reconnect(port);
+}
+
+int Player::ElapsedTimeInMillisecondsSinceGameStart() const
+{
+    return core::toInt((_clock.unixSeconds() - _startedAt) * 1000);
+}
+
+void Player::reconnect(int port)
+{
+    _connection.emplace(port);
+}
+
+void Player::rebaseClock()
+{
+    _startedAt = _clock.unixSeconds();
+    serverStart = core::toInt(_startedAt);
+    game.Sessions().Load({});
+    koi().StartNewSession();
+}
+
+Value Player::post(std::string_view command, Value::Map variables)
+{
+    _lastCommand = command;
+    _lastVariables = std::move(variables);
+    _lastVariables.set("var1", device);
+    _lastVariables.set("var2", "Android");
+    _lastVariables.set("var3", hash);
+    for (const auto queued : {"GetGameStartData", "CommunicationsTick", "ProcessInAppPurchase", "SendGiftRequest"})
+        if (command == queued)
+            _lastVariables.set("seq", std::to_string(seq++));
+    return send();
+}
+
+Value Player::repeat()
+{
+    _lastVariables.set("offline", "");
+    return send();
+}
+
+Value Player::send()
+{
+    const support::HttpReply reply = _connection->command(_lastCommand, _lastVariables);
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    EXPECT_TRUE(reply.body.starts_with("result=")) << reply.body;
+    Value answer = core::decodeForm(reply.body);
+    EXPECT_EQ(answer["seq"], _lastVariables["seq"]);
+    return answer;
+}
+
+Value Player::start()
+{
+    Value answer = post("GetGameStartData");
+    serverStart = answer["t"].toInt();
+    _startedAt = _clock.unixSeconds();
+    game.ClearAllData(true);
+    game.Load(answer);
+    koi().StartNewSession();
+    return answer;
+}
+
+void Player::expectInStep()
+{
+    const std::string shown = comparable(game);
+    start();
+    EXPECT_EQ(comparable(game), shown);
+    EXPECT_EQ(errors, std::vector<std::string>());
+}
+
+void Player::eat(int prey, int count)
+{
+    const tovan::PreyKind& kind = *data.PondData().FindPrey(prey);
+    while (count-- > 0) {
+        _clock.advance(1);
+        const int level = koi().Level();
+        koi().Session()->Eat(prey);
+        koi().GainXp(kind.xp);
+        koi().SetEnergy(koi().Level() > level ? koi().EnergyStat() : koi().Energy() + kind.energy);
+        if (koi().Level() > level)
+            koi().StartNewSession();
+    }
+}
+
+void Player::craftPortal()
+{
+    tovan::GemProgressDataClass& gems = koi().Gems();
+    for (int row = 0; row < gems.length(); ++row) {
+        for (const bool first : {true, false})
+            if (gems.Rows()[row].first.type == tovan::RecipeItem::Prey)
+                eat(std::max(gems.ItemIDForRow(row, first), 1), gems.CountPreysRemaining(gems.ItemIDForRow(row, first)));
+        while (!gems.IsRowCompleted(row) && gems.CanCraftRow(row)) {
+            game.CurrentSession()->AddAction(fmt::format("CRAFT|{}", row));
+            gems.CraftGem(row);
+        }
+    }
+    ASSERT_TRUE(gems.PortalCrafted()) << gems.toString();
+}
+
+Value Player::tick(const std::vector<std::string>& actions, Value::Map moreVariables)
+{
+    for (const std::string& action : actions)
+        game.CurrentSession()->AddAction(action);
+    _clock.advance(1);
+    game.Sessions().CloseLatestSession();
+    moreVariables.emplace_back("var4", game.Sessions().SendAll());
+    Value answer = post("CommunicationsTick", moreVariables);
+    if (answer["result"] == "ok")
+        apply(answer);
+    if (!game.CurrentPondFish())
+        game.SetCurrentPondFish(game.FishList().at(0));
+    koi().StartNewSession();
+    return answer;
+}
+
+Value Player::buy(int price, const std::string& item)
+{
+    game.AddPremiumCurrency(-price);
+    return tick({"BUY|" + item});
+}
+
+Value Player::claim(int inboxIndex)
+{
+    return tick({"CLAIM_INBOX_ITEM|" + game.Inbox().Items().at(inboxIndex)->ToString()});
+}
+
+Value Player::gift(const std::string& socialId, int fid, Value::Map moreVariables)
+{
+    moreVariables.insert(moreVariables.end(), {{"var4", socialId}, {"var5", fid}});
+    Value answer = post("SendGiftRequest", moreVariables);
+    if (const auto gone = game.GetFish(fid); gone && answer["result"] == "ok")
+        game.RemoveFishFromSlots(*gone);
+    return answer;
+}
+
+void Player::apply(const Value& answer)
+{
+    const Fields sessions(answer["sessions"].toText(), "~");
+    for (std::size_t index = 0; index < sessions.size(); ++index)
+        game.Sessions().Acknowledge(sessions[index]);
+    if (answer.has("inboxData"))
+        game.Inbox().FromString(answer["inboxData"].toText());
+    if (const Fields egg(answer["MATE"].toText(), "|"); answer.has("MATE"))
+        game.Eggs().AddEggToList(std::make_shared<tovan::EggDataClass>(*this, egg.Int(2), egg[3], egg[4], egg.Int(1)));
+    if (answer.has("EGG"))
+        game.Eggs().DeleteEgg(Fields(answer["EGG"].toText(), "|").Int(0));
+    for (const auto key : {"EGG", "BOUGHT_FISH", "CLAIM_FISH"})
+        if (answer.has(key) && answer[key] != "failed")
+            receiveKoi(answer[key]);
+    if (const Fields gems(answer["GEMS"].toText(), "|"); answer.has("GEMS"))
+        game.GetFish(gems.Int(0))->SetSVR_gems(gems[1]);
+    game.Achievements().AddNewlyUnlockedAchievements(answer["achievements"].toInt());
+}
+
+void Player::receiveKoi(const Value& delivery)
+{
+    const auto arrival = tovan::GeneticsClass::MakeFromString(*this, Fields(delivery.toText(), "|")[1]);
+    EXPECT_TRUE(game.AddFishToSlots(arrival)) << "delivered to full slots";
+    const bool completes = game.WillCompleteCollectionWithFish(*arrival);
+    game.RegisterFishInCollection(*arrival);
+    if (completes)
+        game.RewardCompletedCollection(arrival->SkinPatternIndex(), arrival->Look().IsRare());
+}
+
+} // namespace server

@@ -75,7 +75,7 @@ private:
     {
         const std::string sessions = fmt::format(
             R"([{{"class PondSessionClass": {{"clientStart": {:.0f}, "start": 0, "end": 30000, "fish": "{}", "countTowardsPortal": true,)"
-            R"( "food": [{{"Type": 1, "Count": 2}}, {{"Type": 3, "Count": 4}}], "actions": ["CRAFT|0", "SPURN|1"]}}}}])",
+            R"( "food": [{{"Type": 1, "Count": 2}}, {{"Type": 3, "Count": 4}}], "actions": ["SPURN|1", "CLAIM_INCENTIVISED_REWARD|freePearls"]}}}}])",
             _clock.unixSeconds() - 30, koiText(1));
         const int share = (static_cast<int>(_nextSeq.size()) - client - 1) / CONNECTIONS;
         support::HttpConnection connection(_server.port());

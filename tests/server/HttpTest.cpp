@@ -2,6 +2,7 @@
 #include "server/ServerFixture.h"
 
 #include <list>
+#include <thread>
 
 namespace server {
 namespace {
@@ -74,11 +75,31 @@ TEST_F(Http, IdleConnectionsHoldNobodyUpAndAreDropped)
     EXPECT_TRUE(std::ranges::all_of(idlers, &HttpConnection::isClosedByServer));
 }
 
+TEST_F(Http, StopsCleanlyWithCommandsInFlight)
+{
+    for (int round = 0; round < 15; ++round) {
+        std::atomic<int> answers = 0;
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < 8; ++client)
+            clients.emplace_back([&answers, client, port = server->port()] {
+                const Value variables = Value::Map{{"var1", client}, {"var3", "h"}, {"seq", 0}};
+                for (HttpConnection connection(port); connection.command("GetGameStartData", variables).status == 200;)
+                    ++answers;
+            });
+        for (const double deadline = core::realSeconds() + 10; answers < 20 && core::realSeconds() < deadline;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.reset();
+        clients.clear();
+        ASSERT_GE(answers, 20);
+        restart();
+    }
+}
+
 TEST_F(Http, JunkInAnyFieldIsAnsweredAndGainsNothing)
 {
     const std::vector<std::string> JUNK = {"", "-1", "2147483647", "-2147483648", "1e999", "NaN", "|~^_-", "' OR 1=1 --",
                                            std::string("\0\xff\xc3", 3), "[{}]", std::string(2000, '[')};
-    startWith({{"pc", 30}, {"eggs", Value::List{eggOf(1, {3}, 0)}}});
+    startWith({{"pc", 30}, {"eggs", Value::List{eggOf(1, {3}, 1)}}});
     HttpConnection connection(server->port());
     const auto attempt = [&](std::string_view command, const Value::Map& changes) {
         Value variables = Value::Map{{"var1", player.device}, {"var3", player.hash}, {"seq", player.seq}};

@@ -34,13 +34,16 @@ public:
         : _server({.folders = {.home = _home.path(), .data = "data"}}, _clock), _nextSeq(accounts, 1)
     {
         const Value egg = Value::Map{{"triggerFishData", koiText(1)}, {"partnerData", koiText(0)}};
-        _server.putAccount("0", Value::Map{{"fishList", Value::List{koiText(1), koiText(2), koiText(3)}}, {"eggs", Value::List{egg, egg}}});
-        support::HttpConnection(_server.port()).command("GetGameStartData", Value::Map{{"var1", 0}, {"var3", "h"}, {"seq", 0}});
+        _server.putAccount("0", Value::Map{{"fishList", Value::List{koiText(1), koiText(2), koiText(3)}},
+                                           {"eggs", Value::List{egg, egg}}});
+        support::HttpConnection(_server.port())
+            .command("GetGameStartData", Value::Map{{"var1", 0}, {"var3", "h"}, {"seq", 0}});
 
         server::Database database(_home.path() / "accounts.sqlite");
-        database.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-                     " INSERT INTO accounts (device, score, body) SELECT i, score, body FROM n, accounts WHERE device = '0'",
-                     {accounts});
+        database.run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+            " INSERT INTO accounts (device, score, body) SELECT i, score, body FROM n, accounts WHERE device = '0'",
+            {accounts});
         database.run("PRAGMA wal_checkpoint(TRUNCATE)");
     }
 
@@ -65,8 +68,8 @@ public:
 
     void print() const
     {
-        fmt::print("server, {:>6} accounts: {:5.0f} ticks/s, p50 {:.1f} ms, p99 {:.1f} ms, {} failed\n", _nextSeq.size(),
-                   ticksPerSecond(), percentileMs(50), percentileMs(99), failures());
+        fmt::print("server, {:>6} accounts: {:5.0f} ticks/s, p50 {:.1f} ms, p99 {:.1f} ms, {} failed\n",
+                   _nextSeq.size(), ticksPerSecond(), percentileMs(50), percentileMs(99), failures());
     }
 
 private:
@@ -82,7 +85,9 @@ private:
         std::vector<double> latencies;
         for (double sent = 0; (sent = core::realSeconds()) < until;) {
             const int account = client + CONNECTIONS * core::random().integer(0, share);
-            const auto reply = connection.command("CommunicationsTick", Value::Map{{"var1", account}, {"var3", "h"}, {"seq", _nextSeq[account]++}, {"var4", sessions}});
+            const auto reply = connection.command(
+                "CommunicationsTick",
+                Value::Map{{"var1", account}, {"var3", "h"}, {"seq", _nextSeq[account]++}, {"var4", sessions}});
             latencies.push_back((core::realSeconds() - sent) * 1000);
             _failures += !reply.body.starts_with("result=ok&");
         }

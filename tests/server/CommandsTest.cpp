@@ -11,13 +11,15 @@ struct Commands : ServerFixture {
     static Value::Map testReceipt(int transactionId, std::string_view product)
     {
         return {{"var4", "TestInAppPurchase"},
-                {"var5", core::toJson(Value::Map{{"transactionId", transactionId}, {"identifier", product}, {"quantity", 9}})}};
+                {"var5",
+                 core::toJson(Value::Map{{"transactionId", transactionId}, {"identifier", product}, {"quantity", 9}})}};
     }
     static Value::Map billingReceipt(std::string_view orderId)
     {
         const std::string record = core::toJson(Value::Map{{"orderId", orderId}, {"productId", "vessa.pearls.pouch"}});
-        return {{"var4", "GooglePlayInAppPurchase"},
-                {"var5", core::toJson(Value::Map{{"receipt", lib::Base64::encode(record, false)}, {"signature", "s"}})}};
+        return {
+            {"var4", "GooglePlayInAppPurchase"},
+            {"var5", core::toJson(Value::Map{{"receipt", lib::Base64::encode(record, false)}, {"signature", "s"}})}};
     }
     Database database() { return Database(options.folders.home / "accounts.sqlite"); }
 
@@ -69,7 +71,8 @@ TEST_F(Commands, AReceiptPaysOnce)
     other.start();
     const Value::Map starterPack = testReceipt(1, "vessa.pearls.starter");
     const Value answer = player.post("ProcessInAppPurchase", starterPack);
-    EXPECT_EQ(std::tuple(answer["result"], answer["transactionId"], answer["productIndex"]), std::tuple("ok", "1", "5"));
+    EXPECT_EQ(std::tuple(answer["result"], answer["transactionId"], answer["productIndex"]),
+              std::tuple("ok", "1", "5"));
     EXPECT_THAT(answer["inboxData"].toText(), testing::StartsWith("__69~"));
     EXPECT_EQ(player.repeat(), answer);
     EXPECT_EQ(player.post("ProcessInAppPurchase", billingReceipt("LOCAL.1"))["transactionId"], "LOCAL.1");
@@ -98,7 +101,8 @@ TEST_F(Commands, AGiftMovesToAFriend)
     other.tick({"SET_FACEBOOK_ID|77"});
     player.tick({"SET_FACEBOOK_ID|a_b", "SET_FACEBOOK_ID|77"});
 
-    EXPECT_EQ(player.post("UpdateServerFriendsData", {{"var5", "78"}, {"var6", "add"}})["friends_uid"], "no_match_found");
+    EXPECT_EQ(player.post("UpdateServerFriendsData", {{"var5", "78"}, {"var6", "add"}})["friends_uid"],
+              "no_match_found");
     const Value uid = player.post("UpdateServerFriendsData", {{"var5", "77"}, {"var6", "add"}})["friends_uid"];
     player.game.Friends().SaveFriendData(uid.toText(), "77", tovan::social_platform::FACEBOOK);
     EXPECT_EQ(core::parseJson(player.post("GetServerFriendsData")["friends"].toText())[0],
@@ -112,15 +116,18 @@ TEST_F(Commands, AGiftMovesToAFriend)
     EXPECT_TRUE(other.game.Inbox().ItemAt(0)->IsFromFriend());
     other.claim(0);
     other.expectInStep();
-    EXPECT_EQ(std::pair(other.game.GetFish(2)->Look(), other.game.GetFish(2)->GiftCount()), std::pair(KoiLook{0, 3, 6}, 1));
+    EXPECT_EQ(std::pair(other.game.GetFish(2)->Look(), other.game.GetFish(2)->GiftCount()),
+              std::pair(KoiLook{0, 3, 6}, 1));
 
-    EXPECT_EQ(player.post("UpdateServerFriendsData", {{"var4", uid}, {"var6", "remove"}}), Value(Value::Map{{"result", "ok"}}));
+    EXPECT_EQ(player.post("UpdateServerFriendsData", {{"var4", uid}, {"var6", "remove"}}),
+              Value(Value::Map{{"result", "ok"}}));
     EXPECT_EQ(player.post("GetServerFriendsData")["friends"], "[]");
 }
 
 TEST_F(Commands, ARefusedGiftStaysUnlessItCameLate)
 {
-    startWith({{"socialId", "me"}, {"fishList", Value::List{koiText(1), koiText(2, {}, 0, 1), koiText(3, {}, 10'044), koiText(4, {5})}}});
+    startWith({{"socialId", "me"},
+               {"fishList", Value::List{koiText(1), koiText(2, {}, 0, 1), koiText(3, {}, 10'044), koiText(4, {5})}}});
     startWith(other, Value::Map{{"socialId", "77"}});
     const Value before = account();
     EXPECT_EQ(player.gift("78", 1)["result"], "ok_fail_friendNotFound");
@@ -151,7 +158,8 @@ TEST_F(Commands, ANeighbourAnswersAGiftWithAnother)
     restart();
     restart();
     startWith({{"fishList", Value::List{koiText(1), koiText(2, {5})}}});
-    EXPECT_EQ(player.post("UpdateServerFriendsData", {{"var5", "1008"}, {"var6", "add"}})["friends_uid"], "no_match_found");
+    EXPECT_EQ(player.post("UpdateServerFriendsData", {{"var5", "1008"}, {"var6", "add"}})["friends_uid"],
+              "no_match_found");
     const Value uid = player.post("UpdateServerFriendsData", {{"var5", "1001"}, {"var6", "add"}})["friends_uid"];
     EXPECT_THAT(player.post("GetServerFriendsData")["friends"].toText(), HasSubstr("\"score\":64"));
     EXPECT_EQ(player.gift("1001", 2)["result"], "ok");
@@ -163,7 +171,8 @@ TEST_F(Commands, WhenStorageFailsHalfWayNothingIsKeptAndTheCommandCanBeRepeated)
     startWith({{"fishList", Value::List{koiText(1), koiText(2)}}});
     startWith(other, Value::Map{{"socialId", "77"}});
     Database file = database();
-    file.run("CREATE TRIGGER broken BEFORE UPDATE ON accounts WHEN old.device = 'device' BEGIN SELECT RAISE(FAIL, 'disk'); END");
+    file.run("CREATE TRIGGER broken BEFORE UPDATE ON accounts WHEN old.device = 'device' BEGIN SELECT RAISE(FAIL, "
+             "'disk'); END");
     EXPECT_EQ(player.gift("77", 2)["result"], "ok_databaseOffline");
     EXPECT_EQ(server->getAccount(other.device)["inboxData"], "");
 
@@ -184,7 +193,8 @@ TEST_F(Commands, ASupportReplyRaisesTheFlagUntilItIsRead)
     const Value history = player.post("GetSupportHistory");
     const Value rows = core::parseJson(history["data"].toText());
     EXPECT_EQ(history["email"], encoded("me@example.org"));
-    EXPECT_EQ(std::tuple(rows[0]["admin"], rows[0]["text"], rows[1]["admin"]), std::tuple(0, encoded("Where is Kōyō?"), 1));
+    EXPECT_EQ(std::tuple(rows[0]["admin"], rows[0]["text"], rows[1]["admin"]),
+              std::tuple(0, encoded("Where is Kōyō?"), 1));
     EXPECT_EQ(player.tick({"SET_USER_FLAGS|6"})["flags"], "2");
 }
 
@@ -193,10 +203,11 @@ TEST_F(Commands, ErrorReportsAreMaskedAndCapped)
     player.hash = "shortHash";
     player.start();
     for (int report = 0; report < 25; ++report)
-        player.post("ReportError", {{"var5", "koi lost by me@example.org in shortHash, ffffffffffffffffffffffffffffffff"},
-                                    {"var6", "/ProcessInAppPurchase.php?var3=oldHash&var5=%7Bsigned%7D&seq=4"},
-                                    {"var7", "/SendSupportMessage.php?var4=bWVAeA%3D%3D"},
-                                    {"var8", "result=ok&email=bWVAeA"}});
+        player.post("ReportError",
+                    {{"var5", "koi lost by me@example.org in shortHash, ffffffffffffffffffffffffffffffff"},
+                     {"var6", "/ProcessInAppPurchase.php?var3=oldHash&var5=%7Bsigned%7D&seq=4"},
+                     {"var7", "/SendSupportMessage.php?var4=bWVAeA%3D%3D"},
+                     {"var8", "result=ok&email=bWVAeA"}});
     const auto reports = database().run("SELECT report FROM errors");
     ASSERT_EQ(reports.size(), 20u);
     EXPECT_THAT(reports[0][0], testing::AllOf(HasSubstr("koi lost by"), HasSubstr("seq=4")));

@@ -27,11 +27,15 @@ TEST_F(Http, ServesItsFilesAndNoOthers)
     EXPECT_EQ(get("/Tovan/PondData.json?time=5").body, core::readFile("data/PondData.json"));
     EXPECT_EQ(get("/Tovan/ItemData.json").body, "{}");
     EXPECT_EQ(get("/Tovan/news/News_fr.php").body, "nouvelles");
-    EXPECT_THAT(get("/Tovan/news/News_xx.php").body, HasSubstr("<img src=\"" + server->url() + "/Tovan/news/welcome.png\""));
+    EXPECT_THAT(get("/Tovan/news/News_xx.php").body,
+                HasSubstr("<img src=\"" + server->url() + "/Tovan/news/welcome.png\""));
     EXPECT_EQ(get("/Tovan/news/welcome.png").body, "picture");
 
-    for (const auto& [path, status] : {std::pair{"/Tovan/ServerData.json", 404}, {"/PondData.json", 404}, {"/Tovan//etc/passwd", 404},
-                                       {"/Tovan/../home/accounts.sqlite", 400}, {"/Tovan/news/%2e%2e/ServerData.json", 400},
+    for (const auto& [path, status] : {std::pair{"/Tovan/ServerData.json", 404},
+                                       {"/PondData.json", 404},
+                                       {"/Tovan//etc/passwd", 404},
+                                       {"/Tovan/../home/accounts.sqlite", 400},
+                                       {"/Tovan/news/%2e%2e/ServerData.json", 400},
                                        {"/Tovan/ResetAccount.php", 405}})
         EXPECT_EQ(get(path).status, status) << path;
 }
@@ -39,7 +43,9 @@ TEST_F(Http, ServesItsFilesAndNoOthers)
 TEST_F(Http, RefusesBodiesThatAreTooLargeChunkedOrMalformed)
 {
     const std::string head = "POST /Tovan/GetGameStartData.php HTTP/1.1\r\nHost: h\r\n";
-    const auto post = [&](const std::string& body) { return fmt::format("{}Content-Length: {}\r\n\r\n{}", head, body.size(), body); };
+    const auto post = [&](const std::string& body) {
+        return fmt::format("{}Content-Length: {}\r\n\r\n{}", head, body.size(), body);
+    };
     const std::string good = "var1=d&var3=h&seq=0";
     const std::pair<std::string, int> CASES[] = {
         {post(good + "&var4=" + std::string(8 << 20, 'x')), 413},
@@ -65,7 +71,8 @@ TEST_F(Http, IdleConnectionsHoldNobodyUpAndAreDropped)
     restart();
     std::list<HttpConnection> idlers;
     for (int count = 0; count < 100; ++count)
-        for (const char* beginning : {"", "POST /Tov", "POST /Tovan/ReportError.php HTTP/1.1\r\nContent-Length: 500\r\n\r\nvar1="})
+        for (const char* beginning :
+             {"", "POST /Tov", "POST /Tovan/ReportError.php HTTP/1.1\r\nContent-Length: 500\r\n\r\nvar1="})
             idlers.emplace_back(server->port()).send(beginning);
 
     const double began = core::realSeconds();
@@ -97,8 +104,17 @@ TEST_F(Http, StopsCleanlyWithCommandsInFlight)
 
 TEST_F(Http, JunkInAnyFieldIsAnsweredAndGainsNothing)
 {
-    const std::vector<std::string> JUNK = {"", "-1", "2147483647", "-2147483648", "1e999", "NaN", "|~^_-", "' OR 1=1 --",
-                                           std::string("\0\xff\xc3", 3), "[{}]", std::string(2000, '[')};
+    const std::vector<std::string> JUNK = {"",
+                                           "-1",
+                                           "2147483647",
+                                           "-2147483648",
+                                           "1e999",
+                                           "NaN",
+                                           "|~^_-",
+                                           "' OR 1=1 --",
+                                           std::string("\0\xff\xc3", 3),
+                                           "[{}]",
+                                           std::string(2000, '[')};
     startWith({{"pc", 30}, {"eggs", Value::List{eggOf(1, {3}, 1)}}});
     HttpConnection connection(server->port());
     const auto attempt = [&](std::string_view command, const Value::Map& changes) {
@@ -108,27 +124,35 @@ TEST_F(Http, JunkInAnyFieldIsAnsweredAndGainsNothing)
         const auto reply = connection.command(command, variables);
         EXPECT_THAT(reply.status, testing::AnyOf(200, 400)) << command << core::toJson(changes).substr(0, 300);
         const Value answer = core::decodeForm(reply.body);
-        if (answer["seq"] == std::to_string(player.seq) && answer["result"].toText().starts_with("ok") && !changes[0].first.starts_with("var1"))
+        if (answer["seq"] == std::to_string(player.seq) && answer["result"].toText().starts_with("ok") &&
+            !changes[0].first.starts_with("var1"))
             player.seq += answer["result"] != "ok_expiredHash";
         return answer["result"];
     };
     const auto tickWith = [&](const char* field, const Value& value) {
-        Value session = Value::Map{{"clientStart", player.serverStart}, {"start", 0}, {"end", 1000}, {"fish", koiText(1)},
-                                   {"food", Value::List{}}, {"actions", Value::List{}}};
+        Value session = Value::Map{{"clientStart", player.serverStart},
+                                   {"start", 0},
+                                   {"end", 1000},
+                                   {"fish", koiText(1)},
+                                   {"food", Value::List{}},
+                                   {"actions", Value::List{}}};
         session.set(field, value);
-        return attempt("CommunicationsTick", {{"var4", core::toJson(Value::List{Value::Map{{"class PondSessionClass", session}}})}});
+        return attempt("CommunicationsTick",
+                       {{"var4", core::toJson(Value::List{Value::Map{{"class PondSessionClass", session}}})}});
     };
 
     for (const std::string& junk : JUNK) {
-        for (const char* command : {"CommunicationsTick", "ProcessInAppPurchase", "SendGiftRequest", "UpdateServerFriendsData",
-                                    "ResetAccount", "SendSupportMessage", "GetSupportHistory", "ReportError"}) {
+        for (const char* command :
+             {"CommunicationsTick", "ProcessInAppPurchase", "SendGiftRequest", "UpdateServerFriendsData",
+              "ResetAccount", "SendSupportMessage", "GetSupportHistory", "ReportError"}) {
             for (const char* name : {"var1", "var3", "seq"})
                 attempt(command, {{name, junk}});
             attempt(command, {{"var4", junk}, {"var5", junk}, {"var6", junk}});
         }
         attempt("UpdateServerFriendsData", {{"var5", junk}, {"var6", "add"}});
         for (const char* store : {"TestInAppPurchase", "GooglePlayInAppPurchase"})
-            attempt("ProcessInAppPurchase", {{"var4", store}, {"var5", core::toJson(Value::Map{{"transactionId", junk}, {"receipt", junk}})}});
+            attempt("ProcessInAppPurchase",
+                    {{"var4", store}, {"var5", core::toJson(Value::Map{{"transactionId", junk}, {"receipt", junk}})}});
 
         const Value number = core::toNumber(junk);
         for (const char* field : {"clientStart", "start", "end"})
@@ -137,16 +161,17 @@ TEST_F(Http, JunkInAnyFieldIsAnsweredAndGainsNothing)
         tickWith("fish", core::replaceAll("1~?~?~?~?^?^?~?^?^?~?~?^?^?~?~?~?~?~?-?^?-?~?", "?", junk));
         tickWith("food", Value::List{junk, Value::Map{{"Type", 1}, {"Count", number}}});
         tickWith("food", Value::List{Value::Map{{"Type", number}, {"Count", 1}}});
-        for (const char* action : {"?", "MATE|?", "SPURN|?", "HATCH|?", "NUKE_EGG|?", "NUKE_FISH|?", "CHANGE_NAME|1|?", "BUY|?",
-                                   "BUY|HCH|1|?", "BUY|CLR|?|?|?", "BUY|CRK|?", "CRAFT|?", "CRAFT|0^?", "OPEN_TREASURE|?^?^?",
-                                   "SET_USER_FLAGS|?", "SET_FACEBOOK_ID|?", "CLAIM_INBOX_ITEM|?", "NUKE_INBOX_ITEM|?",
-                                   "CLAIM_INCENTIVISED_REWARD|?"})
+        for (const char* action : {"?", "MATE|?", "SPURN|?", "HATCH|?", "NUKE_EGG|?", "NUKE_FISH|?", "CHANGE_NAME|1|?",
+                                   "BUY|?", "BUY|HCH|1|?", "BUY|CLR|?|?|?", "BUY|CRK|?", "CRAFT|?", "CRAFT|0^?",
+                                   "OPEN_TREASURE|?^?^?", "SET_USER_FLAGS|?", "SET_FACEBOOK_ID|?", "CLAIM_INBOX_ITEM|?",
+                                   "NUKE_INBOX_ITEM|?", "CLAIM_INCENTIVISED_REWARD|?"})
             tickWith("actions", Value::List{core::replaceAll(action, "?", junk)});
         ASSERT_EQ(tickWith("start", 0), "ok") << "the junk never got past the sequence check";
     }
 
     player.start();
-    EXPECT_EQ(std::tuple(player.game.PremiumCurrency(), player.koi().Xp(), player.game.Inbox().length()), std::tuple(30, 450, 0));
+    EXPECT_EQ(std::tuple(player.game.PremiumCurrency(), player.koi().Xp(), player.game.Inbox().length()),
+              std::tuple(30, 450, 0));
     EXPECT_TRUE(player.errors.empty() && player.game.Eggs().GetEgg(1));
 }
 

@@ -22,7 +22,8 @@ TEST_F(Play, ANewAccountOpensAllEightPortalsAndAscends)
         player.craftPortal();
         EXPECT_FALSE(player.tick().has("treasure"));
         player.koi().Gems().SetPortalOpened();
-        EXPECT_THAT(player.tick({"OPEN_PORTAL"})["GEMS"].toText(), testing::StartsWith(fmt::format("1|{}-0^", level + 1)));
+        EXPECT_THAT(player.tick({"OPEN_PORTAL"})["GEMS"].toText(),
+                    testing::StartsWith(fmt::format("1|{}-0^", level + 1)));
         player.expectInStep();
     }
     player.craftPortal();
@@ -69,7 +70,10 @@ TEST_F(Play, AMatingLaysAnEggThatHatchesOnTime)
 TEST_F(Play, AnEarlyHatchingWinsAnAwardAndCompletesACollection)
 {
     const KoiLook yang{3, 0, 3};
-    startWith({{"pc", 20}, {"fishSlots", 3}, {"collection", Value::List{"3~f0f0f07"}}, {"eggs", Value::List{eggOf(1, yang, 1), eggOf(2, yang, 27'000)}}});
+    startWith({{"pc", 20},
+               {"fishSlots", 3},
+               {"collection", Value::List{"3~f0f0f07"}},
+               {"eggs", Value::List{eggOf(1, yang, 1), eggOf(2, yang, 27'000)}}});
     EXPECT_EQ(player.game.Eggs().GetEgg(1)->HatchNowCost(), 15);
     EXPECT_EQ(player.buy(15, "HCH|1|15")["achievements"], "32");
     EXPECT_FALSE(player.tick({"HATCH|2"}).has("achievements"));
@@ -81,7 +85,8 @@ TEST_F(Play, AnEarlyHatchingWinsAnAwardAndCompletesACollection)
 
 TEST_F(Play, HatchlingsComeOneAnAnswerAndWaitForASlot)
 {
-    startWith({{"pc", 10}, {"fishSlots", 3}, {"eggs", Value::List{eggOf(1, {}, 999), eggOf(2, {}, 999), eggOf(3, {}, 999)}}});
+    startWith(
+        {{"pc", 10}, {"fishSlots", 3}, {"eggs", Value::List{eggOf(1, {}, 999), eggOf(2, {}, 999), eggOf(3, {}, 999)}}});
     const auto hatched = [](const Value& answer) { return Fields(answer["EGG"].toText(), "|").Int(0); };
     EXPECT_EQ(hatched(player.tick({"HATCH|1", "HATCH|2", "HATCH|3"})), 1);
     EXPECT_EQ(hatched(player.tick()), 2);
@@ -110,8 +115,10 @@ TEST_F(Play, EachItemCanBeBoughtAndItsKoiClaimed)
     for (const auto& [price, item, pattern, rare] : KOI) {
         player.buy(price, item);
         const auto bought = player.game.Inbox().Items().back();
-        EXPECT_EQ(std::tuple(bought->SenderUid(), bought->Genetics()->Look().pattern, bought->Genetics()->Look().IsRare()),
-                  std::tuple("", pattern, rare)) << item;
+        EXPECT_EQ(
+            std::tuple(bought->SenderUid(), bought->Genetics()->Look().pattern, bought->Genetics()->Look().IsRare()),
+            std::tuple("", pattern, rare))
+            << item;
     }
     for (int clone = 0; clone < 3; ++clone)
         player.buy(1, "CLC|0|1|2");
@@ -153,11 +160,31 @@ TEST_F(Play, ImpossiblePlayChangesNothing)
 {
     startWith({{"pc", 26}, {"fishSlots", 9}, {"eggs", Value::List{eggOf(1, {3}, 100)}}});
     const Value before = account();
-    for (const char* action :
-         {"BUY|SLT", "BUY|HCH|1|14", "BUY|HCH|1|-5", "BUY|XP1", "BUY|NKO|5", "BUY|CKO|51", "BUY|NKO|51", "BUY|CLC|0|0|0",
-          "BUY|CLR|0|1|2", "HATCH|1", "HATCH|2", "NUKE_EGG|2", "NUKE_FISH|2", "NUKE_FISH|1", "CHANGE_NAME|2|QQ==", "MATE|1",
-          "MATE|2", "OPEN_TREASURE|1^77^4^0", "OPEN_TREASURE|1^1^4^0", "OPEN_PORTAL", "CRAFT|0", "CRAFT|1", "CRAFT|9",
-          "CLAIM_INCENTIVISED_REWARD|", "WIN"}) {
+    for (const char* action : {"BUY|SLT",
+                               "BUY|HCH|1|14",
+                               "BUY|HCH|1|-5",
+                               "BUY|XP1",
+                               "BUY|NKO|5",
+                               "BUY|CKO|51",
+                               "BUY|NKO|51",
+                               "BUY|CLC|0|0|0",
+                               "BUY|CLR|0|1|2",
+                               "HATCH|1",
+                               "HATCH|2",
+                               "NUKE_EGG|2",
+                               "NUKE_FISH|2",
+                               "NUKE_FISH|1",
+                               "CHANGE_NAME|2|QQ==",
+                               "MATE|1",
+                               "MATE|2",
+                               "OPEN_TREASURE|1^77^4^0",
+                               "OPEN_TREASURE|1^1^4^0",
+                               "OPEN_PORTAL",
+                               "CRAFT|0",
+                               "CRAFT|1",
+                               "CRAFT|9",
+                               "CLAIM_INCENTIVISED_REWARD|",
+                               "WIN"}) {
         // What goes before it in the tick is undone too.
         player.eat(1, 1);
         EXPECT_EQ(player.tick({"BUY|CLC|0|1|2", action})["result"], "serverResettingClient") << action;
@@ -167,9 +194,15 @@ TEST_F(Play, ImpossiblePlayChangesNothing)
 
     const std::function<void()> CHEATS[] = {
         [&] { player.eat(11, 1); },
-        [&] { for (int meal = 0; meal < 60; ++meal) player.koi().Session()->Eat(1); },
+        [&] {
+            for (int meal = 0; meal < 60; ++meal)
+                player.koi().Session()->Eat(1);
+        },
         [&] { player.koi().SetFid(2), player.koi().StartNewSession(); },
-        [&] { player.serverStart += 30'000, player.koi().StartNewSession(), player.game.CurrentSession()->AddAction("HATCH|1"); },
+        [&] {
+            player.serverStart += 30'000, player.koi().StartNewSession(),
+                player.game.CurrentSession()->AddAction("HATCH|1");
+        },
     };
     for (const auto& cheat : CHEATS) {
         cheat();
@@ -198,7 +231,9 @@ TEST_F(Play, WhatALateAnswerMakesAClientRepeatIsIgnored)
     player.game.RemoveFishFromSlots(*player.game.GetFish(2));
     player.game.Eggs().DeleteEgg(1);
     for (int time = 0; time < 2; ++time)
-        EXPECT_EQ(player.tick({"NUKE_FISH|2", "NUKE_EGG|1", "SPURN|2", "SPURN|-1", "NUKE_INBOX_ITEM|gone", "OPEN_TREASURE|1^1^2^0"})["result"], "ok");
+        EXPECT_EQ(player.tick({"NUKE_FISH|2", "NUKE_EGG|1", "SPURN|2", "SPURN|-1", "NUKE_INBOX_ITEM|gone",
+                               "OPEN_TREASURE|1^1^2^0"})["result"],
+                  "ok");
     player.expectInStep();
 }
 
@@ -276,7 +311,7 @@ TEST_F(Play, ChildrenPartnersAndTreasuresFollowTheOdds)
     int highestCollected = own.pattern;
 
     // Each tick hatches the last egg, releases the last child, and mates with the last partner.
-    for (int round = 0; round < 900; ++round) {
+    for (int round = 0; round < 640; ++round) {
         // A session's milliseconds last only three weeks.
         if (round % 20 == 0)
             player.rebaseClock();

@@ -115,7 +115,8 @@ void Player::craftPortal()
     for (int row = 0; row < gems.length(); ++row) {
         for (const bool first : {true, false})
             if (gems.Rows()[row].first.type == tovan::RecipeItem::Prey)
-                eat(std::max(gems.ItemIDForRow(row, first), 1), gems.CountPreysRemaining(gems.ItemIDForRow(row, first)));
+                eat(std::max(gems.ItemIDForRow(row, first), 1),
+                    gems.CountPreysRemaining(gems.ItemIDForRow(row, first)));
         while (!gems.IsRowCompleted(row) && gems.CanCraftRow(row)) {
             game.CurrentSession()->AddAction(fmt::format("CRAFT|{}", row));
             gems.CraftGem(row);

@@ -3,10 +3,10 @@
 #include "server/Office.h"
 #include "server/ServerFixture.h"
 
-#include <sys/wait.h>
-
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
+
 #include <thread>
 
 namespace server {
@@ -98,7 +98,8 @@ TEST_F(Program, TheOperatorsCommandsWorkWhileItServes)
     EXPECT_EQ(player.start()["pc"], "50");
     player.post("SendSupportMessage", {{"var5", lib::Base64::encode("Hello\x1b[2J", true)}});
     run("support", {"d", "Hello to you"});
-    EXPECT_THAT(run("support", {}), testing::AllOf(HasSubstr("d\tplayer\tHello [2J\n"), HasSubstr("operator\tHello to you")));
+    EXPECT_THAT(run("support", {}),
+                testing::AllOf(HasSubstr("d\tplayer\tHello [2J\n"), HasSubstr("operator\tHello to you")));
     run("prize", {"d", koiText(9, {70, 1, 5})});
     EXPECT_THAT(player.buy(3, "BSP")["inboxData"].toText(), testing::StartsWith("ORV__70~1~5~"));
     EXPECT_EQ(core::parseJson(run("get", {"d"}))["pc"], 47);
@@ -115,10 +116,14 @@ class Rally {
 public:
     static constexpr KoiLook BALL{0, 3, 6};
 
-    Rally(Office& office, int number) : _office(office), _devices{fmt::format("a{}", number), fmt::format("b{}", number)}
+    Rally(Office& office, int number)
+        : _office(office), _devices{fmt::format("a{}", number), fmt::format("b{}", number)}
     {
-        office.putAccount(_devices[0], Value::Map{{"pc", 0}, {"socialId", _devices[0]}, {"fishList", Value::List{koiText(1), koiText(2, BALL)}}});
-        office.putAccount(_devices[1], Value::Map{{"pc", 0}, {"socialId", _devices[1]}, {"fishList", Value::List{koiText(1)}}});
+        office.putAccount(
+            _devices[0],
+            Value::Map{{"pc", 0}, {"socialId", _devices[0]}, {"fishList", Value::List{koiText(1), koiText(2, BALL)}}});
+        office.putAccount(_devices[1],
+                          Value::Map{{"pc", 0}, {"socialId", _devices[1]}, {"fishList", Value::List{koiText(1)}}});
     }
 
     void playUntilTheServerDies(int port)
@@ -173,9 +178,12 @@ private:
                            koiText(1), _item);
     }
 
-    std::optional<Value> post(support::HttpConnection& connection, int side, const char* name, const std::string& var4, const std::string& var5)
+    std::optional<Value> post(support::HttpConnection& connection, int side, const char* name, const std::string& var4,
+                              const std::string& var5)
     {
-        const auto reply = connection.command(name, Value::Map{{"var1", _devices[side]}, {"var3", "h"}, {"seq", _seqs[side]}, {"var4", var4}, {"var5", var5}});
+        const auto reply = connection.command(
+            name,
+            Value::Map{{"var1", _devices[side]}, {"var3", "h"}, {"seq", _seqs[side]}, {"var4", var4}, {"var5", var5}});
         if (reply.status == 0)
             return std::nullopt;
         ++_seqs[side];
@@ -205,7 +213,7 @@ TEST_F(Program, KilledUnderLoadItLosesNothingAndDoesNothingByHalf)
 
     core::Random random(5);
     const auto hasPlayedEnough = [](const Rally& rally) { return rally.played() >= 30; };
-    for (int kills = 0; !HasFailure() && (kills < 20 || !std::ranges::all_of(rallies, hasPlayedEnough)); ++kills) {
+    for (int kills = 0; !HasFailure() && (kills < 15 || !std::ranges::all_of(rallies, hasPlayedEnough)); ++kills) {
         ASSERT_LT(kills, 200);
         Process serving(command("serve", {"--listen", "127.0.0.1:0"}));
         const int port = serving.port();

@@ -31,7 +31,8 @@ inline std::string koiText(int fid, KoiLook look = {0, 1, 2}, int xp = 450, int 
 /// Whose child is bound to have that look. An egg of pattern 0 takes 299 seconds, and one of pattern 3 takes 27,000.
 inline Value eggOf(int egid, KoiLook look, int age)
 {
-    return Value::Map{{"egid", egid}, {"triggerFishData", koiText(1, look)}, {"partnerData", koiText(0, look)}, {"created", -age}};
+    return Value::Map{
+        {"egid", egid}, {"triggerFishData", koiText(1, look)}, {"partnerData", koiText(0, look)}, {"created", -age}};
 }
 
 /// A server on loopback with a clock that the test moves, and a player who has not yet started.
@@ -39,7 +40,10 @@ class ServerFixture : public testing::Test {
 protected:
     ServerFixture()
     {
-        options.folders = {.home = folder.path() / "home", .data = "data", .dataOverrides = folder.path(), .web = folder.path() / "www"};
+        options.folders = {.home = folder.path() / "home",
+                           .data = "data",
+                           .dataOverrides = folder.path(),
+                           .web = folder.path() / "www"};
         server.emplace(options, clock);
         player.reconnect(server->port());
     }

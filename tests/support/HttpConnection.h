@@ -5,7 +5,6 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
-
 #include <unistd.h>
 
 namespace support {
@@ -32,8 +31,8 @@ public:
 
     HttpReply request(std::string_view method, std::string_view path, std::string_view body = {})
     {
-        return exchange(fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n\r\n{}", method, path,
-                                    _port, body.size(), body));
+        return exchange(fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n\r\n{}", method,
+                                    path, _port, body.size(), body));
     }
     HttpReply command(std::string_view name, const core::Value& variables)
     {

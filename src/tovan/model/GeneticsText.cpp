@@ -58,8 +58,8 @@ void GeneticsClass::InitialiseFromString(std::string_view text)
     const Fields fields(text, "~");
     const bool isShort = fields.size() == SHORT_FIELDS;
     _fid = isShort ? 0 : fields.Int(0);
-    for (std::size_t index = 0; index < SHORT_FIELDS; ++index)
-        (this->*WIRE_FIELDS[index].set)(fields[isShort ? index : index + 1]);
+    for (std::size_t index = isShort ? 0 : 1; const auto& field : description().first(SHORT_FIELDS))
+        (this->*field.set)(fields[index++]);
     _ascended = !isShort && fields[FULL_FIELDS - 1] != "0";
     _energyDamage = 0;
 

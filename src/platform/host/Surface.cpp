@@ -44,6 +44,8 @@ Surface::Library::Library(bool offscreen)
 {
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm"); // Wayland cannot work, and trying it prints a complaint.
     // With a window, SDL turns SIGINT and SIGTERM into a request to close.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

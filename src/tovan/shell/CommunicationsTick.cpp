@@ -12,6 +12,8 @@ namespace tovan {
 void CommunicationsTick::CommunicationsStartTicking(int periodMs)
 {
     _periodMs = periodMs;
+    // New start data may bring a server time behind that of a resumed snapshot, which went by the device's clock.
+    _lastClientStart = _lastSessionEnd = 0;
     StartTimer();
 }
 

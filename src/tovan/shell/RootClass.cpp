@@ -54,18 +54,20 @@ void RootClass::AssetLoadingUpdate(double progress)
 
 void RootClass::showOnAssetsLoaded()
 {
-    for (const ScreenRow& row : ScreenTable()) {
-        if (!row.make)
-            continue;
-        ui::ScreenEntry entry{.make = row.make, .kept = row.id == POND};
-        for (const std::string& target : row.leadsTo)
-            entry.routes.push_back({"show" + core::asciiUpper(target.substr(0, 1)) + target.substr(1), target});
-        if (row.id != MAIN_MENU)
-            entry.routes.push_back(
-                {std::string(ui::COMPLETE), core::Callback<>(*this, &RootClass::GotoPreviousScreen)});
-        addScreen(row.id, std::move(entry));
-    }
+    for (const ScreenRow& row : ScreenTable())
+        if (row.make)
+            RegisterScreen(row);
     _assetLoadingScreen->UpdateLoadingText(Loc::T("Checking the connection...", "IDS_LOADING_CHECKING_CONNECTION"));
+}
+
+void RootClass::RegisterScreen(const ScreenRow& row)
+{
+    ui::ScreenEntry entry{.make = row.make, .kept = row.id == POND};
+    for (const std::string& target : row.leadsTo)
+        entry.routes.push_back({"show" + core::asciiUpper(target.substr(0, 1)) + target.substr(1), target});
+    if (row.id != MAIN_MENU)
+        entry.routes.push_back({std::string(ui::COMPLETE), core::Callback<>(*this, &RootClass::GotoPreviousScreen)});
+    addScreen(row.id, std::move(entry));
 }
 
 void RootClass::CloseAssetLoadingScreen()

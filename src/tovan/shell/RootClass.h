@@ -11,6 +11,7 @@ namespace tovan {
 class ScreenLoadingClass;
 class TovanMobileTheme;
 class WaitingAlert;
+struct ScreenRow;
 
 /// The game's screen navigator and the root of all that is shown. It keeps the back stack, and owns the theme, the
 /// loading screen and the waiting alert. The screens and the ways between them are listed in ScreenTable.cpp.
@@ -35,6 +36,7 @@ public:
     RootClass();
     ~RootClass() override;
 
+    void RegisterScreen(const ScreenRow& row);
     /// Also puts the id on the back stack.
     std::shared_ptr<ui::Screen> showScreen(const std::string& id) override;
     void ResetScreenStack(std::vector<std::string> ids = {}) { _screenStack = std::move(ids); }

@@ -1,0 +1,63 @@
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "server/GameServer.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace {
+
+using namespace testing;
+
+struct Programs : Test {
+    /// Runs a shell command in the folder, with the programs on its path, and gives its exit code.
+    int run(std::string_view command)
+    {
+        const std::string line = fmt::format(
+            "cd '{}' && export PATH='{}/bin':\"$PATH\" XDG_DATA_HOME=\"$PWD\" LANGUAGE=en && ({}) </dev/null >out 2>&1",
+            folder.path().string(), VESSA_BUILD, command);
+        const int status = std::system(line.c_str());
+        output = core::split(core::trim(core::readFile(folder.path() / "out")), "\n");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void write(const char* name, std::string_view content) { core::replaceFile(folder.path() / name, content); }
+    core::Value lastAnswer() const { return core::parseJson(output.back()); }
+
+    core::TemporaryFolder folder;
+    std::vector<std::string> output;
+};
+
+TEST_F(Programs, RefuseWhatTheyCannotUseWithOneLine)
+{
+    write("broke.json", R"({"pc": -1})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"vessa --colour", "try --help"},
+        {"vessa --server ftp://pond", "http://HOST:PORT"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER vessa", "no display"},
+        {"VESSA_ASSETS=nowhere vessa-drive", "run scripts/build"},
+        {"vessa-drive --account broke.json", "\"pc\" must be"},
+        {"vessa-drive --account broke.json --server http://127.0.0.1:1", "excludes"},
+    };
+    for (const auto& [command, advice] : cases) {
+        EXPECT_EQ(run(command), 2) << command;
+        EXPECT_THAT(output, ElementsAre(HasSubstr(advice))) << command;
+    }
+}
+
+TEST_F(Programs, TheDriverPlaysAnAccountFileOrOnAnOutsideServer)
+{
+    write("script", "until 5 In-App Purchases\nlook\n");
+    write("rich.json", R"({"pc": 321})");
+    ASSERT_EQ(run("vessa-drive --account rich.json script"), 0) << output.back();
+    EXPECT_EQ(lastAnswer()["pearls"].toInt(), 321);
+
+    const core::SystemClock clock;
+    server::GameServer outside({.folders = {.home = folder.path() / "server", .data = VESSA_BUILD "/data"}}, clock);
+    outside.putAccount("visitor", core::Value::Map{{"pc", 12}});
+    write("settings.json", R"({"deviceId": "visitor"})");
+    ASSERT_EQ(run(fmt::format("vessa-drive --home . --server {} script", outside.url())), 0) << output.back();
+    EXPECT_EQ(lastAnswer()["pearls"].toInt(), 12);
+}
+
+} // namespace

@@ -90,7 +90,7 @@ void LocalBilling::pay(const std::string& productId)
         return;
     const double nowMs = std::floor(core::Scheduler::current().clock().unixSeconds() * 1000);
     _held.set(productId, core::toJson(core::Value::Map{
-                             {"orderId", fmt::format("local.{:.0f}{:06}", nowMs, core::random().integer(0, 999'999))},
+                             {"orderId", fmt::format("LOCAL.{:.0f}{:06}", nowMs, core::random().integer(0, 999'999))},
                              {"packageName", _content["packageName"]},
                              {"productId", productId},
                              {"purchaseTime", nowMs},

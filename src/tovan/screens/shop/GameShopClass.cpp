@@ -1,0 +1,101 @@
+#include "tovan/screens/shop/GameShopClass.h"
+
+#include "lib/locale/Loc.h"
+#include "lib/platforms/PlatformInterfaceClass.h"
+#include "lib/services/analytics/AnalyticsServiceClass.h"
+#include "platform/ui/Alert.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/screens/shop/PopupGetPearlsClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/ui/Art.h"
+
+#include <fmt/format.h>
+
+namespace tovan {
+
+using lib::AlertType;
+using lib::Loc;
+
+bool GameShopClass::BuyItem(std::string_view itemId, std::string_view additionalData, int price, int slotIndex)
+{
+    GameClass& game = *GameClass::Obj;
+    GameDataClass& gameData = game.GameData();
+    if (!gameData.IsLoaded())
+        return false;
+    if (gameData.PremiumCurrency() < price) {
+        NotEnoughPearlsAskBuyPearls(price - gameData.PremiumCurrency());
+        return false;
+    }
+
+    gameData.AddPremiumCurrency(-price);
+    if (auto* analytics = game.Analytics())
+        analytics->TrackEvent("Game", "PearlSpend",
+                              itemId == ShopRules::SLOT ? fmt::format("{}{}", itemId, slotIndex) : std::string(itemId), price);
+    gameData.CurrentSession()->AddAction(fmt::format("BUY|{}{}", itemId, additionalData));
+
+    const unsigned wipes = gameData.WipeCount();
+    game.CommunicationsTickHandler();
+    return gameData.WipeCount() == wipes;
+}
+
+std::optional<int> GameShopClass::NextFishSlotPrice()
+{
+    return ShopRules::NextFishSlotPrice(GameClass::Obj->GameData());
+}
+
+bool GameShopClass::BuyFishSlot(int price, int slotIndex)
+{
+    if (!BuyItem(ShopRules::SLOT, {}, price, slotIndex))
+        return false;
+    GameDataClass& gameData = GameClass::Obj->GameData();
+    gameData.SetFishSlotCount(gameData.FishSlotCount() + 1);
+    return true;
+}
+
+void GameShopClass::AskBuyFishSlot()
+{
+    const auto shownPrice = NextFishSlotPrice();
+    if (!shownPrice)
+        return;
+    const auto buy = [] {
+        if (const auto price = NextFishSlotPrice())
+            BuyFishSlot(*price, GameClass::Obj->GameData().FishSlotCount());
+    };
+    const auto alert = GameClass::ShowAlert(
+        Loc::T("You have no more free slots in the koi list. Would you like to unlock one?", "IDS_NO_MORE_FISH_SLOTS_MESSAGE"),
+        Loc::T("Stop", "IDS_NO_MORE_FISH_SLOTS_TITLE"), AlertType::ALERT_WARNING,
+        {{.label = std::to_string(*shownPrice), .triggered = {*GameClass::Obj, buy}, .defaultIcon = art::premiumCurrencyIconTexture},
+         {.label = Loc::T("No", "IDS_NO"), .backButtonDefault = true}});
+    alert->buttons().front()->setIconPosition(ui::IconPosition::Right);
+    alert->buttons().front()->setName("buySlotButton");
+}
+
+bool GameShopClass::BuyHatchNow(const EggDataClass& egg)
+{
+    if (!GameClass::Obj->GameData().HasFreeSlot()) {
+        AskBuyFishSlot();
+        return false;
+    }
+    const auto price = egg.HatchNowCost();
+    return price && BuyItem(ShopRules::HATCH_NOW, fmt::format("|{}|{}", egg.Egid(), *price), *price);
+}
+
+int GameShopClass::ClonePrice(bool rare)
+{
+    return ShopRules::ClonePrice(GameClass::Obj->ItemData(), rare);
+}
+
+void GameShopClass::NotEnoughPearlsAskBuyPearls(int pearlsNeeded)
+{
+    GameClass::ShowAlertYesNo(Loc::T(fmt::format("You need {} more pearls. Would you like to get more?", pearlsNeeded),
+                                     "IDS_NOT_ENOUGH_PEARLS_ASK_BUY", {pearlsNeeded}),
+                              Loc::T("You need more pearls", "IDS_NOT_ENOUGH_PEARLS_TITLE"), AlertType::ALERT_STOP,
+                              {*GameClass::Obj, &PopupGetPearlsClass::ShowGetPearlsPopup});
+}
+
+bool GameShopClass::CheckValidForDevice(const PearlOffer& offer)
+{
+    return ShopRules::CheckValidForDevice(GameClass::Obj->Host(), offer, GameClass::Obj->ClientPlatform().DeviceString());
+}
+
+} // namespace tovan

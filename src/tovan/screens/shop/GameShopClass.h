@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tovan/model/ShopRules.h"
+
+namespace tovan {
+
+class EggDataClass;
+
+/// Spends the player's pearls, and asks for more when they do not suffice. A payment is complete on the client at once;
+/// the server delivers what was bought. Prices and the rules for offers, which the server shares, are in `ShopRules`.
+class GameShopClass final {
+public:
+    GameShopClass() = delete;
+
+    /// Pays, records "BUY|" with the id and the data, and sends that at once. False when nothing was bought. The slot
+    /// index only goes to analytics.
+    static bool BuyItem(std::string_view itemId, std::string_view additionalData, int price, int slotIndex = -1);
+
+    /// None, after a silent report, when the item data give no price.
+    static std::optional<int> NextFishSlotPrice();
+    static bool BuyFishSlot(int price, int slotIndex);
+    /// For when a koi needs a slot and none is free. What needed the slot is not resumed.
+    static void AskBuyFishSlot();
+
+    /// The caller removes the egg and has the pond play the hatching.
+    static bool BuyHatchNow(const EggDataClass& egg);
+    static int ClonePrice(bool rare);
+
+    static void NotEnoughPearlsAskBuyPearls(int pearlsNeeded);
+    /// Whether the offer is not withheld on this device.
+    static bool CheckValidForDevice(const PearlOffer& offer);
+};
+
+} // namespace tovan

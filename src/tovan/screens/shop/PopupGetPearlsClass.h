@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tovan/ui/PopupBaseClass.h"
+
+namespace tovan {
+
+/// The pearl list as a pop-up, for wherever the player runs short. There is one at a time.
+class PopupGetPearlsClass final : public PopupBaseClass {
+public:
+    static void ShowGetPearlsPopup();
+    /// Null unless it exists.
+    static PopupGetPearlsClass* Obj() { return _Obj.get(); }
+
+    PopupGetPearlsClass() { _showPearls = true; }
+
+private:
+    static inline core::Ref<PopupGetPearlsClass> _Obj;
+
+    void initialize() override;
+};
+
+} // namespace tovan

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tovan/screens/shop/ScreenShopCategoryBaseClass.h"
+#include "tovan/ui/Art.h"
+
+namespace tovan {
+
+/// The shop's front: four doors, to pearls, boosts, random koi and collector's koi.
+class ScreenShopClass final : public ScreenShopCategoryBaseClass {
+public:
+    ScreenShopClass();
+
+private:
+    void initializeHandler() override;
+    /// The place runs from 0 to 3, in reading order.
+    std::shared_ptr<ui::Button> AddDoor(int place, std::string label, const art::Picture& picture, std::string_view event);
+};
+
+} // namespace tovan

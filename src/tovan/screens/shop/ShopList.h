@@ -1,0 +1,30 @@
+#pragma once
+
+#include "lib/controls/ControlsHelper.h"
+#include "platform/ui/List.h"
+#include "tovan/ui/Styles.h"
+
+namespace tovan {
+
+/// A list of big buttons that fills its parent. It takes no other press from the start of a row's press effect until
+/// that row acts, so that one press buys one thing.
+template <class Row>
+std::shared_ptr<ui::List<Row>> AddShopList(ui::LayoutGroup& parent, core::Callback<Row&> onTriggered,
+                                           lib::ItemFields<typename Row::Item> fields = {})
+{
+    // The rows' skins have clear margins, which overlap.
+    constexpr double GAP = -15;
+
+    const auto list = parent.addChild(scene::make<ui::List<Row>>([fields = std::move(fields)] {
+        return lib::ControlsHelper::CreateEffectsListItemRendererSubclass<Row>(styles::LARGE_BUTTON_LIST_ITEM_RENDERER, fields);
+    }));
+    list->setLayout({.gap = GAP, .across = ui::Align::Stretch});
+    list->setPadding(ui::Insets::symmetric(4, 8));
+    list->setAnchors(ui::Anchors::fill());
+    list->listenToRows(lib::EffectEventsTypeClass::EFFECTS_STARTED, {*list, [&shown = *list] { shown.setEnabled(false); }});
+    list->listenToRows(ui::TRIGGERED, {*list, [&shown = *list] { shown.setEnabled(true); }});
+    list->listenToRows(ui::TRIGGERED, std::move(onTriggered));
+    return list;
+}
+
+} // namespace tovan

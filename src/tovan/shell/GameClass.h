@@ -29,6 +29,7 @@ class GemRecipes;
 class GeneticsClass;
 class ModelHost;
 class PondLink;
+class PurchaseFlow;
 class ServerInterfaceClass;
 struct GameServicesCatalogue;
 struct ItemCatalogue;
@@ -69,6 +70,7 @@ public:
     /// What koi, eggs and the other records are made with.
     ModelHost& Host() const;
     ServerInterfaceClass& ServerPhp() const;
+    PurchaseFlow& Purchases() const;
     lib::AudioClass& Audio() const;
     lib::PlatformInterfaceClass& ClientPlatform() const;
     /// Null where the device has none.

@@ -19,6 +19,11 @@ ServerInterfaceClass& GameClass::ServerPhp() const
     return _jobs->server;
 }
 
+PurchaseFlow& GameClass::Purchases() const
+{
+    return _jobs->purchases;
+}
+
 lib::AudioClass& GameClass::Audio() const
 {
     return _jobs->audio;

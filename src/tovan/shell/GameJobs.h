@@ -6,6 +6,7 @@
 #include "platform/armature/WorldClock.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/shell/CommunicationsTick.h"
 #include "tovan/shell/DataFileLoader.h"
 #include "tovan/shell/ErrorPath.h"
@@ -17,6 +18,7 @@
 #include "tovan/shell/LocalSnapshot.h"
 #include "tovan/shell/PlayerFeedback.h"
 #include "tovan/shell/PondLink.h"
+#include "tovan/shell/PurchaseFlow.h"
 #include "tovan/shell/StartUp.h"
 #include "tovan/shell/TickAnswer.h"
 
@@ -45,6 +47,8 @@ struct GameClass::Jobs {
     TickAnswer tickAnswer{game};
     ErrorPath errors{game};
     PlayerFeedback feedback{game};
+    PurchaseFlow purchases{game};
+    GameAdsClass ads;
     InterstitialPacing interstitials;
     bool permissions = false;
 

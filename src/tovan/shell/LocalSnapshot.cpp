@@ -7,6 +7,7 @@
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/GameClock.h"
+#include "tovan/shell/PurchaseFlow.h"
 
 namespace tovan {
 
@@ -24,6 +25,7 @@ void LocalSnapshot::SaveGameToCache()
         tree.set("clientVersion", AppClass::Version());
         _game.GameData().SaveDataToCache(tree, _clock.ClientServerTimeDifference());
         _game.ServerPhp().SaveMessageQueueToCache(tree);
+        _game.Purchases().SaveToCache(tree);
         _serialiser.SaveData();
     } catch (const std::exception& error) {
         // The app must get to the background all the same.
@@ -44,6 +46,7 @@ try {
         processGameStartData(startData);
     });
     _game.ServerPhp().LoadMessageQueueFromCache(tree);
+    _game.Purchases().LoadFromCache(tree);
     if (!_resumed)
         _serialiser.DeleteSavedData();
     return _resumed;

@@ -17,6 +17,8 @@ public:
 
     /// The player's koi in the water; null during the first-play intro.
     virtual std::shared_ptr<GeneticsClass> PlayerKoi() const { return nullptr; }
+    /// Boosts the player's koi: `GeneticsClass::eAgility` or `eSpeed`, by so many points.
+    virtual void Boost(int /*attribute*/, int /*increase*/, int /*seconds*/) {}
     /// The current koi's gem progress has been replaced.
     virtual void GemDataReinitialised() {}
     virtual void UpdatePreyHint(int /*preyType*/, int /*accumulated*/, int /*rowIndex*/, bool /*first*/) {}
@@ -44,6 +46,9 @@ public:
     virtual void AddAchievementPanel(int /*index*/, const Achievement&) {}
     virtual void AddNewGiftPanel() {}
     virtual void AddFeedbackPanel() {}
+    /// "Earn pearls!"; one that is listed already is left as it is.
+    virtual void AddVideoPanel() {}
+    virtual void RemoveVideoPanel() {}
 };
 
 } // namespace tovan

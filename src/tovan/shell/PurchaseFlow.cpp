@@ -29,7 +29,8 @@ constexpr double VERIFICATION_TIME_OUT_SECONDS = 15;
 /// The store's own screen may have sent the app to the background.
 void ShowOutcome(std::string message, std::string title, AlertType type, core::Callback<> onOk = {})
 {
-    AppClass::Obj->CallBackgroundUnsafeFunction({*GameClass::Obj, [=] { GameClass::ShowAlertOk(message, title, type, onOk); }});
+    AppClass::Obj->CallBackgroundUnsafeFunction(
+        {*GameClass::Obj, [=] { GameClass::ShowAlertOk(message, title, type, onOk); }});
 }
 
 void ClosePopupOnPearlsPurchased()
@@ -54,6 +55,8 @@ void PurchaseFlow::InitaliseInGameStore()
 
 void PurchaseFlow::OfferProducts()
 {
+    if (_store->IsStoreOpen())
+        return;
     std::vector<lib::InGameStoreClass::Offer> offers;
     for (const PearlOffer& offer : _game.GetItemDataPearls() | std::views::join)
         offers.push_back({static_cast<unsigned>(offer.index), offer.id, offer.usdEstimate, offer.quantity});
@@ -69,7 +72,8 @@ void PurchaseFlow::BuyFromInGameStore(const std::string& identifier, unsigned qu
 {
     if (!_store || !_store->IsStoreOpen() || std::exchange(_gameActionLockForBuy, true))
         return;
-    AppClass::Obj->RootInstance().ShowWaitingForServerAlert(Loc::T("Harvesting Pearls", "IDS_BUY_PEARLS_WAIT_TRANSACTION"));
+    AppClass::Obj->RootInstance().ShowWaitingForServerAlert(
+        Loc::T("Harvesting Pearls", "IDS_BUY_PEARLS_WAIT_TRANSACTION"));
     _store->BuyProduct(identifier, quantity);
 }
 
@@ -105,7 +109,8 @@ void PurchaseFlow::Deliver(const StoreEvent& event)
     // The start data that are on their way include the purchase.
     if (!gameData.IsLoaded())
         return;
-    const PearlOffer* offer = event.Product ? _game.ItemData().GetPearlsItemFromIdentifier(event.Product->Identifier) : nullptr;
+    const PearlOffer* offer =
+        event.Product ? _game.ItemData().GetPearlsItemFromIdentifier(event.Product->Identifier) : nullptr;
     if (!offer)
         return GameClass::HandleError("No pearl offer matches the purchase " + event.TransactionId, true);
 
@@ -127,10 +132,11 @@ void PurchaseFlow::ReportFailure(const StoreEvent& event)
     std::string text = event.ErrorDetails ? event.Message + "\n" + *event.ErrorDetails : event.Message;
     GameClass::HandleError(text, true);
     if (event.ErrorDetails)
-        text = Loc::T("Unfortunately something went wrong with the purchase. Please let us know what you were trying to "
-                      "buy and we'll look into it immediately.",
-                      "IDS_RECEIPT_VERIFICATION_FAILED_MESSAGE") +
-               "\n" + text;
+        text =
+            Loc::T("Unfortunately something went wrong with the purchase. Please let us know what you were trying to "
+                   "buy and we'll look into it immediately.",
+                   "IDS_RECEIPT_VERIFICATION_FAILED_MESSAGE") +
+            "\n" + text;
     ShowOutcome(text, Loc::T("Transaction Failed", "IDS_TRANSACTION_FAILED"), AlertType::ALERT_ERROR);
 }
 
@@ -152,11 +158,12 @@ void PurchaseFlow::ProcessInAppPurchase_CompleteHandler(const ServerResponseEven
 void PurchaseFlow::ProcessInAppPurchaseTimeout()
 {
     EndPurchase();
-    GameClass::ShowAlertOk(Loc::T("The server is taking a while to respond. If you still don't receive the pearls after a "
-                                  "few more minutes, please send us a support message through the support button in "
-                                  "the Help screen.",
-                                  "IDS_TRANSACTION_SERVER_TIMEOUT_MESSAGE"),
-                           Loc::T("Taking longer than expected", "IDS_TRANSACTION_SERVER_TIMEOUT"), AlertType::ALERT_WARNING);
+    GameClass::ShowAlertOk(
+        Loc::T("The server is taking a while to respond. If you still don't receive the pearls after a "
+               "few more minutes, please send us a support message through the support button in "
+               "the Help screen.",
+               "IDS_TRANSACTION_SERVER_TIMEOUT_MESSAGE"),
+        Loc::T("Taking longer than expected", "IDS_TRANSACTION_SERVER_TIMEOUT"), AlertType::ALERT_WARNING);
 }
 
 } // namespace tovan

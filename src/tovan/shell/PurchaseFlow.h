@@ -16,7 +16,7 @@ public:
 
     /// After the up-test, and after the snapshot has been read.
     void InitaliseInGameStore();
-    /// Gives the store the pearl offers to sell, upon which it also delivers what was paid for in an earlier run.
+    /// Gives a closed store the pearl offers to sell, upon which it also delivers what was paid for in an earlier run.
     void OfferProducts();
     /// Does nothing while the store is closed or another purchase is under way.
     void BuyFromInGameStore(const std::string& identifier, unsigned quantity = 1);

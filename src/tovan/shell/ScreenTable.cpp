@@ -6,6 +6,11 @@
 #include "tovan/screens/menu/ScreenNewsClass.h"
 #include "tovan/screens/menu/ScreenOrvaneClass.h"
 #include "tovan/screens/menu/ScreenSettingsClass.h"
+#include "tovan/screens/shop/ScreenShopBoostsClass.h"
+#include "tovan/screens/shop/ScreenShopChoosePatternClass.h"
+#include "tovan/screens/shop/ScreenShopClass.h"
+#include "tovan/screens/shop/ScreenShopGetPearlsClass.h"
+#include "tovan/screens/shop/ScreenShopRandomKoiClass.h"
 #include "tovan/shell/RootClass.h"
 
 namespace tovan {
@@ -67,16 +72,16 @@ std::vector<ScreenRow> ScreenTable()
         {R::DRAGONS_COLOURS, nullptr, {R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
 
         {R::SHOP,
-         nullptr,
+         Make<ScreenShopClass>,
          {R::FISH_SLOTS, R::POND, R::SHOP_PEARLS, R::SHOP_BOOSTS, R::SHOP_CHOOSE_NORMAL_PATTERN,
           R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
-        {R::SHOP_PEARLS, nullptr, {}},
-        {R::SHOP_SPEED_BOOST, nullptr, {R::FISH_SLOTS, R::POND}},
-        {R::SHOP_AGILITY_BOOST, nullptr, {R::FISH_SLOTS, R::POND}},
-        {R::SHOP_BOOSTS, nullptr, {R::FISH_SLOTS, R::POND}},
-        {R::SHOP_CHOOSE_NORMAL_PATTERN, nullptr, {R::SHOP_RANDOM_KOI}},
-        {R::SHOP_CHOOSE_COLLECTORS_PATTERN, nullptr, {R::SHOP_RANDOM_KOI}},
-        {R::SHOP_RANDOM_KOI, nullptr, {R::INBOX, R::FISH_SLOTS}},
+        {R::SHOP_PEARLS, Make<ScreenShopGetPearlsClass>, {}},
+        {R::SHOP_SPEED_BOOST, Make<ScreenShopSpeedBoostClass>, {R::FISH_SLOTS, R::POND}},
+        {R::SHOP_AGILITY_BOOST, Make<ScreenShopAgilityBoostClass>, {R::FISH_SLOTS, R::POND}},
+        {R::SHOP_BOOSTS, Make<ScreenShopBoostsClass>, {R::FISH_SLOTS, R::POND}},
+        {R::SHOP_CHOOSE_NORMAL_PATTERN, Make<ScreenShopChooseNormalPatternClass>, {R::SHOP_RANDOM_KOI}},
+        {R::SHOP_CHOOSE_COLLECTORS_PATTERN, Make<ScreenShopChooseCollectorsPatternClass>, {R::SHOP_RANDOM_KOI}},
+        {R::SHOP_RANDOM_KOI, Make<ScreenShopRandomKoiClass>, {R::INBOX, R::FISH_SLOTS}},
 
         {R::RANKING, nullptr, {}},
         {R::INBOX, nullptr, {R::FISH_SLOTS}},

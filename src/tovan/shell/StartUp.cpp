@@ -8,6 +8,7 @@
 #include "platform/host/Device.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/ClientVersion.h"
 #include "tovan/shell/DataFileLoader.h"
@@ -15,6 +16,7 @@
 #include "tovan/shell/GameClock.h"
 #include "tovan/shell/LocalSnapshot.h"
 #include "tovan/shell/PlayerIdentity.h"
+#include "tovan/shell/PurchaseFlow.h"
 #include "tovan/shell/RootClass.h"
 
 namespace tovan {
@@ -61,6 +63,7 @@ void StartUp::ServerConnectResponseHandler(const std::optional<host::HttpRespons
 
     RequestDataFiles();
     UpdatePlayerUidAndGameStartData(_snapshot.LoadGameFromCache(std::bind_front(&StartUp::ProcessGameStartData, this)));
+    _game.Purchases().InitaliseInGameStore();
 }
 
 void StartUp::OnAssetsLoaded()
@@ -171,6 +174,7 @@ void StartUp::PrepareToStartGame()
         _game.GameData().PrepareOnStartGame();
         StartGame();
     }
+    GameAdsClass::PreloadAds();
 }
 
 void StartUp::StartGame()
@@ -187,6 +191,8 @@ void StartUp::StartGame()
     root.TransitionManager().PushOntoStack(RootClass::MAIN_MENU);
     root.showScreen(root.hasScreen(RootClass::POND) ? RootClass::POND : RootClass::MAIN_MENU);
 
+    // No sooner: the store consumes what it still holds, and only from here on would a snapshot keep the receipts.
+    _game.Purchases().OfferProducts();
     if (_game.ClientPlatform().HasNetworkConnection())
         _game.ServerPhp().SendFirstQueuedMessage();
 }

@@ -1,6 +1,7 @@
 #include "tovan/ui/HeaderPremiumCurrencyClass.h"
 
 #include "tovan/model/GameDataClass.h"
+#include "tovan/screens/shop/PopupGetPearlsClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Art.h"
 #include "tovan/ui/HeaderWifiIconClass.h"
@@ -52,6 +53,8 @@ void HeaderPremiumCurrencyClass::ShowOffline(bool offline)
 void HeaderPremiumCurrencyClass::OnTap(ui::TapPhase phase)
 {
     _ground->setBrightness(phase == ui::TapPhase::Pressed ? PRESSED_BRIGHTNESS : 0);
+    if (phase == ui::TapPhase::Tapped)
+        PopupGetPearlsClass::ShowGetPearlsPopup();
 }
 
 } // namespace tovan

@@ -35,13 +35,16 @@ const PearlOffer* FindOffer(Predicate matches)
 
 const PearlOffer* RewardOffer()
 {
-    return FindOffer([](const PearlOffer& offer) { return GameAdsClass::IsValidIncentivisedAds(offer) && !offer.incentiveId.empty(); });
+    return FindOffer([](const PearlOffer& offer) {
+        return GameAdsClass::IsValidIncentivisedAds(offer) && !offer.incentiveId.empty();
+    });
 }
 
 bool WantsBanner()
 {
     const auto& device = *lib::DeviceDetailsClass::Obj;
-    const bool isOldIOS = device.Platform() == lib::DeviceDetailsClass::IOS && device.OSMajorVersion() <= LAST_IOS_WITHOUT_BANNERS;
+    const bool isOldIOS =
+        device.Platform() == lib::DeviceDetailsClass::IOS && device.OSMajorVersion() <= LAST_IOS_WITHOUT_BANNERS;
     return !GameClass::Obj->FlagPayingPlayer() && !isOldIOS;
 }
 
@@ -62,8 +65,9 @@ void GameAdsClass::InitialiseAdServices()
 {
     const auto id = [](std::string_view setting) { return host::Device::current().settings().text(setting, "local"); };
     if (auto* banners = _adServiceManager.CreateAdService(
-            AdService::AD_PROVIDER_ADMOB, core::Value::Map{{AdService::ADMOB_AD_UNIT_ID, id("bannerAdUnitId")},
-                                                           {AdService::ADMOB_INTERSTITIAL_UNIT_ID, id("interstitialAdUnitId")}}))
+            AdService::AD_PROVIDER_ADMOB,
+            core::Value::Map{{AdService::ADMOB_AD_UNIT_ID, id("bannerAdUnitId")},
+                             {AdService::ADMOB_INTERSTITIAL_UNIT_ID, id("interstitialAdUnitId")}}))
         banners->SetTestMode(false);
     _adServiceManager.CreateAdService(AdService::AD_PROVIDER_VUNGLE,
                                       core::Value::Map{{AdService::IOS_APP_ID, id("videoAdAppIdIOS")},
@@ -133,15 +137,16 @@ void GameAdsClass::PlayIncentivisedVideoAd()
     if (!offer)
         return;
     if (!IsIncentivisedVideoAdAvailable()) {
-        GameClass::ShowAlertOk(Loc::T("Sorry, there are no videos to\nwatch at the moment.", "IDS_INCENTIVISED_ADS_NO_VIDEOS"),
-                               Loc::T("Information", "IDS_ALERT_INFORMATION"), lib::AlertType::ALERT_INFO);
+        GameClass::ShowAlertOk(
+            Loc::T("Sorry, there are no videos to\nwatch at the moment.", "IDS_INCENTIVISED_ADS_NO_VIDEOS"),
+            Loc::T("Information", "IDS_ALERT_INFORMATION"), lib::AlertType::ALERT_INFO);
         return;
     }
 
     const GameClass& game = *GameClass::Obj;
     lib::AdServiceAdVideoClass& video = *AdServiceProviderVideoAd()->GetAdVideo();
     video.SoundEnabled = game.FlagMusic() && game.FlagSound();
-    video.UserData = game.GameData().PlayerProfile().Uid() + "|" + offer->incentiveId;
+    video.UserData = game.GameData().PlayerProfile().Uid.value_or("") + "|" + offer->incentiveId;
     video.Show();
 }
 

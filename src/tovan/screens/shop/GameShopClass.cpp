@@ -30,7 +30,8 @@ bool GameShopClass::BuyItem(std::string_view itemId, std::string_view additional
     gameData.AddPremiumCurrency(-price);
     if (auto* analytics = game.Analytics())
         analytics->TrackEvent("Game", "PearlSpend",
-                              itemId == ShopRules::SLOT ? fmt::format("{}{}", itemId, slotIndex) : std::string(itemId), price);
+                              itemId == ShopRules::SLOT ? fmt::format("{}{}", itemId, slotIndex) : std::string(itemId),
+                              price);
     gameData.CurrentSession()->AddAction(fmt::format("BUY|{}{}", itemId, additionalData));
 
     const unsigned wipes = gameData.WipeCount();
@@ -61,11 +62,14 @@ void GameShopClass::AskBuyFishSlot()
         if (const auto price = NextFishSlotPrice())
             BuyFishSlot(*price, GameClass::Obj->GameData().FishSlotCount());
     };
-    const auto alert = GameClass::ShowAlert(
-        Loc::T("You have no more free slots in the koi list. Would you like to unlock one?", "IDS_NO_MORE_FISH_SLOTS_MESSAGE"),
-        Loc::T("Stop", "IDS_NO_MORE_FISH_SLOTS_TITLE"), AlertType::ALERT_WARNING,
-        {{.label = std::to_string(*shownPrice), .triggered = {*GameClass::Obj, buy}, .defaultIcon = art::premiumCurrencyIconTexture},
-         {.label = Loc::T("No", "IDS_NO"), .backButtonDefault = true}});
+    const auto alert =
+        GameClass::ShowAlert(Loc::T("You have no more free slots in the koi list. Would you like to unlock one?",
+                                    "IDS_NO_MORE_FISH_SLOTS_MESSAGE"),
+                             Loc::T("Stop", "IDS_NO_MORE_FISH_SLOTS_TITLE"), AlertType::ALERT_WARNING,
+                             {{.label = std::to_string(*shownPrice),
+                               .triggered = {*GameClass::Obj, buy},
+                               .defaultIcon = art::premiumCurrencyIconTexture},
+                              {.label = Loc::T("No", "IDS_NO"), .backButtonDefault = true}});
     alert->buttons().front()->setIconPosition(ui::IconPosition::Right);
     alert->buttons().front()->setName("buySlotButton");
 }
@@ -95,7 +99,8 @@ void GameShopClass::NotEnoughPearlsAskBuyPearls(int pearlsNeeded)
 
 bool GameShopClass::CheckValidForDevice(const PearlOffer& offer)
 {
-    return ShopRules::CheckValidForDevice(GameClass::Obj->Host(), offer, GameClass::Obj->ClientPlatform().DeviceString());
+    return ShopRules::CheckValidForDevice(GameClass::Obj->Host(), offer,
+                                          GameClass::Obj->ClientPlatform().DeviceString());
 }
 
 } // namespace tovan

@@ -44,10 +44,12 @@ std::optional<std::string> ReasonToRefusePurchase()
     if (!game.ClientPlatform().HasNetworkConnection())
         return Loc::T("Please connect to the Internet for In App Purchase.", "IDS_IAP_NO_NETWORK_MESSAGE");
     if (game.ServerIsOffline())
-        return Loc::T(fmt::format("{} servers are currently offline. Please try again in a short while.", Settings::GAME_NAME),
-                      "IDS_IAP_SERVER_OFFLINE_MESSAGE", {Settings::GAME_NAME});
+        return Loc::T(
+            fmt::format("{} servers are currently offline. Please try again in a short while.", Settings::GAME_NAME),
+            "IDS_IAP_SERVER_OFFLINE_MESSAGE", {Settings::GAME_NAME});
     if (!store)
-        return Loc::T("In App Purchase not initialized. Please contact the developer.", "IDS_IAP_NOT_INITIALIZED_MESSAGE");
+        return Loc::T("In App Purchase not initialized. Please contact the developer.",
+                      "IDS_IAP_NOT_INITIALIZED_MESSAGE");
     if (!store->IsPurchaseEnabled())
         return Loc::T("In App Purchase not enabled. Please upgrade your Google Market app to the latest version.",
                       "IDS_IAP_GOOGLE_PLAY_UPDATE_MESSAGE");
@@ -77,14 +79,15 @@ void ListControlGetPearlsClass::initialize()
 {
     constexpr double FOOTER_HEIGHT = 36;
 
-    _pearlsButtonListItems =
-        AddShopList<ListItemRendererPearlsClass>(*this, {*this, &ListControlGetPearlsClass::ItemRendererTriggeredHandler});
+    _pearlsButtonListItems = AddShopList<ListItemRendererPearlsClass>(
+        *this, {*this, &ListControlGetPearlsClass::ItemRendererTriggeredHandler});
     _pearlsButtonListItems->setAnchors({.left = 0, .right = 0, .top = 0, .bottom = FOOTER_HEIGHT});
 
     const auto divider = addChild(scene::make<ui::Control>());
     divider->setBackground(art::slotDividerTexture.Image());
     divider->setHeight(3);
-    divider->setAnchors({.left = ui::share(0.025), .right = ui::share(0.025), .top = ui::from(*_pearlsButtonListItems)});
+    divider->setAnchors(
+        {.left = ui::share(0.025), .right = ui::share(0.025), .top = ui::from(*_pearlsButtonListItems)});
     lib::ControlsHelper::CreateLabel(Loc::T("Any purchase will remove ads.", "IDS_SHOP_PEARLS_LABEL_FOOTER"),
                                      styles::SMALL_WHITE_CENTER_LABEL, this)
         ->setAnchors({.left = 8, .right = 8, .top = ui::from(*divider), .bottom = 0});

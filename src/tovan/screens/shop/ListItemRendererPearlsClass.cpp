@@ -32,7 +32,8 @@ std::string GetPearlsDescription(const PearlOffer& offer)
     std::string text = Loc::T(offer.desc, id, {quantity});
     if (offer.descTitle) {
         const std::string koiName = offer.koi ? FishNamesClass::PatternName(GameClass::Obj->Host(), *offer.koi) : "";
-        text = core::replaceFirst(Loc::T(*offer.descTitle, id + "_TITLE", {koiName}) + " " + text, "{0:koiName}", koiName);
+        text =
+            core::replaceFirst(Loc::T(*offer.descTitle, id + "_TITLE", {koiName}) + " " + text, "{0:koiName}", koiName);
     }
     text = core::replaceFirst(core::replaceFirst(text, "{0:quantity}", quantity), "{quantity}", quantity);
     return core::replaceFirst(text, "\\n", "\n");
@@ -88,7 +89,8 @@ void ListItemRendererPearlsClass::commitData()
     CommitSparkles(offer.banner && !isVideo);
 
     _redDot->setVisible(offer.validity.has_value());
-    _latestValidServerTime = offer.validity ? ShopRules::GetLatestValidServerTime(GameClass::Obj->GameData(), *offer.validity) : 0;
+    _latestValidServerTime =
+        offer.validity ? ShopRules::GetLatestValidServerTime(GameClass::Obj->GameData(), *offer.validity) : 0;
     _timeLeftLabel->setVisible(GameClass::Obj->ServerTimeNow() < _latestValidServerTime);
     scene::animate(*this, &ListItemRendererPearlsClass::UpdateTimeLeft);
     UpdateTimeLeft();

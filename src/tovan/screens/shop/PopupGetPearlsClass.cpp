@@ -16,7 +16,8 @@ void PopupGetPearlsClass::initialize()
 {
     PopupBaseClass::initialize();
     _pearlBox->HidePlusButton();
-    addChild(scene::make<ListControlGetPearlsClass>())->setAnchors({.left = 0, .right = 0, .top = ui::share(0.0655), .bottom = 0});
+    addChild(scene::make<ListControlGetPearlsClass>())
+        ->setAnchors({.left = 0, .right = 0, .top = ui::share(0.0655), .bottom = 0});
 }
 
 } // namespace tovan

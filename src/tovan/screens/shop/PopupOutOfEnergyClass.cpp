@@ -13,7 +13,8 @@ void PopupOutOfEnergyClass::initialize()
 
     double y = height() / 3;
     const auto add = [&](std::string label, core::Callback<> handler = {}) {
-        _buttonList.push_back(CreatePopupButton(std::move(label), std::move(handler), width() / 2, y, 290, height() / 12));
+        _buttonList.push_back(
+            CreatePopupButton(std::move(label), std::move(handler), width() / 2, y, 290, height() / 12));
         y += height() / 8;
     };
     add(Loc::T("Buy more energy", "IDS_OOE_BUY_MORE_ENERGY_BUTTON"));

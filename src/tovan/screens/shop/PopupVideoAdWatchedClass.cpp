@@ -42,7 +42,8 @@ void PopupVideoAdWatchedClass::initialize()
 void PopupVideoAdWatchedClass::InitialiseTitleLabel()
 {
     PopupBaseClass::InitialiseTitleLabel();
-    const std::string word = _pearlsEarned == 1 ? Loc::T("pearl", "IDS_PEARL_ONE") : Loc::T("pearls", "IDS_PEARLS_MANY");
+    const std::string word =
+        _pearlsEarned == 1 ? Loc::T("pearl", "IDS_PEARL_ONE") : Loc::T("pearls", "IDS_PEARLS_MANY");
     _title->setText(Loc::T(fmt::format("Thank you for watching a video.\nYou have earned {} {}.", _pearlsEarned, word),
                            "IDS_POPUP_VIDEO_WATCHED_TITLE", {_pearlsEarned, word}));
 
@@ -60,13 +61,15 @@ void PopupVideoAdWatchedClass::InitialisePearl()
     middle->setTouchable(false);
     _rays = std::make_unique<lib::ArmatureInstance>(
         "RayEffects", middle.get(),
-        lib::ArmatureInstance::Options{.animation = "spinningrayglowball", .clock = &GameClass::Obj->OutsidePondWorldClock()});
+        lib::ArmatureInstance::Options{.animation = "spinningrayglowball",
+                                       .clock = &GameClass::Obj->OutsidePondWorldClock()});
     middle->addChild(art::largePearlTexture.Image())->alignPivot();
 }
 
 void PopupVideoAdWatchedClass::InitialiseQuestion()
 {
-    const auto answers = ControlsHelper::CreateLayoutGroup(ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = 12}, this);
+    const auto answers =
+        ControlsHelper::CreateLayoutGroup(ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = 12}, this);
     answers->setAnchors({.bottom = 56, .horizontalCentre = 0});
     for (const bool yes : {true, false})
         ControlsHelper::CreateEffectsButton({.label = yes ? Loc::T("Yes", "IDS_YES") : Loc::T("No", "IDS_NO"),
@@ -75,8 +78,9 @@ void PopupVideoAdWatchedClass::InitialiseQuestion()
                                              .parent = answers})
             ->setWidth(BUTTON_WIDTH);
 
-    ControlsHelper::CreateLabel(Loc::T("Would you like to watch\nanother video later?", "IDS_POPUP_VIDEO_WATCHED_WATCH_ANOTHER"),
-                                styles::BIG_WHITE_CENTER_LABEL, this)
+    ControlsHelper::CreateLabel(
+        Loc::T("Would you like to watch\nanother video later?", "IDS_POPUP_VIDEO_WATCHED_WATCH_ANOTHER"),
+        styles::BIG_WHITE_CENTER_LABEL, this)
         ->setAnchors({.left = 12, .right = 12, .bottom = ui::from(*answers, 24)});
 }
 
@@ -86,7 +90,8 @@ void PopupVideoAdWatchedClass::Answer(bool wantsAnother)
     if (!wantsAnother)
         GameAdsClass::AddRemoveInfoPanelIncentivisedAds(false);
     else if (GameAdsClass::IsIncentivisedVideoAdAvailable())
-        scene::delayCall(NEXT_OFFER_SECONDS, {*GameClass::Obj, [] { GameAdsClass::AddRemoveInfoPanelIncentivisedAds(true); }});
+        scene::delayCall(NEXT_OFFER_SECONDS,
+                         {*GameClass::Obj, [] { GameAdsClass::AddRemoveInfoPanelIncentivisedAds(true); }});
     Hide();
 }
 

@@ -89,21 +89,23 @@ bool ScreenShopBoostsClass::IsShopItem(const ShopItem& item) const
 void ScreenShopBoostsClass::ItemTriggered(const ShopItem& item)
 {
     if (!HasKoiInPond()) {
-        GameClass::ShowAlertYesNo(Loc::T("Boosts must be applied to a fish currently in the pond. Please take a fish into "
-                                         "the pond before buying this boost. Would you like to go to your Koi List now?",
-                                         "IDS_BAD_BOOST_MESSAGE"),
-                                  {}, AlertType::ALERT_STOP, Dispatching("showFishSlots"));
+        GameClass::ShowAlertYesNo(
+            Loc::T("Boosts must be applied to a fish currently in the pond. Please take a fish into "
+                   "the pond before buying this boost. Would you like to go to your Koi List now?",
+                   "IDS_BAD_BOOST_MESSAGE"),
+            {}, AlertType::ALERT_STOP, Dispatching("showFishSlots"));
         return;
     }
     if (!GameShopClass::BuyItem(item.id, {}, item.price))
         return;
 
-    GameClass::Obj->Pond().Boost(item.id.ends_with(SPEED_SUFFIX) ? AttributeKind::Speed : AttributeKind::Agility,
+    GameClass::Obj->Pond().Boost(item.id.ends_with(SPEED_SUFFIX) ? GeneticsClass::eSpeed : GeneticsClass::eAgility,
                                  item.increase, item.duration);
-    GameClass::ShowAlertYesNo(Loc::T("Your new boost will be applied to your Koi currently in the pond. Would you like to "
-                                     "go back to the Pond now?",
-                                     "IDS_BOOST_BOUGHT_MESSAGE"),
-                              {}, AlertType::ALERT_SUCCESS, Dispatching("showPond"));
+    GameClass::ShowAlertYesNo(
+        Loc::T("Your new boost will be applied to your Koi currently in the pond. Would you like to "
+               "go back to the Pond now?",
+               "IDS_BOOST_BOUGHT_MESSAGE"),
+        {}, AlertType::ALERT_SUCCESS, Dispatching("showPond"));
 }
 
 } // namespace tovan

@@ -36,8 +36,8 @@ void ScreenShopChoosePatternBaseClass::initializeHandler()
 void ScreenShopChoosePatternBaseClass::ItemTriggered(const ShopPatternContext& pattern)
 {
     if (!pattern.isUnlocked) {
-        GameClass::ShowAlertOk(Loc::T("You do not have enough Dragon Points.", "IDS_NOT_ENOUGH_DRAGON_POINTS_ALERT"), {},
-                               lib::AlertType::ALERT_STOP);
+        GameClass::ShowAlertOk(Loc::T("You do not have enough Dragon Points.", "IDS_NOT_ENOUGH_DRAGON_POINTS_ALERT"),
+                               {}, lib::AlertType::ALERT_STOP);
         return;
     }
     GameClass::Obj->GameData().Context = pattern;

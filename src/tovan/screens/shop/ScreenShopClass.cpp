@@ -25,12 +25,15 @@ ScreenShopClass::ScreenShopClass() : ScreenShopCategoryBaseClass(Loc::T("Shop", 
 void ScreenShopClass::initializeHandler()
 {
     ScreenShopCategoryBaseClass::initializeHandler();
-    ControlsHelper::CreateLabel(Loc::T("Welcome to the Koi Shop", "IDS_SHOP_TITLE"), styles::LARGE_HEADING_LABEL, content())
+    ControlsHelper::CreateLabel(Loc::T("Welcome to the Koi Shop", "IDS_SHOP_TITLE"), styles::LARGE_HEADING_LABEL,
+                                content())
         ->setAnchors({.left = 12, .right = 12, .top = 80});
 
-    const auto pearls = AddDoor(0, Loc::T("Pearls", "IDS_SHOP_PEARLS_BUTTON_LABEL"), art::shopPearlsTexture, "showShopPearls");
+    const auto pearls =
+        AddDoor(0, Loc::T("Pearls", "IDS_SHOP_PEARLS_BUTTON_LABEL"), art::shopPearlsTexture, "showShopPearls");
     AddDoor(1, Loc::T("Boosts", "IDS_SHOP_BOOSTS_BUTTON_LABEL"), art::shopBoostsTexture, "showShopBoosts");
-    AddDoor(2, Loc::T("Random Koi", "IDS_SHOP_RANDOM_KOI_BUTTON_LABEL"), art::shopRandomKoiTexture, "showShopChooseNormalPattern");
+    AddDoor(2, Loc::T("Random Koi", "IDS_SHOP_RANDOM_KOI_BUTTON_LABEL"), art::shopRandomKoiTexture,
+            "showShopChooseNormalPattern");
     AddDoor(3, Loc::T("Collector's Koi", "IDS_SHOP_COLLECTORS_KOI_BUTTON_LABEL"), art::shopCollectorsKoiTexture,
             "showShopChooseCollectorsPattern");
     if (GameClass::Obj->GameData().SpecialOffersRedDotVisible())

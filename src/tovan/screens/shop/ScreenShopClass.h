@@ -13,7 +13,8 @@ public:
 private:
     void initializeHandler() override;
     /// The place runs from 0 to 3, in reading order.
-    std::shared_ptr<ui::Button> AddDoor(int place, std::string label, const art::Picture& picture, std::string_view event);
+    std::shared_ptr<ui::Button> AddDoor(int place, std::string label, const art::Picture& picture,
+                                        std::string_view event);
 };
 
 } // namespace tovan

@@ -54,17 +54,19 @@ std::shared_ptr<ui::Control> MakeSpotDots(bool rare)
 ScreenShopRandomKoiClass::ScreenShopRandomKoiClass() : ScreenShopRandomKoiClass(ChosenPattern()) {}
 
 ScreenShopRandomKoiClass::ScreenShopRandomKoiClass(const ShopPatternContext& pattern)
-    : ScreenShopCategoryBaseClass(pattern.isCollectorsPattern ? Loc::T("Collector's Koi", "IDS_SHOP_COLLECTORS_KOI_HEADER")
-                                                              : Loc::T("Random Koi", "IDS_SHOP_RANDOM_KOI_HEADER")),
-      _pattern(pattern), _patternName(FishNamesClass::PatternName(GameClass::Obj->Host(), pattern.patternIndex))
+    : ScreenShopCategoryBaseClass(pattern.isCollectorsPattern
+                                      ? Loc::T("Collector's Koi", "IDS_SHOP_COLLECTORS_KOI_HEADER")
+                                      : Loc::T("Random Koi", "IDS_SHOP_RANDOM_KOI_HEADER")),
+      _pattern(pattern),
+      _patternName(FishNamesClass::PatternName(GameClass::Obj->Host(), pattern.patternIndex))
 {
 }
 
 void ScreenShopRandomKoiClass::initializeHandler()
 {
     ScreenShopCategoryBaseClass::initializeHandler();
-    const auto caption =
-        ControlsHelper::CreateLabel(Loc::T("Koi Pattern ", "IDS_LABEL_PATTERN_NAME"), styles::BIG_WHITE_CENTER_LABEL, content());
+    const auto caption = ControlsHelper::CreateLabel(Loc::T("Koi Pattern ", "IDS_LABEL_PATTERN_NAME"),
+                                                     styles::BIG_WHITE_CENTER_LABEL, content());
     caption->setAnchors({.left = 12, .right = 12, .top = 24});
     const auto name = ControlsHelper::CreateLabel(_patternName, styles::LARGE_HEADING_LABEL, content());
     name->setAnchors({.left = 12, .right = 12, .top = ui::from(*caption)});
@@ -131,11 +133,13 @@ void ScreenShopRandomKoiClass::RandomKoiButtonTriggeredHandler(bool rare, const 
     if (const int shortfall = item.price - GameClass::Obj->GameData().PremiumCurrency(); shortfall > 0)
         return GameShopClass::NotEnoughPearlsAskBuyPearls(shortfall);
 
-    const std::string nameAndQuestion = _patternName + ".\nThe colour combination given will be random.\nDo you wish to proceed?";
-    GameClass::ShowAlertYesNo(
-        rare ? Loc::T("You are about to purchase a random rare " + nameAndQuestion, "IDS_CONFIRM_BUY_RANDOM_RARE", {_patternName})
-             : Loc::T("You are about to purchase a random common " + nameAndQuestion, "IDS_CONFIRM_BUY_RANDOM_COMMON", {_patternName}),
-        OfferName(rare), AlertType::ALERT_INFO, {*this, [this, item] { ItemTriggered(item); }});
+    const std::string nameAndQuestion =
+        _patternName + ".\nThe colour combination given will be random.\nDo you wish to proceed?";
+    GameClass::ShowAlertYesNo(rare ? Loc::T("You are about to purchase a random rare " + nameAndQuestion,
+                                            "IDS_CONFIRM_BUY_RANDOM_RARE", {_patternName})
+                                   : Loc::T("You are about to purchase a random common " + nameAndQuestion,
+                                            "IDS_CONFIRM_BUY_RANDOM_COMMON", {_patternName}),
+                              OfferName(rare), AlertType::ALERT_INFO, {*this, [this, item] { ItemTriggered(item); }});
 }
 
 void ScreenShopRandomKoiClass::ItemTriggered(const ShopItem& item)
@@ -143,14 +147,16 @@ void ScreenShopRandomKoiClass::ItemTriggered(const ShopItem& item)
     if (!GameShopClass::BuyItem(item.id, fmt::format("|{}", _pattern.patternIndex), item.price))
         return;
     if (GameClass::Obj->ServerIsOffline())
-        GameClass::ShowAlertOk(Loc::T("There is no connection to the Server at the moment. Your new Koi will be delivered "
-                                      "as soon as we get a connection again.",
-                                      "IDS_BUY_KOI_NO_CONNECTION_MESSAGE"),
-                               {}, AlertType::ALERT_INFO);
+        GameClass::ShowAlertOk(
+            Loc::T("There is no connection to the Server at the moment. Your new Koi will be delivered "
+                   "as soon as we get a connection again.",
+                   "IDS_BUY_KOI_NO_CONNECTION_MESSAGE"),
+            {}, AlertType::ALERT_INFO);
     else
-        GameClass::ShowAlertYesNo(Loc::T("Your new koi will be delivered to your Inbox. Would you like to go to your Inbox now?",
-                                         "IDS_BUY_KOI_GOTO_INBOX_MESSAGE"),
-                                  {}, AlertType::ALERT_SUCCESS, {*this, &ScreenShopRandomKoiClass::GoToInbox});
+        GameClass::ShowAlertYesNo(
+            Loc::T("Your new koi will be delivered to your Inbox. Would you like to go to your Inbox now?",
+                   "IDS_BUY_KOI_GOTO_INBOX_MESSAGE"),
+            {}, AlertType::ALERT_SUCCESS, {*this, &ScreenShopRandomKoiClass::GoToInbox});
 }
 
 void ScreenShopRandomKoiClass::GoToInbox()

@@ -5,8 +5,8 @@
 
 namespace tovan {
 
-/// Sells a common or a rare koi of the pattern that the game state's `Context` names. The server chooses its colours and
-/// delivers it to the inbox.
+/// Sells a common or a rare koi of the pattern that the game state's `Context` names. The server chooses its colours
+/// and delivers it to the inbox.
 class ScreenShopRandomKoiClass final : public ScreenShopCategoryBaseClass {
 public:
     ScreenShopRandomKoiClass();

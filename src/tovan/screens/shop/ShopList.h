@@ -16,12 +16,14 @@ std::shared_ptr<ui::List<Row>> AddShopList(ui::LayoutGroup& parent, core::Callba
     constexpr double GAP = -15;
 
     const auto list = parent.addChild(scene::make<ui::List<Row>>([fields = std::move(fields)] {
-        return lib::ControlsHelper::CreateEffectsListItemRendererSubclass<Row>(styles::LARGE_BUTTON_LIST_ITEM_RENDERER, fields);
+        return lib::ControlsHelper::CreateEffectsListItemRendererSubclass<Row>(styles::LARGE_BUTTON_LIST_ITEM_RENDERER,
+                                                                               fields);
     }));
     list->setLayout({.gap = GAP, .across = ui::Align::Stretch});
     list->setPadding(ui::Insets::symmetric(4, 8));
     list->setAnchors(ui::Anchors::fill());
-    list->listenToRows(lib::EffectEventsTypeClass::EFFECTS_STARTED, {*list, [&shown = *list] { shown.setEnabled(false); }});
+    list->listenToRows(lib::EffectEventsTypeClass::EFFECTS_STARTED,
+                       {*list, [&shown = *list] { shown.setEnabled(false); }});
     list->listenToRows(ui::TRIGGERED, {*list, [&shown = *list] { shown.setEnabled(true); }});
     list->listenToRows(ui::TRIGGERED, std::move(onTriggered));
     return list;

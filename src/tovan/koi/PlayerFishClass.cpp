@@ -21,6 +21,7 @@ constexpr double FAR_ABOVE = 10000;
 /// Ahead of the koi's origin, for a body of scale 1.
 constexpr double BITE_DISTANCE = 15;
 constexpr double BITE_ALPHA = 0.4;
+constexpr double SECONDS_BETWEEN_ORBS = 0.4;
 
 bool IsAmong(std::span<const Obstacle> plants, lib::Vector2 point, double reach)
 {
@@ -202,6 +203,24 @@ void PlayerFishClass::FollowWithTrails()
     for (auto* const trail : {&_speedTrail, &_agilityTrail})
         if (*trail)
             (*trail)->Follow(*this);
+}
+
+std::shared_ptr<OrbClass> PlayerFishClass::AddOrb(OrbClass::Kind kind, int id, const scene::DisplayObject& source,
+                                                  double delay)
+{
+    std::erase(_orbs, nullptr);
+    const OrbClass::Orbit orbit{source, delay, _orbs.empty() ? nullptr : _orbs.front().get()};
+    auto orb = addChild(scene::make<OrbClass>(kind, id, orbit));
+    _orbs.emplace_back(orb);
+    return orb;
+}
+
+void PlayerFishClass::ReleaseGemOrbsToPortal(const scene::DisplayObject& portal, core::Callback<> onArrive)
+{
+    for (auto place = std::ssize(_orbs) - 1; place >= 0; --place)
+        if (OrbClass* orb = _orbs[place].get(); orb && orb->Type() == OrbClass::Kind::Gem)
+            orb->AccelerateToDestinationFromFishOrbit({portal.parent(), portal.position(), std::exchange(onArrive, {})},
+                                                      SECONDS_BETWEEN_ORBS * static_cast<double>(place));
 }
 
 } // namespace tovan

@@ -2,6 +2,7 @@
 
 #include "tovan/koi/BoostTrail.h"
 #include "tovan/koi/FishClass.h"
+#include "tovan/pond/OrbClass.h"
 
 namespace lib {
 class ArmatureInstance;
@@ -38,6 +39,11 @@ public:
     bool AgilityGlowing() const { return _agilityTrail.has_value(); }
     void SetAgilityGlowing(bool glowing);
 
+    /// A new orb glides from the source, after so many seconds, and circles the koi.
+    std::shared_ptr<OrbClass> AddOrb(OrbClass::Kind kind, int id, const scene::DisplayObject& source, double delay = 0);
+    /// Sends the gems off one after another. The one that was added last calls back when it arrives.
+    void ReleaseGemOrbsToPortal(const scene::DisplayObject& portal, core::Callback<> onArrive);
+
     /// The pose of the ascension: from now on the koi stays where it is, faces up and swims in place.
     void SwimUpward() { _swimmingUpward = true; }
 
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<lib::ArmatureInstance> _bite;
     std::optional<BoostTrail> _speedTrail;
     std::optional<BoostTrail> _agilityTrail;
+    std::vector<core::Ref<OrbClass>> _orbs;
     bool _outsideRim = false;
     bool _swimmingUpward = false;
 };

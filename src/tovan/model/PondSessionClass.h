@@ -27,6 +27,7 @@ public:
     void AddAction(std::string text);
     /// A session holds one opening at most; a second is an error.
     void OpenTreasure(int fid, int seed, int treasureType);
+    bool HasOpenedTreasure() const { return _openActionIndex >= 0; }
     void Stop();
 
     bool IsCompleted() const { return _end != 0; }

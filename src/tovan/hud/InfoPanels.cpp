@@ -5,6 +5,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
@@ -151,7 +152,10 @@ InfoPanelIncentivisedAdsClass::InfoPanelIncentivisedAdsClass(InfoPanelController
 {
 }
 
-void InfoPanelIncentivisedAdsClass::DelayedTouchHandler() {}
+void InfoPanelIncentivisedAdsClass::DelayedTouchHandler()
+{
+    GameAdsClass::PlayIncentivisedVideoAd();
+}
 
 InfoPanelNewAchievementClass::InfoPanelNewAchievementClass(InfoPanelControllerClass& controller, int index,
                                                            const Achievement& award)

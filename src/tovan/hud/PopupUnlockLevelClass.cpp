@@ -8,6 +8,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/model/GemDataClass.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/pond/TreasureManagerClass.h"
 #include "tovan/shell/GameClass.h"
 
 namespace tovan {
@@ -62,6 +63,17 @@ void PopupUnlockLevelClass::preLayout()
     _title->setMaxWidth(canvasWidth - 2 * TITLE_MARGIN);
 }
 
+// Closing
+
+void PopupUnlockLevelClass::Hide(bool dispose)
+{
+    if (IsClosing() || !IsShown())
+        return;
+    SheetAdverts::ShowInterstitialIfDue();
+    PopupBaseClass::Hide(dispose);
+    _adverts.HideBanner();
+}
+
 void PopupUnlockLevelClass::Hidden(bool dispose)
 {
     if (ScreenPondClass* pond = ScreenPondClass::Obj) {
@@ -70,6 +82,15 @@ void PopupUnlockLevelClass::Hidden(bool dispose)
         pond->Header().DelayedChoosePreyHint();
     }
     PopupBaseClass::HidePopup(dispose);
+}
+
+void PopupUnlockLevelClass::onDispose()
+{
+    // At the game's end the ad services may have gone first.
+    if (GameClass::Obj)
+        _adverts.HideBanner();
+    _adverts.dispose();
+    PopupBaseClass::onDispose();
 }
 
 // Crafting
@@ -109,6 +130,8 @@ void PopupUnlockLevelClass::Refuse(const RecipeRow& row)
 void PopupUnlockLevelClass::ActivatePortal()
 {
     GameClass::Obj->Audio().Play("Qor_SFX_Activate");
+    if (auto* treasures = TreasureManagerClass::Obj)
+        treasures->GemPortalCraftedHandler();
     _portalToHandOver = true;
     Hide();
 }

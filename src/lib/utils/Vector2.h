@@ -54,6 +54,8 @@ struct Vector2 {
     double AngleBetweenInDegrees(Vector2 other) const { return RadianToDegree(AngleBetween(other)); }
     /// The turn from the other vector to this one, in [-pi, pi].
     double RangedAngleBetween(Vector2 other) const;
+    /// Whether it reaches less than that far along both axes.
+    bool IsWithinSquare(double reach) const { return std::abs(x) < reach && std::abs(y) < reach; }
     bool IsEqual(Vector2 other) const { return *this == other; }
     std::string toString() const;
 

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "lib/utils/Vector2.h"
-#include "platform/core/Object.h"
+#include "platform/scene/DisplayObject.h"
 
 #include <array>
 #include <limits>
-
-namespace scene {
-class DisplayObject;
-}
 
 namespace tovan {
 

@@ -18,7 +18,7 @@ public:
 
     static inline DecoratorManagerClass* Obj = nullptr;
 
-    explicit DecoratorManagerClass(ScreenPondClass& pond);
+    DecoratorManagerClass(ScreenPondClass& pond, int koiId);
     ~DecoratorManagerClass() override;
 
     /// Adds at most one symbol or decoration, so that no frame stalls.
@@ -41,13 +41,14 @@ private:
     void FollowKoi(lib::Vector2 koiPosition);
     void FillNearestPlace(lib::Vector2 koiPosition);
     std::shared_ptr<scene::DisplayObject> CreateDecoration(const DecorationType& type);
+    DecoratorGridClass& CellAt(DecoratorGridClass::Index index);
     void Clear(DecoratorGridClass& cell);
 
     ScreenPondClass& _pond;
     int _koiId;
     lib::RandomClass _symbolRandom;
     std::vector<scene::TexturePtr> _flowerClipTextureList;
-    /// Three rows of three, around the koi's cell.
+    /// The three by three cells around the koi, each at its coordinates modulo three.
     std::array<DecoratorGridClass, 9> _cells;
     lib::Vector2 _lastKoiPosition;
 

@@ -1,12 +1,59 @@
 #include "driven/DrivenGame.h"
 
+#include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/pond/DecoratorManagerClass.h"
+#include "tovan/pond/ScreenPondClass.h"
+#include "tovan/prey/PreyBaseClass.h"
+#include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
 
 namespace driven {
 
 using tovan::GameClass;
+
+namespace {
+
+using core::Value;
+
+/// Places are on the canvas, so that they can be tapped; they may lie outside it.
+Value placed(Value::Map fields, const scene::DisplayObject& object)
+{
+    const core::Point place = object.parent()->localToGlobal(object.position());
+    Value described = std::move(fields);
+    described.set("x", place.x);
+    described.set("y", place.y);
+    described.set("worldX", object.x());
+    described.set("worldY", object.y());
+    return described;
+}
+
+Value describeKoi(const tovan::FishClass* koi)
+{
+    if (!koi)
+        return nullptr;
+    const tovan::GeneticsClass& record = *koi->Genetics();
+    return placed({{"id", record.Fid()}, {"xp", record.Xp()}, {"level", record.Level()}}, *koi);
+}
+
+Value describePond()
+{
+    const tovan::ScreenPondClass* pond = tovan::ScreenPondClass::Obj;
+    if (!pond || !pond->stage() || !pond->PreyManager())
+        return nullptr;
+    Value::List prey;
+    for (const auto& one : pond->PreyManager()->Preys())
+        if (!one->IsDead() && one->parent())
+            prey.push_back(placed({{"id", one->Type()}}, *one));
+    return Value::Map{{"radius", pond->WorldMoveLimit()},
+                      {"koi", describeKoi(pond->Fish())},
+                      {"partner", nullptr},
+                      {"portal", placed({}, *pond->DecorationManager()->Symbols().back())},
+                      {"prey", std::move(prey)}};
+}
+
+} // namespace
 
 DrivenGame::DrivenGame(const launch::GameOptions& options) : _hosted(options)
 {
@@ -23,7 +70,7 @@ void DrivenGame::describe(core::Value& look)
     look.set("pearls", game.GameData().PremiumCurrency());
     look.set("dragonPoints", game.GameData().DragonPoints());
     look.set("errors", std::exchange(_errors, {}));
-    look.set("pond", nullptr);
+    look.set("pond", describePond());
 }
 
 } // namespace driven

@@ -44,7 +44,9 @@ void DropDisposed(Lists&... lists)
 } // namespace
 
 DecoratorManagerClass::DecoratorManagerClass(ScreenPondClass& pond, int koiId)
-    : _pond(pond), _koiId(koiId), _symbolRandom(static_cast<std::uint32_t>(koiId)),
+    : _pond(pond),
+      _koiId(koiId),
+      _symbolRandom(static_cast<std::uint32_t>(koiId)),
       _flowerClipTextureList(AssetManagerClass::Obj->getTextures("FlowerClip_01_")),
       _lastKoiPosition(pond.GetFishPosition())
 {

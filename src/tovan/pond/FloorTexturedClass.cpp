@@ -8,14 +8,17 @@ namespace tovan {
 namespace {
 
 /// The picture at alpha 0.75 over a haze of 0x8AA6B0 at alpha 0.4.
-constexpr scene::Shader SHADER{"pond.floor", {"aPosition"}, R"(
+constexpr scene::Shader SHADER{"pond.floor",
+                               {"aPosition"},
+                               R"(
     uniform mat4 uMatrix;
     attribute vec4 aPosition;
     varying vec2 vUv;
     void main() {
         gl_Position = uMatrix * aPosition;
         vUv = aPosition.xy + 0.5;
-    })", R"(
+    })",
+                               R"(
     uniform sampler2D uTexture;
     varying vec2 vUv;
     const vec4 HAZE = vec4(138.0, 166.0, 176.0, 255.0) / 255.0 * 0.4;

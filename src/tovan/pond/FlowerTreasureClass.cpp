@@ -1,7 +1,5 @@
 #include "tovan/pond/FlowerTreasureClass.h"
 
-#include "tovan/pond/TreasureManagerClass.h" //@treasure
-
 namespace tovan {
 
 FlowerTreasureClass::FlowerTreasureClass(std::vector<scene::TexturePtr> frames, double framesPerSecond)
@@ -15,14 +13,10 @@ void FlowerTreasureClass::Open()
 {
     _opened = true;
     play();
-    if (TreasureManagerClass::Obj) //@treasure
-        TreasureManagerClass::Obj->MaybeGiveItemToFlower(*this); //@treasure
 }
 
 void FlowerTreasureClass::RemoveItem()
 {
-    if (TreasureManagerClass::Obj) //@treasure
-        TreasureManagerClass::Obj->RemoveItemFromFlower(*this); //@treasure
     _item.clear();
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int POINTS_PER_RING = 100;
 
-constexpr scene::Shader SHADER{"Quadmore", {"aPosition", "aColour"}, R"(
+constexpr scene::Shader SHADER{"Quadmore",
+                               {"aPosition", "aColour"},
+                               R"(
     uniform mat4 uMatrix;
     uniform float uAlpha;
     attribute vec4 aPosition;
@@ -21,7 +23,8 @@ constexpr scene::Shader SHADER{"Quadmore", {"aPosition", "aColour"}, R"(
     void main() {
         gl_Position = uMatrix * aPosition;
         vColour = vec4(aColour.rgb, aColour.a * uAlpha);
-    })", R"(
+    })",
+                               R"(
     varying vec4 vColour;
     void main() { gl_FragColor = vec4(vColour.rgb * vColour.a, vColour.a); })"};
 
@@ -56,8 +59,9 @@ scene::Mesh MakeMesh(std::span<const PondBoundaryClass::Ring> rings)
 } // namespace
 
 PondBoundaryClass::PondBoundaryClass(int pondIndex, std::span<const Ring> rings)
-    : _pondIndex(pondIndex), _outerRadius(std::accumulate(rings.begin(), rings.end(), 0.0,
-                                                          [](double sum, Ring ring) { return sum + ring.distance; })),
+    : _pondIndex(pondIndex),
+      _outerRadius(
+          std::accumulate(rings.begin(), rings.end(), 0.0, [](double sum, Ring ring) { return sum + ring.distance; })),
       _mesh(MakeMesh(rings))
 {
 }

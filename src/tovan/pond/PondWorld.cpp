@@ -24,8 +24,10 @@ PondWorld::PondWorld(scene::Sprite& screen, core::Size size)
       environment(AddLayer(screen, "Environment")),
       floor(environment->addChild(scene::make<FloorTexturedClass>(size.width, size.height))),
       caustics(environment->addChild(scene::make<WaterCausticClass>(size.width, size.height))),
-      water(AddLayer(*environment, "Water")), middlePlantHolder(AddLayer(*environment, "middlePlantHolder")),
-      topPlantHolder(AddLayer(*environment, "topPlantHolder")), _size(size)
+      water(AddLayer(*environment, "Water")),
+      middlePlantHolder(AddLayer(*environment, "middlePlantHolder")),
+      topPlantHolder(AddLayer(*environment, "topPlantHolder")),
+      _size(size)
 {
     environment->setTouchable(false);
     SnapTo({});

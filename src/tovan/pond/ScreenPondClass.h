@@ -105,7 +105,6 @@ public:
     void LevelUpInfoPanelTouched();
 
 private:
-    void initialize() override;
     void onAddedToStage() override;
     void onRemovedFromStage() override;
     void onDispose() override;

@@ -1,5 +1,6 @@
 #include "tovan/shell/ScreenTable.h"
 
+#include "tovan/pond/PondScreenLink.h"
 #include "tovan/screens/menu/ScreenCreditsClass.h"
 #include "tovan/screens/menu/ScreenHelpClass.h"
 #include "tovan/screens/menu/ScreenMainMenu.h"
@@ -56,7 +57,7 @@ std::vector<ScreenRow> ScreenTable()
           R::SETTINGS,
           R::GIFT_KOI}},
         {R::POND,
-         nullptr,
+         PondScreenLink::GetScreenPondInstance,
          {R::FISH_DETAIL, R::FISH_SLOTS, R::EGG_DETAIL, R::EGGS, R::RANKING, R::INBOX, R::COLLECTION_COLOURS,
           R::ACHIEVEMENTS, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
 

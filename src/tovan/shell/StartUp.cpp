@@ -189,7 +189,7 @@ void StartUp::StartGame()
     _game.Audio().SetSoundOn(_isNewUser || _game.FlagSound());
     _game.Audio().SetMusicOn(_isNewUser || _game.FlagMusic());
     root.TransitionManager().PushOntoStack(RootClass::MAIN_MENU);
-    root.showScreen(root.hasScreen(RootClass::POND) ? RootClass::POND : RootClass::MAIN_MENU);
+    root.showScreen(RootClass::POND);
 
     // No sooner: the store consumes what it still holds, and only from here on would a snapshot keep the receipts.
     _game.Purchases().OfferProducts();

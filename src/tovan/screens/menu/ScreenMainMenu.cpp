@@ -55,7 +55,7 @@ void ScreenMainMenu::initializeHandler()
     _currentKoi = content().addChild(
         scene::make<CurrentKoiPanel>(ControlsHelper::CreateButtonTriggeredHandlerWithDispatchEvent(*this, SHOW_POND)));
     _currentKoi->setAnchors({.left = 0, .right = 0, .top = 22});
-    if (GameClass::Obj->IsPondCreated() || !AppClass::Obj->RootInstance().hasScreen(RootClass::POND))
+    if (GameClass::Obj->IsPondCreated())
         AddMainButtons();
     AddFooter();
 

@@ -1,0 +1,72 @@
+#include "tovan/pond/PondFrame.h"
+
+#include "lib/platforms/CatchErrors.h"
+#include "platform/armature/WorldClock.h"
+#include "tovan/koi/PlayerFishClass.h"
+#include "tovan/pond/DecoratorManagerClass.h"
+#include "tovan/pond/PondParts.h"
+#include "tovan/prey/PreyBaseClass.h"
+#include "tovan/prey/PreyManagerClass.h"
+#include "tovan/shell/GameClass.h"
+
+#include <ranges>
+
+namespace tovan {
+
+void PondFrame::EnterFrameHandler()
+{
+    lib::CatchErrors("ScreenPondClass::EnterFrameHandler", &GameClass::HandleError, [this] { Pass(); });
+}
+
+void PondFrame::Pass()
+{
+    PondParts& parts = _pond.Parts();
+    const int now = GameClass::Obj->GetCurrentTime();
+    const double seconds = (now - std::exchange(_lastTime, now).value_or(now)) / 1000.0;
+    if (seconds == 0 || !parts.decorations)
+        return parts.damageFrame->Silence();
+
+    parts.steering.FollowFinger();
+    parts.ascension.FrameUpdate(now);
+    if (parts.ascension.AllowFishUpdate())
+        MoveKoi(seconds, now);
+    parts.damageFrame->FrameUpdate(parts.ascension.IsRunning());
+    parts.portal.FrameUpdate();
+    if (parts.koi)
+        parts.koi->FrameRender();
+    if (!parts.ascension.IsRunning())
+        MovePrey(seconds, now);
+    MoveScenery(seconds, now);
+}
+
+void PondFrame::MoveKoi(double seconds, int now)
+{
+    PondParts& parts = _pond.Parts();
+    const PondSteering& steering = parts.steering;
+    if (parts.koi)
+        parts.koi->FrameUpdate(seconds, now, steering.IsFingerDown(), steering.Target(), steering.TouchedPrey());
+}
+
+void PondFrame::MovePrey(double seconds, int now)
+{
+    PondParts& parts = _pond.Parts();
+    const auto koi = parts.koi;
+    PreyManagerClass::Mouthful caught;
+    parts.prey->FrameUpdate(seconds, now, koi.get(), caught);
+    if (caught.front())
+        PreyManagerClass::PlayBiteSound();
+    for (const auto& prey : std::views::reverse(caught))
+        if (prey)
+            koi->Eat(*prey);
+    parts.steering.FollowPrey();
+}
+
+void PondFrame::MoveScenery(double seconds, [[maybe_unused]] int now)
+{
+    PondParts& parts = _pond.Parts();
+    parts.world.FrameUpdate(_pond.PondCameraTarget(), seconds);
+    parts.decorations->FrameUpdate(seconds, _pond.GetFishPosition());
+    armature::WorldClock::defaultClock().advanceTime(seconds);
+}
+
+} // namespace tovan

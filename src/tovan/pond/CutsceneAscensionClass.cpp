@@ -1,6 +1,8 @@
 #include "tovan/pond/CutsceneAscensionClass.h"
 
 #include "platform/scene/Tween.h"
+#include "tovan/hud/GemCraftingButtonControllerClass.h"
+#include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/DragonSkinTextureCreator.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GeneticsClass.h"
@@ -54,6 +56,8 @@ void CutsceneAscensionClass::onDispose()
 void CutsceneAscensionClass::Start(int now)
 {
     CutsceneBaseClass::Start(now);
+    _pond.Header().Hide();
+    _pond.GemCraftingButtonController().SetGameplayVisible(false);
     _pond.DestroyTap();
     _koi->SwimUpward();
 }

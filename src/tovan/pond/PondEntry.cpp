@@ -1,10 +1,16 @@
 #include "tovan/pond/PondEntry.h"
 
 #include "lib/audio/AudioClass.h"
+#include "tovan/hud/FullScreenCircularGaugeClass.h"
+#include "tovan/hud/GemCraftingButtonControllerClass.h"
+#include "tovan/hud/InfoPanelControllerClass.h"
+#include "tovan/hud/InfoPanels.h"
+#include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
 #include "tovan/pond/PondParts.h"
+#include "tovan/pond/TreasureManagerClass.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
@@ -15,6 +21,8 @@ namespace tovan {
 namespace {
 
 constexpr double INTRO_MUSIC_DELAY_SECONDS = 0.6;
+constexpr int PREY_HINT_DELAY_MS = 3000;
+constexpr std::string_view STARTING_TREASURE = "1|1|2|startingTreasure";
 
 bool IsFirstPlay(const GeneticsClass& record)
 {
@@ -36,7 +44,9 @@ void PondEntry::Refresh(std::shared_ptr<GeneticsClass> record)
 {
     AppClass::Obj->RootInstance().ResetScreenStack({RootClass::MAIN_MENU, RootClass::POND});
     GameDataClass& gameData = GameClass::Obj->GameData();
-    if (!CanResume(record.get())) {
+    if (CanResume(record.get())) {
+        _pond.Header().Show();
+    } else {
         if (!record)
             record = gameData.CurrentPondFish();
         if (!record)
@@ -44,6 +54,8 @@ void PondEntry::Refresh(std::shared_ptr<GeneticsClass> record)
         Enter(record);
     }
     _pond.Parts().portal.ResetReminder();
+    if (!gameData.Eggs().IsFull())
+        _pond.InfoPanelController().RemoveUniqueInfoPanel<InfoPanelEggsListFullClass>();
 }
 
 bool PondEntry::CanResume(const GeneticsClass* record) const
@@ -58,6 +70,7 @@ void PondEntry::OnShown()
     const auto record = _pond.Fish()->Genetics();
     record->StartNewSession();
     _pond.Parts().levels.Follow(record.get());
+    _pond.GemCraftingButtonController().SetCurrentFish(record);
 }
 
 void PondEntry::OnLeft()
@@ -83,11 +96,14 @@ void PondEntry::EndVisit()
     // A flower that goes takes its treasure with it, so the treasure manager goes later.
     Drop(parts.decorations);
     Drop(parts.prey);
+    Drop(parts.treasures);
 }
 
 void PondEntry::Enter(const std::shared_ptr<GeneticsClass>& record)
 {
     EndVisit();
+    _pond.RingGauge().HideImmediately();
+    _pond.InfoPanelController().Reset(false);
     record->Gems().LoadData();
     Furnish(*record);
     if (IsFirstPlay(*record))
@@ -106,6 +122,7 @@ void PondEntry::Furnish(const GeneticsClass& record)
     parts.decorations = std::make_shared<DecoratorManagerClass>(_pond, record.Fid());
     parts.prey = std::make_shared<PreyManagerClass>(_pond);
     parts.prey->UpdateAvailablePrey(record.PortalLevel());
+    parts.treasures = std::make_shared<TreasureManagerClass>(_pond);
 }
 
 void PondEntry::BeginIntro(const std::shared_ptr<GeneticsClass>& record)
@@ -114,7 +131,9 @@ void PondEntry::BeginIntro(const std::shared_ptr<GeneticsClass>& record)
     GameClass::Obj->Audio().MusicPlay(lib::AudioClass::FIRST_GAME_START);
     _introMusic =
         scene::delayCall(INTRO_MUSIC_DELAY_SECONDS, {*this, [] { GameClass::Obj->Audio().Play("Qor_Music_Intro"); }});
+    parts.header->Hide(true);
     parts.hints.ArmTapPreyHint();
+    parts.treasures->SetUnclaimedTreasure(STARTING_TREASURE);
     AdmitHatchedKoi(record);
 }
 
@@ -122,6 +141,8 @@ void PondEntry::BeginPlay(const std::shared_ptr<GeneticsClass>& record)
 {
     GameClass::Obj->Audio().MusicPlay(lib::AudioClass::GAME_START);
     AddPlayerKoi(record);
+    _pond.Header().ShowGameName();
+    _pond.Header().DelayedChoosePreyHint(PREY_HINT_DELAY_MS);
     if (record->Gems().PortalCrafted() && !record->Gems().PortalOpened()) {
         _pond.GemPortalCreated();
         // The way is shown, but a koi that has only just entered is not sent along it.
@@ -139,8 +160,11 @@ void PondEntry::AdmitHatchedKoi(std::shared_ptr<GeneticsClass> record)
 void PondEntry::AddPlayerKoi(std::shared_ptr<GeneticsClass> record)
 {
     PondParts& parts = _pond.Parts();
+    parts.gemButton->SetGameplayVisible(!record->Gems().PortalCrafted() && !record->Gems().PortalOpened());
     parts.koi = scene::make<PlayerFishClass>(parts.surroundings, std::move(record));
     _pond.InsertBeneath(parts.koi, _pond.TopPlantHolder());
+    parts.header->InitialiseGauges();
+    parts.header->Show();
 }
 
 } // namespace tovan

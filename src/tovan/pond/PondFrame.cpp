@@ -2,9 +2,11 @@
 
 #include "lib/platforms/CatchErrors.h"
 #include "platform/armature/WorldClock.h"
+#include "tovan/hud/FullScreenCircularGaugeClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
 #include "tovan/pond/PondParts.h"
+#include "tovan/pond/TreasureManagerClass.h"
 #include "tovan/prey/PreyBaseClass.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
@@ -36,7 +38,7 @@ void PondFrame::Pass()
         parts.koi->FrameRender();
     if (!parts.ascension.IsRunning())
         MovePrey(seconds, now);
-    MoveScenery(seconds, now);
+    MoveScenery(seconds);
 }
 
 void PondFrame::MoveKoi(double seconds, int now)
@@ -61,11 +63,14 @@ void PondFrame::MovePrey(double seconds, int now)
     parts.steering.FollowPrey();
 }
 
-void PondFrame::MoveScenery(double seconds, [[maybe_unused]] int now)
+void PondFrame::MoveScenery(double seconds)
 {
     PondParts& parts = _pond.Parts();
     parts.world.FrameUpdate(_pond.PondCameraTarget(), seconds);
+    if (parts.ringGauge->FollowCamera())
+        parts.ringGauge->setPosition(lib::Vector2::CreatePoint(_pond.Camera().Center()));
     parts.decorations->FrameUpdate(seconds, _pond.GetFishPosition());
+    parts.treasures->FrameUpdate(seconds);
     armature::WorldClock::defaultClock().advanceTime(seconds);
 }
 

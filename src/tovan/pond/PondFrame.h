@@ -22,7 +22,7 @@ private:
     void Pass();
     void MoveKoi(double seconds, int now);
     void MovePrey(double seconds, int now);
-    void MoveScenery(double seconds, int now);
+    void MoveScenery(double seconds);
 
     ScreenPondClass& _pond;
     /// Game milliseconds.

@@ -1,7 +1,11 @@
 #include "tovan/pond/PondHints.h"
 
 #include "lib/locale/Loc.h"
+#include "tovan/hud/GemCraftingButtonControllerClass.h"
+#include "tovan/hud/InfoPanelControllerClass.h"
+#include "tovan/hud/InfoPanels.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/pond/TextRiser.h"
 #include "tovan/shell/GameClass.h"
 
 namespace tovan {
@@ -66,14 +70,22 @@ void PondHints::OnTouch(bool onPrey)
         return GameClass::Obj->AnalyticsTrackFTUE("tap_first_prey");
     }
     ++_misses;
+    if (_misses > TAP_PREY_MISSES.first && _tapPrey.TakeFirst(TAP_PREY_MS.first))
+        TextRiser::Show(Loc::T("Tap once on a prey to chase them", "IDS_HINT_TAP_PREY_1"));
+    else if (_misses > TAP_PREY_MISSES.second && _tapPrey.TakeSecond(TAP_PREY_MS.second))
+        TextRiser::Show(Loc::T("Try tapping once on a prey to chase them", "IDS_HINT_TAP_PREY_2"));
 }
 
 void PondHints::Tick()
 {
-    if (_levelUp.TakeSecond(LEVEL_UP_MS.second))
+    if (_levelUp.TakeFirst(LEVEL_UP_MS.first))
+        TextRiser::Show(Loc::T("Tap the 'Level up' notification below.", "IDS_HINT_LEVEL_UP_1"));
+    else if (_levelUp.TakeSecond(LEVEL_UP_MS.second))
         ShowAlert(
             Loc::T("By leveling up, you have earned new Ability points. Let's go spend them!", "IDS_HINT_LEVEL_UP_2"),
             &PondHints::SpendPoints);
+    else if (_gem.TakeFirst(GEM_MS.first))
+        TextRiser::Show(Loc::T("Tap the bouncing 'Gem' button below.", "IDS_HINT_GEM_CRAFTING_1"));
     else if (_gem.TakeSecond(GEM_MS.second))
         ShowAlert(Loc::T("You have eaten enough to craft a gem! Let's get crafting!", "IDS_HINT_GEM_CRAFTING_2"),
                   &PondHints::CraftGem);
@@ -92,11 +104,12 @@ void PondHints::ShowAlert(std::string text, void (PondHints::*act)())
 void PondHints::SpendPoints()
 {
     _pond.LevelUpInfoPanelTouched();
+    _pond.InfoPanelController().RemoveUniqueInfoPanel<InfoPanelLevelUpClass>();
 }
 
 void PondHints::CraftGem()
 {
-    _pond.GemButtonTriggered();
+    _pond.GemCraftingButtonController().GemButtonTriggered();
 }
 
 } // namespace tovan

@@ -20,6 +20,7 @@ public:
 private:
     void OnLevelGained();
     void OnMidLevelGained();
+    void OnXpGained();
 
     ScreenPondClass& _pond;
     core::Ref<GeneticsClass> _record;

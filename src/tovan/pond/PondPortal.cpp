@@ -2,6 +2,10 @@
 
 #include "lib/audio/AudioClass.h"
 #include "platform/core/Scheduler.h"
+#include "tovan/hud/CornerButton.h"
+#include "tovan/hud/GemCraftingButtonControllerClass.h"
+#include "tovan/hud/InfoPanelControllerClass.h"
+#include "tovan/hud/InfoPanels.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
@@ -18,6 +22,7 @@ constexpr double REACH = 140;
 constexpr double MARKER_TOLERANCE = 5;
 
 constexpr double REMINDER_MS = 5000;
+constexpr double SECOND_ORB_DELAY_SECONDS = 0.4;
 constexpr double BURST_TIME_SCALE = 0.3;
 constexpr double BURST_START_SCALE = 0.1, BURST_END_SCALE = 3;
 
@@ -41,6 +46,7 @@ PondSymbolClass* PondPortal::Symbol() const
 
 void PondPortal::GemsNeedToBeCrafted(const GemProgressDataClass& progress)
 {
+    _pond.GemCraftingButtonController().PulsateGemCraftingButton(0);
     if (_pond.Fish() && Record().Fid() == 1 && progress.PortalLevel() == 1 && progress.length() > 0 &&
         progress.CountGemsHave(progress.Rows().front().resultId) == 0)
         _pond.Parts().hints.ArmGemHint();
@@ -51,12 +57,24 @@ void PondPortal::GemPortalCreated()
     if (!_pond.Fish() || _stage != Stage::Collecting)
         return;
     _stage = Stage::OnTheWay;
+    _pond.GemCraftingButtonController().SetGameplayVisible(false);
     if (Record().Fid() == 0 && _pond.DecorationManager()->Symbols().size() == 1)
         GameClass::Obj->AnalyticsTrackFTUE("fid0_firstPortalCrafted");
+    AddOrbs();
     if (GemPortalActivateCheck())
         return;
     ShowTheWay();
     _pond.SetFishDestination(*_pond.DecorationManager()->Symbols().back());
+}
+
+void PondPortal::AddOrbs()
+{
+    const GemProgressDataClass& gems = Record().Gems();
+    const int portalRow = gems.length() - 1;
+    const CornerButton& button = *_pond.GemCraftingButtonController().GemCraftingButton();
+    _pond.Fish()->AddOrb(OrbClass::Kind::Gem, gems.ItemIDForRow(portalRow, true), button);
+    if (const int second = gems.ItemIDForRow(portalRow, false); second > 0)
+        _pond.Fish()->AddOrb(OrbClass::Kind::Gem, second, button, SECOND_ORB_DELAY_SECONDS);
 }
 
 bool PondPortal::GemPortalActivateCheck()
@@ -64,7 +82,9 @@ bool PondPortal::GemPortalActivateCheck()
     const PondSymbolClass* symbol = _stage == Stage::OnTheWay ? Symbol() : nullptr;
     if (!symbol || lib::Vector2::Distance(_pond.GetFishPosition(), PlaceOf(*symbol)) >= REACH)
         return false;
-    _stage = Stage::Delivered;
+    _stage = Stage::Delivering;
+    _pond.InfoPanelController().RemoveUniqueInfoPanel<InfoPanelExpandPondClass>();
+    _pond.Fish()->ReleaseGemOrbsToPortal(*symbol, {*this, [this] { _stage = Stage::Delivered; }});
     return true;
 }
 
@@ -73,6 +93,7 @@ void PondPortal::GemDataReinitialised()
     if (!_pond.Fish())
         return;
     _pond.PreyManager()->UpdateAvailablePrey(Record().PortalLevel());
+    _pond.GemCraftingButtonController().SetGameplayVisible(true);
     Record().StartNewSession();
 }
 
@@ -91,15 +112,21 @@ void PondPortal::Reset()
 {
     _stage = Stage::Collecting;
     EndBurst();
+    for (const auto& child : scene::Sprite::Children(_pond.Environment().children()))
+        if (dynamic_cast<OrbClass*>(child.get()))
+            child->dispose();
 }
 
 void PondPortal::ShowTheWay()
 {
     GameClass::Obj->Audio().Play("Qor_UI_GoPortal");
+    _pond.InfoPanelController().AddUniqueInfoPanel<InfoPanelExpandPondClass>();
 }
 
 void PondPortal::Remind()
 {
+    if (_pond.InfoPanelController().GetFirstInfoPanelOfType<InfoPanelExpandPondClass>())
+        return;
     const auto target = _pond.Parts().steering.Target();
     const lib::Vector2 symbol = PlaceOf(*_pond.DecorationManager()->Symbols().back());
     if (target && (*target - symbol).IsWithinSquare(MARKER_TOLERANCE))

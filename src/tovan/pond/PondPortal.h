@@ -32,6 +32,7 @@ private:
     GeneticsClass& Record() const;
     /// Null until the decorations have one for the pond's size.
     PondSymbolClass* Symbol() const;
+    void AddOrbs();
     void ShowTheWay();
     void Remind();
     void Activate();

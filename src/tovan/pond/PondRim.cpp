@@ -3,6 +3,7 @@
 #include "lib/locale/Loc.h"
 #include "tovan/pond/PondBoundaryClass.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/pond/TextRiser.h"
 
 namespace tovan {
 
@@ -36,6 +37,7 @@ void PondRim::OnGrown()
 {
     _pond.SetPondSizeIndex(_pond.PondSizeIndex() + 1);
     Build(BEYOND_AFTER_GROWTH);
+    TextRiser::Show(lib::Loc::T("Congratulations \nyou have expanded the pond.", "IDS_TEXT_RISER_POND_EXPANDED"));
 }
 
 void PondRim::Build(scene::Colour beyond)

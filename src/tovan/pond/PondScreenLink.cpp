@@ -1,8 +1,12 @@
 #include "tovan/pond/PondScreenLink.h"
 
+#include "tovan/hud/InfoPanelControllerClass.h"
+#include "tovan/hud/InfoPanels.h"
+#include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/pond/TreasureManagerClass.h"
 #include "tovan/shell/GameClass.h"
 
 namespace tovan {
@@ -32,6 +36,39 @@ std::shared_ptr<GeneticsClass> PondScreenLink::PlayerKoi() const
 void PondScreenLink::GemDataReinitialised()
 {
     _pond->GemDataReinitialised();
+}
+
+void PondScreenLink::UpdatePreyHint(int preyType, int accumulated, int rowIndex, bool first)
+{
+    _pond->Header().UpdatePreyHint(preyType, accumulated, rowIndex, first);
+}
+
+void PondScreenLink::OfferTreasure(std::string_view treasure)
+{
+    if (TreasureManagerClass::Obj)
+        TreasureManagerClass::Obj->SetUnclaimedTreasure(treasure);
+}
+
+void PondScreenLink::AddCollectionPanel(int event, int pattern, int spotColour, int baseColour)
+{
+    InfoPanelControllerClass& panels = _pond->InfoPanelController();
+    panels.AddInfoPanel(scene::make<InfoPanelCollectionAlertClass>(panels, event, pattern, spotColour, baseColour));
+}
+
+void PondScreenLink::AddAchievementPanel(int index, const Achievement& award)
+{
+    InfoPanelControllerClass& panels = _pond->InfoPanelController();
+    panels.AddInfoPanel(scene::make<InfoPanelNewAchievementClass>(panels, index, award));
+}
+
+void PondScreenLink::AddNewGiftPanel()
+{
+    _pond->InfoPanelController().AddUniqueInfoPanel<InfoPanelNewGiftClass>();
+}
+
+void PondScreenLink::AddFeedbackPanel()
+{
+    _pond->InfoPanelController().AddUniqueInfoPanel<InfoPanelPlayerFeedbackClass>();
 }
 
 } // namespace tovan

@@ -21,6 +21,12 @@ public:
 
     std::shared_ptr<GeneticsClass> PlayerKoi() const override;
     void GemDataReinitialised() override;
+    void UpdatePreyHint(int preyType, int accumulated, int rowIndex, bool first) override;
+    void OfferTreasure(std::string_view treasure) override;
+    void AddCollectionPanel(int event, int pattern, int spotColour, int baseColour) override;
+    void AddAchievementPanel(int index, const Achievement& award) override;
+    void AddNewGiftPanel() override;
+    void AddFeedbackPanel() override;
 
 private:
     std::shared_ptr<ScreenPondClass> _pond;

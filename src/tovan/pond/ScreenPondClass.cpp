@@ -1,11 +1,17 @@
 #include "tovan/pond/ScreenPondClass.h"
 
 #include "platform/scene/Stage.h"
+#include "tovan/hud/CornerButton.h"
+#include "tovan/hud/FullScreenCircularGaugeClass.h"
+#include "tovan/hud/GemCraftingButtonControllerClass.h"
+#include "tovan/hud/InfoPanelControllerClass.h"
+#include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
 #include "tovan/pond/FloorTexturedClass.h"
 #include "tovan/pond/PondParts.h"
+#include "tovan/pond/TextRiser.h"
 #include "tovan/pond/WaterCausticClass.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
@@ -30,9 +36,21 @@ void ScreenPondClass::load(std::shared_ptr<GeneticsClass> koi)
     _parts = std::make_unique<PondParts>(*this, stage.stageSize());
     _parts->damageFrame = addChild(scene::make<DamageFrame>());
     _parts->damageFrame->setSize(Width(), Height());
+    AddHeadsUpDisplay();
     _parts->world.background->listen(TOUCH, _parts->steering, &PondSteering::TouchEventHandler);
     stage.listen(scene::Stage::RESIZE, *this, [this, &stage] { Resize(stage.stageWidth(), stage.stageHeight()); });
     Refresh(std::move(koi));
+}
+
+void ScreenPondClass::AddHeadsUpDisplay()
+{
+    PondParts& parts = *_parts;
+    parts.ringGauge = Environment().addChild(scene::make<FullScreenCircularGaugeClass>());
+    parts.gemButton = std::make_shared<GemCraftingButtonControllerClass>(*this);
+    addChild(parts.gemButton->GemCraftingButton());
+    parts.infoPanels = addChild(scene::make<InfoPanelControllerClass>());
+    parts.header = addChild(scene::make<ScreenPondHeaderClass>(*this));
+    parts.header->Hide(true);
 }
 
 void ScreenPondClass::Refresh(std::shared_ptr<GeneticsClass> koi)
@@ -52,7 +70,8 @@ void ScreenPondClass::Resize(double width, double height)
 
 void ScreenPondClass::BackButton_triggeredHandler()
 {
-    dispatch(ui::COMPLETE);
+    if (Header().isTouchable())
+        dispatch(ui::COMPLETE);
 }
 
 void ScreenPondClass::onAddedToStage()
@@ -75,6 +94,7 @@ void ScreenPondClass::onRemovedFromStage()
     _parts->housekeeping.Stop();
     _parts->damageFrame->Silence();
     _parts->entry.OnLeft();
+    TextRiser::DestroyAll();
 }
 
 void ScreenPondClass::onDispose()

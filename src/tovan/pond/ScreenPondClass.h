@@ -105,6 +105,7 @@ public:
     void LevelUpInfoPanelTouched();
 
 private:
+    void AddHeadsUpDisplay();
     void onAddedToStage() override;
     void onRemovedFromStage() override;
     void onDispose() override;

@@ -25,8 +25,9 @@ scene::Tween SlideTransition::play(Screen& leaving, const std::string& leavingId
         out->setX(-side * progress * out->width());
         in->setX(side * (1 - progress) * out->width());
     };
-    slide(0);
-    return scene::tween(*this, _seconds).value(0, 1, slide).ease(core::Easing::EaseOut);
+    const double start = std::exchange(_skipNext, false) ? 1 : 0;
+    slide(start);
+    return scene::tween(*this, (1 - start) * _seconds).value(start, 1, slide).ease(core::Easing::EaseOut);
 }
 
 } // namespace ui

@@ -15,6 +15,8 @@ public:
 
     void setDuration(double seconds) { _seconds = seconds; }
     void clearStack() { _stack.clear(); }
+    /// The next screen is in its place at once. It is remembered like any other.
+    void skipNextSlide() { _skipNext = true; }
 
     /// For the navigator.
     scene::Tween play(Screen& leaving, const std::string& leavingId, Screen& entering, const std::string& enteringId);
@@ -25,6 +27,7 @@ protected:
 
 private:
     double _seconds = 0.25;
+    bool _skipNext = false;
 };
 
 } // namespace ui

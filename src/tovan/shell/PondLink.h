@@ -24,6 +24,8 @@ public:
     virtual void UpdatePreyHint(int /*preyType*/, int /*accumulated*/, int /*rowIndex*/, bool /*first*/) {}
     /// The pond takes it unless it already has a treasure.
     virtual void OfferTreasure(std::string_view /*treasure*/) {}
+    /// Brings back what an ascension has hidden: the header, the panels, the gem button, the zoom and the koi.
+    virtual void RestorePond() {}
 
     // Breeding
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tovan/model/ScreenContext.h"
+#include "tovan/screens/koi/CelebrationPopup.h"
+
+namespace tovan {
+
+/// Celebrates an ascension or a completed collection, and shows what it earned; the paying is done elsewhere. It takes
+/// the `RewardContext` that the game state holds when it is made. Continue leads on to the next celebration that
+/// waits, and after a dragon finally to the koi list.
+class PopupRewardsClass final : public CelebrationPopup {
+public:
+    static void ShowPopupRewardsForCollectionCompletion(bool isDragon, int patternIndex, bool isRare);
+    /// Whether that reward follows an ascension, which leaves the player without a koi in the pond.
+    static bool FollowsAscension(const RewardContext& reward);
+
+    PopupRewardsClass();
+
+private:
+    void initialize() override;
+    void CreateComponents();
+    void CreateComponentsForAscension();
+    void CreateComponentsForCollection(const std::string& patternName);
+    void CreateComponentsForDragonCollection(const std::string& patternName);
+    void CreateRewardIcons();
+    void ShowDragon(scene::TexturePtr texture);
+    core::Point SubjectPosition() const;
+    void AnimationCompleteCallback(const std::string& animation);
+
+    void CloseButtonHandler() override;
+    void OnKeyDown() override { CloseButtonHandler(); }
+    /// True when the pop-up of a dragon collection has taken over.
+    bool FinishAscension();
+    void GotoFishScreen();
+
+    RewardContext _context;
+};
+
+} // namespace tovan

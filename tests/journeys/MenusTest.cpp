@@ -1,0 +1,194 @@
+#include "lib/audio/AudioClass.h"
+#include "platform/core/Text.h"
+#include "platform/host/Device.h"
+#include "server/Office.h"
+#include "support/Journey.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/shell/GameClass.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using support::Journey;
+using namespace testing;
+
+void openMenu(Journey& journey)
+{
+    journey.start();
+    if (journey.screen() != "mainMenu")
+        journey.play("key back\n wait 1");
+    ASSERT_EQ(journey.screen(), "mainMenu");
+}
+
+/// What the red dot on the control with that name says, or nothing.
+std::string dotOn(Journey& journey, std::string_view name, core::Size reach)
+{
+    const core::Value seen = journey.look();
+    for (const core::Value& control : seen["controls"].items())
+        for (const core::Value& text : seen["texts"].items()) {
+            const double right = text["x"].toNumber() - control["x"].toNumber();
+            const double above = control["y"].toNumber() - text["y"].toNumber();
+            if (control["name"].toText() == name && text["text"].toText().size() == 1 && right > 0 && right < reach.width &&
+                above > 0 && above < reach.height)
+                return text["text"].toText();
+        }
+    return "";
+}
+constexpr core::Size MAIN_BUTTON{108, 49}, SMALL_BUTTON{34, 45};
+
+TEST(Menus, EveryPageOpensAndLeadsBack)
+{
+    for (const int width : {428, 570}) {
+        Journey journey({.account = Journey::ADULT_KOI, .width = width});
+        openMenu(journey);
+        journey.shot(fmt::format("mainMenu-{}", width));
+        EXPECT_TRUE(journey.shows(journey.game().GameData().CurrentPondFish()->DisplayName()));
+        for (const std::string page : {"Settings", "Help", "News", "Orvane"}) {
+            journey.play("press " + page + "\n wait 1");
+            EXPECT_EQ(journey.screen(), core::asciiLower(page));
+            journey.shot(fmt::format("{}-{}", journey.screen(), width));
+            journey.play("press backButton\n wait 1");
+            EXPECT_EQ(journey.screen(), "mainMenu");
+        }
+        journey.play("key back\n until 1 Quit Game?");
+    }
+}
+
+TEST(Menus, RedDotsCountWhatIsWaiting)
+{
+    const std::string koi = "2~0~0~2~2^8^2~1^9^1~0^10^0~3^7^3~450~100~0~1700000000~1-0^0-0^0-0^0-0~0";
+    for (const auto& [eggs, dot] : {std::pair{7, "3"}, {8, "!"}}) {
+        std::vector<std::string> list;
+        for (int id = 1; id <= eggs; ++id)
+            list.push_back(fmt::format(R"({{"egid": {}, "triggerFishData": "{}", "partnerData": "{}", "created": {}}})", id, koi, koi,
+                                       id <= 3 ? -900'000 : -1));
+        Journey journey({.account = fmt::format(R"({{"currentFishID": 2, "fishList": ["{}"], "eggs": [{}]}})", koi, core::join(list, ","))});
+        openMenu(journey);
+        EXPECT_EQ(dotOn(journey, "Eggs", MAIN_BUTTON), dot);
+        EXPECT_EQ(dotOn(journey, "Collection", MAIN_BUTTON), "");
+
+        tovan::GameDataClass& data = journey.game().GameData();
+        data.CollectionsRecentlyCompleted.resize(9);
+        data.DragonCollectionsRecentlyCompleted.resize(10);
+        data.dispatch(tovan::GameDataClass::EVENT_DATA_LOADED);
+        EXPECT_EQ(dotOn(journey, "Collection", MAIN_BUTTON), "9");
+        EXPECT_EQ(dotOn(journey, "Dragons", MAIN_BUTTON), "!");
+    }
+}
+
+TEST(Menus, SettingsSurviveARestart)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    openMenu(journey);
+    ASSERT_TRUE(journey.game().Audio().MusicOn());
+    journey.play("press Settings\n wait 1\n press musicSwitch\n press buildInfoButton");
+    EXPECT_FALSE(journey.game().Audio().MusicOn());
+    EXPECT_EQ(journey.device().clipboardText(), tovan::GameClass::BuildInfo());
+
+    journey.restart();
+    openMenu(journey);
+    EXPECT_FALSE(journey.game().Audio().MusicOn());
+    EXPECT_TRUE(journey.game().Audio().SoundOn());
+    journey.play("press Settings\n wait 1\n press musicSwitch\n press soundSwitch");
+
+    journey.restart();
+    journey.start();
+    EXPECT_TRUE(journey.game().Audio().MusicOn());
+    EXPECT_FALSE(journey.game().Audio().SoundOn());
+}
+
+TEST(Menus, ASupportMessageGetsAReplyWithARedDot)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    openMenu(journey);
+    EXPECT_EQ(dotOn(journey, "Help", SMALL_BUTTON), "");
+    journey.play("press Help\n wait 1\n press Support\n wait 1\n press Send");
+    EXPECT_THAT(journey.posted("SendSupportMessage"), IsEmpty());
+    journey.play("press emailInput\n type me@pond.invalid\n press messageInput\n type Is 1 < 2?\n press Send\n wait 1\n"
+                 "press closeButton\n wait 1\n key back\n wait 1");
+
+    server::Office office({.home = journey.home(), .data = journey.device().settings().assets / "data"},
+                          journey.device().scheduler().clock(), 1);
+    ASSERT_THAT(office.supportMessages(), ElementsAre(Field(&server::SupportMessage::text, "Is 1 < 2?")));
+    office.replyToSupport(journey.deviceId(), "It still is.");
+    journey.waitFor([&] { return journey.game().FlagNewSupportMessages(); }, 100, "the tick to bring the reply");
+
+    journey.play("press Settings\n wait 1\n key back\n wait 1");
+    EXPECT_EQ(dotOn(journey, "Help", SMALL_BUTTON), "!");
+    journey.play("press Help\n wait 1");
+    EXPECT_EQ(dotOn(journey, "Support", SMALL_BUTTON), "!");
+    journey.play("press Support\n until 2 It still is.\n wait 1");
+    journey.shot("support");
+    EXPECT_TRUE(journey.shows("Is 1 < 2?"));
+    EXPECT_TRUE(journey.shows("me@pond.invalid"));
+    journey.play("key back\n wait 1");
+    EXPECT_EQ(dotOn(journey, "Support", SMALL_BUTTON), "");
+    journey.expectSameBooks();
+    EXPECT_FALSE(journey.game().FlagNewSupportMessages());
+}
+
+TEST(Menus, OfflineASupportMessageIsKeptAndNotSent)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    openMenu(journey);
+    journey.play("press Help\n wait 1\n press Support\n wait 1\n press messageInput\n type Anybody there?\n network off");
+    journey.waitFor([&] { return journey.game().ServerIsOffline(); }, 100, "the tick to fail");
+
+    journey.play("press Send\n until 1 There is no connection\n press Ok\n wait 0.5");
+    EXPECT_TRUE(journey.shows("Anybody there?"));
+    EXPECT_FALSE(journey.shows("You (Recently)"));
+
+    journey.play("press closeButton\n wait 1\n press Support\n until 1 There is no connection");
+    EXPECT_EQ(journey.look()["popups"].size(), 1u);
+}
+
+TEST(Menus, NewsFetchItsBannersAndNothingThatAHostilePageAsksFor)
+{
+    const std::string page = R"(<div a>Fair<img src="{root}news/welcome.png"/>Fine words</div>
+        <div a><script>steal()</script><font size="99999"><a href="http://evil.invalid/">Win</a></font>
+        <img src="http://evil.invalid/x.png"><img src="file:///etc/passwd"><iframe src="http://evil.invalid/"></div>
+        <div a>Broken<img src="{root}PondData.json"/>No picture</div>)";
+    Journey journey({.account = Journey::ADULT_KOI, .dataFiles = {{"news/News_en.html", page}}});
+    openMenu(journey);
+    const std::size_t before = journey.requests().size();
+    journey.play("press News\n until 2 Fine words\n wait 1\n press Win\n wait 0.5");
+    journey.shot("news-hostile");
+
+    std::vector<std::string> urls;
+    for (const host::HttpRequest& request : std::span(journey.requests()).subspan(before))
+        urls.push_back(core::replaceFirst(request.url, journey.game().RootURL(), ""));
+    EXPECT_THAT(urls, ElementsAre("news/News_en.php", "news/welcome.png", "PondData.json"));
+    EXPECT_FALSE(journey.shows("steal"));
+    EXPECT_THAT(journey.outbox("links"), IsEmpty());
+
+    // The banner has made room for itself between heading and body.
+    std::map<std::string, double> heights;
+    for (const core::Value seen = journey.look(); const core::Value& text : seen["texts"].items())
+        heights[std::string(core::trim(text["text"].toText()))] = text["y"].toNumber();
+    EXPECT_GT(heights.at("Fine words") - heights.at("Fair"), 160);
+}
+
+TEST(Menus, TheMakersLinksOpenAndTheCreditsRoll)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    openMenu(journey);
+    journey.play("press Orvane\n wait 1\n down 285 180\n move 285 70\n move 285 180\n up\n"
+                 "press pelvarBanner\n press websiteButton\n press Privacy");
+    std::vector<std::string> links;
+    for (const core::Value& link : journey.outbox("links"))
+        links.push_back(link["url"].toText());
+    EXPECT_THAT(links, ElementsAre("https://orvane.invalid/pelvar", "https://orvane.invalid/", "https://orvane.invalid/privacy"));
+
+    journey.play("press Credits\n wait 0.3");
+    EXPECT_FALSE(journey.shows("Founders"));
+    journey.play("until 2 Founders\n wait 14");
+    journey.shot("credits");
+    journey.wait(35);
+    EXPECT_FALSE(journey.shows("No koi were hurried"));
+
+    journey.play("key back\n wait 1\n press Credits\n key back\n wait 1");
+    EXPECT_EQ(journey.screen(), "orvane");
+}
+
+} // namespace

@@ -58,8 +58,10 @@ Journey::Journey(JourneyOptions options) : _options(std::move(options))
     for (const auto& [key, value] : Value::Map{{"language", "en"}, {"deviceId", "journey"}})
         if (!_options.settings.has(key))
             _options.settings.set(key, value);
-    for (const auto& [name, content] : _options.dataFiles)
+    for (const auto& [name, content] : _options.dataFiles) {
+        create_directories((_dataOverrides.path() / name).parent_path());
         core::replaceFile(_dataOverrides.path() / name, content);
+    }
 
     const core::Path accountFile = _options.account.empty() ? "" : home() / "account.json";
     if (!accountFile.empty())

@@ -120,7 +120,7 @@ TEST_F(Bases, APopupSlidesItsButtonsInAndFollowsAResizedWindow)
         EXPECT_EQ(button->x(), 214) << button->label();
         EXPECT_EQ(button->alpha(), 1) << button->label();
     }
-    EXPECT_EQ(journey.outbox("analytics").back()["viewName"].toText(), "Tovan::ChoicePopup");
+    EXPECT_EQ(journey.outbox("analytics").back()["name"].toText(), "Tovan::ChoicePopup");
 
     journey.play("resize 570x760\n wait 0.1");
     journey.shot("popup-570");

@@ -31,7 +31,9 @@ TEST(Theme, HasEveryPictureThatCodeOrDataNames)
         EXPECT_NO_THROW(picture.Texture()) << picture.name;
 
     const TovanMobileTheme& theme = *TovanMobileTheme::Obj;
-    for (const PreyKind& prey : journey.game().PondData().prey) {
+    constexpr int KINDS_IN_RECIPES = 13;
+    for (int id = 1; id <= KINDS_IN_RECIPES; ++id) {
+        const PreyKind& prey = *journey.game().PondData().FindPrey(id);
         EXPECT_TRUE(theme.GetHeaderPreyHintTexture(prey.name)) << prey.name;
         EXPECT_TRUE(theme.GetTaskEatPreyTexture(prey.name)) << prey.name;
     }

@@ -3,9 +3,11 @@
 #include "lib/controls/ControlsHelper.h"
 #include "lib/controls/RedDotClass.h"
 #include "lib/locale/Loc.h"
+#include "lib/social/SocialPlatformManagerClass.h"
 #include "lib/utils/Maths.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/screens/menu/CurrentKoiPanel.h"
+#include "tovan/screens/menu/HeaderSocialConnectClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
@@ -51,6 +53,7 @@ ScreenMainMenu::ScreenMainMenu()
 void ScreenMainMenu::initializeHandler()
 {
     ScreenBasePanelClass::initializeHandler();
+    InitialiseHeaderRightItems();
     AddEmblem();
     _currentKoi = content().addChild(
         scene::make<CurrentKoiPanel>(ControlsHelper::CreateButtonTriggeredHandlerWithDispatchEvent(*this, SHOW_POND)));
@@ -61,6 +64,20 @@ void ScreenMainMenu::initializeHandler()
 
     GameClass::Obj->GameData().listen(GameDataClass::EVENT_DATA_LOADED, *this, &ScreenMainMenu::GameDataLoadedHandler);
     GameDataLoadedHandler();
+}
+
+void ScreenMainMenu::InitialiseHeaderRightItems()
+{
+    using Platform = lib::SocialPlatformInterfaceClass;
+    header().setGap(2);
+    header().setTitleGap(0);
+    const auto add = [this](Platform::Type type, art::Picture logo, std::string name) {
+        const auto* manager = lib::SocialPlatformManagerClass::Obj;
+        if (Platform* platform = manager ? manager->GetSocialPlatform(type) : nullptr)
+            header().rightItems().addChild(scene::make<HeaderSocialConnectClass>(logo, *platform, std::move(name)));
+    };
+    add(Platform::GOOGLE_PLAY_GAMES, art::googleLogoTexture, "gameServicesSwitch");
+    add(Platform::FACEBOOK, art::fbLogoTexture, "socialNetworkSwitch");
 }
 
 void ScreenMainMenu::AddEmblem()

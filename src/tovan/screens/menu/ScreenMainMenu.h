@@ -59,6 +59,7 @@ private:
     };
 
     void initializeHandler() override;
+    void InitialiseHeaderRightItems();
     void AddEmblem();
     void AddMainButtons();
     void AddMainButton(ui::LayoutGroup& grid, art::Picture icon, std::string label, std::string_view event);

@@ -47,7 +47,8 @@ void Assets::enqueue(const core::Path& path, Pictures pictures)
     std::vector<core::Path> entries(std::filesystem::directory_iterator(path), {});
     std::ranges::sort(entries);
     for (const core::Path& entry : entries)
-        enqueue(entry, pictures);
+        if (pictures != Pictures::AsTextures || entry.extension() != ".png" || !texture(entry.stem().string()))
+            enqueue(entry, pictures);
 }
 
 void Assets::load(core::Callback<double> onProgress, int parallelFiles)

@@ -29,7 +29,7 @@ public:
     /// The scale of the pictures, in pixels to a unit. Make the stage first.
     explicit Assets(double scale);
 
-    /// Queues a file, or all files in and below a folder.
+    /// Queues a file, or all files in and below a folder but for the textures that are there already.
     void enqueue(const core::Path& path, Pictures pictures = Pictures::AsTextures);
     /// Loads what has been queued, so many files at a time. Progress is reported in later frames, and is 1 exactly
     /// once, at the end. Several loads may be under way.
@@ -47,6 +47,8 @@ public:
     std::shared_ptr<const host::Sound> sound(std::string_view name) const;
 
     void addTexture(std::string name, TexturePtr texture);
+    /// Serves the other's textures too, without a second copy on the GPU.
+    void shareTextures(const Assets& other) { _textures.insert(other._textures.begin(), other._textures.end()); }
     // Whoever still holds a removed asset can go on using it.
     void removeTexture(const std::string& name) { _textures.erase(name); }
     void removeBitmap(const std::string& name) { _bitmaps.erase(name); }

@@ -2,6 +2,7 @@
 
 #include "lib/armature/ArmatureInstance.h"
 #include "platform/host/Device.h"
+#include "tovan/ui/TovanMobileTheme.h"
 
 namespace tovan {
 
@@ -17,6 +18,8 @@ std::shared_ptr<AssetManagerClass> AssetManagerClass::createInstance(int content
                                                                      core::Callback<double> onProgress)
 {
     const auto store = std::make_shared<AssetManagerClass>(contentScale);
+    if (TovanMobileTheme::Obj)
+        store->_assets.shareTextures(TovanMobileTheme::Obj->Atlas());
     for (const core::Path& folder :
          {store->_folder / "audio", store->_folder / "skeletons", store->ScaledFolder("textures"),
           store->ScaledFolder("texturesCompressed"), store->_folder / "particles"})

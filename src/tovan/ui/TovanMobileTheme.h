@@ -21,6 +21,8 @@ public:
     ~TovanMobileTheme() override;
 
     int contentScaleFactor() const { return _contentScale; }
+    /// For the asset store, which serves these pictures as well.
+    const scene::Assets& Atlas() const { return _atlas; }
 
     // For names that come from data. What the atlas lacks is null.
 

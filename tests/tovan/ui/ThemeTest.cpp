@@ -1,8 +1,9 @@
 #include "lib/controls/ControlsHelper.h"
 #include "platform/ui/Kit.h"
 #include "support/Journey.h"
-#include "tovan/model/GameDataClass.h"
+#include "tovan/model/tuning/ItemCatalogue.h"
 #include "tovan/model/tuning/PondTuning.h"
+#include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Art.h"
 #include "tovan/ui/Styles.h"
@@ -27,6 +28,12 @@ TEST(Theme, HasEveryPictureThatCodeOrDataNames)
     for (const art::Slices& slices : {art::slotDividerTexture, art::shopBlueBannerTexture, art::shopOrangeBannerTexture,
                                       art::taskExtendedBackgroundTexture, art::panelTexture, art::HeaderItemBackTexture})
         pictures.push_back({slices.name});
+    for (const ShopItem& item : journey.game().ItemData().items)
+        if (!item.image.empty())
+            pictures.push_back({item.image});
+    for (const auto& group : journey.game().ItemData().pearlGroups)
+        for (const PearlOffer& offer : group)
+            pictures.push_back({offer.image});
     for (const art::Picture& picture : pictures)
         EXPECT_NO_THROW(picture.Texture()) << picture.name;
 
@@ -37,6 +44,7 @@ TEST(Theme, HasEveryPictureThatCodeOrDataNames)
         EXPECT_TRUE(theme.GetHeaderPreyHintTexture(prey.name)) << prey.name;
         EXPECT_TRUE(theme.GetTaskEatPreyTexture(prey.name)) << prey.name;
     }
+    EXPECT_EQ(AssetManagerClass::Obj->getTexture("Large_Pearl"), theme.GetTexture("Large_Pearl")) << "loaded twice";
     EXPECT_FALSE(theme.GetTexture("noSuchPicture"));
 }
 

@@ -16,8 +16,7 @@ using namespace testing;
 void openMenu(Journey& journey)
 {
     journey.start();
-    if (journey.screen() != "mainMenu")
-        journey.play("key back\n wait 1");
+    journey.play("key back\n wait 1");
     ASSERT_EQ(journey.screen(), "mainMenu");
 }
 
@@ -29,8 +28,8 @@ std::string dotOn(Journey& journey, std::string_view name, core::Size reach)
         for (const core::Value& text : seen["texts"].items()) {
             const double right = text["x"].toNumber() - control["x"].toNumber();
             const double above = control["y"].toNumber() - text["y"].toNumber();
-            if (control["name"].toText() == name && text["text"].toText().size() == 1 && right > 0 && right < reach.width &&
-                above > 0 && above < reach.height)
+            if (control["name"].toText() == name && text["text"].toText().size() == 1 && right > 0 &&
+                right < reach.width && above > 0 && above < reach.height)
                 return text["text"].toText();
         }
     return "";
@@ -51,7 +50,8 @@ TEST(Menus, EveryPageOpensAndLeadsBack)
             journey.play("press backButton\n wait 1");
             EXPECT_EQ(journey.screen(), "mainMenu");
         }
-        journey.play("key back\n until 1 Quit Game?");
+        journey.play("key back\n until 1 Quit Game?\n press No\n press playButton\n wait 1");
+        EXPECT_EQ(journey.screen(), "pond");
     }
 }
 
@@ -61,9 +61,10 @@ TEST(Menus, RedDotsCountWhatIsWaiting)
     for (const auto& [eggs, dot] : {std::pair{7, "3"}, {8, "!"}}) {
         std::vector<std::string> list;
         for (int id = 1; id <= eggs; ++id)
-            list.push_back(fmt::format(R"({{"egid": {}, "triggerFishData": "{}", "partnerData": "{}", "created": {}}})", id, koi, koi,
-                                       id <= 3 ? -900'000 : -1));
-        Journey journey({.account = fmt::format(R"({{"currentFishID": 2, "fishList": ["{}"], "eggs": [{}]}})", koi, core::join(list, ","))});
+            list.push_back(fmt::format(R"({{"egid": {}, "triggerFishData": "{}", "partnerData": "{}", "created": {}}})",
+                                       id, koi, koi, id <= 3 ? -900'000 : -1));
+        Journey journey({.account = fmt::format(R"({{"currentFishID": 2, "fishList": ["{}"], "eggs": [{}]}})", koi,
+                                                core::join(list, ","))});
         openMenu(journey);
         EXPECT_EQ(dotOn(journey, "Eggs", MAIN_BUTTON), dot);
         EXPECT_EQ(dotOn(journey, "Collection", MAIN_BUTTON), "");
@@ -75,6 +76,73 @@ TEST(Menus, RedDotsCountWhatIsWaiting)
         EXPECT_EQ(dotOn(journey, "Collection", MAIN_BUTTON), "9");
         EXPECT_EQ(dotOn(journey, "Dragons", MAIN_BUTTON), "!");
     }
+}
+
+TEST(Menus, SettingsSurviveARestart)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    openMenu(journey);
+    ASSERT_TRUE(journey.game().Audio().MusicOn());
+    journey.play("press Settings\n wait 1\n press musicSwitch\n press buildInfoButton");
+    EXPECT_FALSE(journey.game().Audio().MusicOn());
+    EXPECT_EQ(journey.device().clipboardText(), tovan::GameClass::BuildInfo());
+
+    journey.restart();
+    openMenu(journey);
+    EXPECT_FALSE(journey.game().Audio().MusicOn());
+    EXPECT_TRUE(journey.game().Audio().SoundOn());
+    journey.play("press Settings\n wait 1\n press musicSwitch\n press soundSwitch");
+
+    journey.restart();
+    journey.start();
+    EXPECT_TRUE(journey.game().Audio().MusicOn());
+    EXPECT_FALSE(journey.game().Audio().SoundOn());
+}
+
+TEST(Menus, ASupportMessageGetsAReplyWithARedDot)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    openMenu(journey);
+    EXPECT_EQ(dotOn(journey, "Help", SMALL_BUTTON), "");
+    journey.play("press Help\n wait 1\n press Support\n wait 1\n press Send");
+    EXPECT_THAT(journey.posted("SendSupportMessage"), IsEmpty());
+    journey.play("press emailInput\n type me@pond.invalid\n press messageInput\n type Is 1 < 2?\n press Send\n wait 1\n"
+                 "press closeButton\n wait 1\n key back\n wait 1");
+
+    server::Office office({.home = journey.home(), .data = journey.device().settings().assets / "data"},
+                          journey.device().scheduler().clock(), 1);
+    ASSERT_THAT(office.supportMessages(), ElementsAre(Field(&server::SupportMessage::text, "Is 1 < 2?")));
+    office.replyToSupport(journey.deviceId(), "It still is.");
+    journey.waitFor([&] { return journey.game().FlagNewSupportMessages(); }, 100, "the next tick");
+
+    journey.play("press Settings\n wait 1\n key back\n wait 1");
+    EXPECT_EQ(dotOn(journey, "Help", SMALL_BUTTON), "!");
+    journey.play("press Help\n wait 1");
+    EXPECT_EQ(dotOn(journey, "Support", SMALL_BUTTON), "!");
+    journey.play("press Support\n until 2 It still is.\n wait 1");
+    journey.shot("support");
+    EXPECT_TRUE(journey.shows("Is 1 < 2?"));
+    EXPECT_TRUE(journey.shows("me@pond.invalid"));
+    journey.play("key back\n wait 1");
+    EXPECT_EQ(dotOn(journey, "Support", SMALL_BUTTON), "");
+    journey.expectSameBooks();
+    EXPECT_FALSE(journey.game().FlagNewSupportMessages());
+}
+
+TEST(Menus, OfflineASupportMessageIsKeptAndNotSent)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    openMenu(journey);
+    journey.play(
+        "press Help\n wait 1\n press Support\n wait 1\n press messageInput\n type Anybody there?\n network off");
+    journey.waitFor([&] { return journey.game().ServerIsOffline(); }, 100, "the next tick");
+
+    journey.play("press Send\n until 1 There is no connection\n press Ok\n wait 0.5");
+    EXPECT_TRUE(journey.shows("Anybody there?"));
+    EXPECT_FALSE(journey.shows("You (Recently)"));
+
+    journey.play("press closeButton\n wait 1\n press Support\n until 1 There is no connection");
+    EXPECT_EQ(journey.look()["popups"].size(), 1u);
 }
 
 TEST(Menus, NewsFetchItsBannersAndNothingThatAHostilePageAsksFor)
@@ -112,7 +180,8 @@ TEST(Menus, TheMakersLinksOpenAndTheCreditsRoll)
     std::vector<std::string> links;
     for (const core::Value& link : journey.outbox("links"))
         links.push_back(link["url"].toText());
-    EXPECT_THAT(links, ElementsAre("https://orvane.invalid/pelvar", "https://orvane.invalid/", "https://orvane.invalid/privacy"));
+    EXPECT_THAT(links, ElementsAre("https://orvane.invalid/pelvar", "https://orvane.invalid/",
+                                   "https://orvane.invalid/privacy"));
 
     journey.play("press Credits\n wait 0.3");
     EXPECT_FALSE(journey.shows("Founders"));

@@ -79,7 +79,7 @@ void GameClass::RequestGameRefresh()
 
     RootClass& root = AppClass::Obj->RootInstance();
     root.ShowWaitingForServerAlert();
-    if (!root.IsLoading() && root.activeScreenID() != RootClass::MAIN_MENU && root.hasScreen(RootClass::MAIN_MENU))
+    if (!root.IsLoading() && root.activeScreenID() != RootClass::MAIN_MENU)
         root.showScreen(RootClass::MAIN_MENU);
     _jobs->startUp.Reload();
 }

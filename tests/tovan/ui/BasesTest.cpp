@@ -36,7 +36,8 @@ private:
         _subtitle->setVisible(true);
         double y = 420;
         for (const char* label : {"Hatch", "Keep", "Release", "Later"})
-            _buttonList.push_back(CreatePopupButton(label, {*this, &ChoicePopup::Answer}, width() / 2, y += 72, 320, 80));
+            _buttonList.push_back(
+                CreatePopupButton(label, {*this, &ChoicePopup::Answer}, width() / 2, y += 72, 320, 80));
     }
     void Answer()
     {
@@ -130,8 +131,8 @@ TEST_F(Bases, APopupSlidesItsButtonsInAndFollowsAResizedWindow)
 
 TEST_F(Bases, AClosingPopupAnswersOnlyOnce)
 {
-    for (const char* haste : {"press Keep\n wait 0.35\n press Release", "press Keep\n press Release", "key back\n key back",
-                              "press Keep\n key back"}) {
+    for (const char* haste : {"press Keep\n wait 0.35\n press Release", "press Keep\n press Release",
+                              "key back\n key back", "press Keep\n key back"}) {
         const auto popup = showPopup();
         const std::string screen = journey.screen();
         journey.play(haste);
@@ -159,6 +160,21 @@ TEST_F(Bases, TheBackKeyClosesEveryPopupThatHasACloseButton)
     EXPECT_EQ(journey.look()["popups"].size(), 1u);
     EXPECT_TRUE(stubborn->IsShown());
     EXPECT_TRUE(journey.game().Paused());
+}
+
+TEST_F(Bases, TheLastPopupToCloseResumesTheGameOnlyOverThePond)
+{
+    const auto pausedAfterClosing = [this](const std::shared_ptr<ChoicePopup>& popup) {
+        popup->Hide();
+        journey.wait(0.6);
+        return journey.game().Paused();
+    };
+    const auto first = showPopup();
+    EXPECT_TRUE(pausedAfterClosing(showPopup()));
+    EXPECT_FALSE(pausedAfterClosing(first));
+
+    showScreen();
+    EXPECT_TRUE(pausedAfterClosing(showPopup()));
 }
 
 TEST_F(Bases, AScreenFillsAtOnePaceAndStopsWhenLeft)

@@ -29,7 +29,7 @@ TEST(CircularGauge, EndsOnTheSideOfItsTurnedSquare)
         std::size_t triangles;
         core::Point end, uv;
     } cases[] = {
-        {0.125, 1, {SIDE, -SIDE}, {0.5, 0}}, {0.25, 1, {CORNER, 0}, {1, 0}},     {7, 4, {0, -CORNER}, {0, 0}},
+        {0.125, 1, {SIDE, -SIDE}, {0.5, 0}}, {0.25, 1, {CORNER, 0}, {1, 0}},      {7, 4, {0, -CORNER}, {0, 0}},
         {0.5, 2, {0, CORNER}, {1, 1}},       {0.625, 3, {-SIDE, SIDE}, {0.5, 1}},
     };
     const auto gauge = scene::make<CircularGauge>(100, nullptr);
@@ -126,7 +126,8 @@ TEST_F(Parts, TheShareBarSharesWhatItsLoaderBrings)
         }
     };
     int continued = 0;
-    add<ShareBarClass>(570, 66, core::Callback<>(*sheet, [&] { ++continued; }), [] { return std::make_shared<Loader>(); });
+    add<ShareBarClass>(570, 66, core::Callback<>(*sheet, [&] { ++continued; }),
+                       [] { return std::make_shared<Loader>(); });
 
     journey.play("press Share\n press Share\n press Continue\n wait 1");
     EXPECT_EQ(continued, 1);

@@ -25,8 +25,9 @@ TEST(Theme, HasEveryPictureThatCodeOrDataNames)
 #undef VESSA_LIST_PICTURE
     for (const auto& symbols : {art::portalSymbolOnTextures, art::portalSymbolOffTextures})
         pictures.insert(pictures.end(), symbols.begin(), symbols.end());
-    for (const art::Slices& slices : {art::slotDividerTexture, art::shopBlueBannerTexture, art::shopOrangeBannerTexture,
-                                      art::taskExtendedBackgroundTexture, art::panelTexture, art::HeaderItemBackTexture})
+    for (const art::Slices& slices :
+         {art::slotDividerTexture, art::shopBlueBannerTexture, art::shopOrangeBannerTexture,
+          art::taskExtendedBackgroundTexture, art::panelTexture, art::HeaderItemBackTexture})
         pictures.push_back({slices.name});
     for (const ShopItem& item : journey.game().ItemData().items)
         if (!item.image.empty())
@@ -56,8 +57,9 @@ TEST(Theme, GivesEffectButtonsAndRowsAPressThatStartsBeforeItActs)
 
     std::vector<std::shared_ptr<ui::Button>> buttons{
         ControlsHelper::CreateEffectsListItemRenderer<int>(styles::LARGE_BUTTON_LIST_ITEM_RENDERER)};
-    for (const std::string_view style : {std::string_view(), styles::ICON_BUTTON, styles::LARGE_BUTTON, styles::MEDIUM_BUTTON,
-                                         styles::MAIN_MENU_ITEM_BUTTON, styles::SHOP_RANDOM_KOI_ITEM_BUTTON})
+    for (const std::string_view style :
+         {std::string_view(), styles::ICON_BUTTON, styles::LARGE_BUTTON, styles::MEDIUM_BUTTON,
+          styles::MAIN_MENU_ITEM_BUTTON, styles::SHOP_RANDOM_KOI_ITEM_BUTTON})
         buttons.push_back(ControlsHelper::CreateEffectsButton({.style = style, .icon = art::playButtonUpTexture}));
 
     for (const auto& button : buttons) {

@@ -22,19 +22,21 @@ HeaderSocialConnectClass::HeaderSocialConnectClass(scene::TexturePtr icon, lib::
     setBackground(art::HeaderItemBackTexture.Image());
     ui::stretchOver(*lib::ControlsHelper::CreateImage(std::move(icon), this), {MARGIN, MARGIN, ICON_SIDE, ICON_SIDE});
 
-    _switch = lib::ControlsHelper::CreateToggleButton({.style = styles::ICON_BUTTON,
-                                                       .handler = {*this, &HeaderSocialConnectClass::SocialNetworkSwitchHandler},
-                                                       .parent = this,
-                                                       .icon = art::socialButtonsOffUpTexture,
-                                                       .downIcon = art::socialButtonsOffDownTexture,
-                                                       .selectedIcon = art::socialButtonsOnUpTexture,
-                                                       .selectedDownIcon = art::socialButtonsOnDownTexture,
-                                                       .name = std::move(switchName)});
+    _switch = lib::ControlsHelper::CreateToggleButton(
+        {.style = styles::ICON_BUTTON,
+         .handler = {*this, &HeaderSocialConnectClass::SocialNetworkSwitchHandler},
+         .parent = this,
+         .icon = art::socialButtonsOffUpTexture,
+         .downIcon = art::socialButtonsOffDownTexture,
+         .selectedIcon = art::socialButtonsOnUpTexture,
+         .selectedDownIcon = art::socialButtonsOnDownTexture,
+         .name = std::move(switchName)});
     _switch->setScale(SWITCH_SCALE);
     _switch->setPosition(ICON_SIDE + MARGIN, MARGIN);
     _switch->setSelected(platform.Connected());
     for (const std::string_view type : SOCIAL_CONNECTION_EVENTS)
-        lib::SocialPlatformManagerClass::Obj->listen(type, *this, &HeaderSocialConnectClass::SocialPlatformEventHandler);
+        lib::SocialPlatformManagerClass::Obj->listen(type, *this,
+                                                     &HeaderSocialConnectClass::SocialPlatformEventHandler);
 }
 
 void HeaderSocialConnectClass::SocialNetworkSwitchHandler()

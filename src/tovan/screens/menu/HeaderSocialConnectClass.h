@@ -10,7 +10,8 @@ namespace tovan {
 /// follows the platform when that has answered.
 class HeaderSocialConnectClass final : public ui::Control {
 public:
-    HeaderSocialConnectClass(scene::TexturePtr icon, lib::SocialPlatformInterfaceClass& platform, std::string switchName);
+    HeaderSocialConnectClass(scene::TexturePtr icon, lib::SocialPlatformInterfaceClass& platform,
+                             std::string switchName);
 
 private:
     void SocialNetworkSwitchHandler();
@@ -23,6 +24,7 @@ private:
 /// The events after which a platform's switch may have to turn.
 inline constexpr std::string_view SOCIAL_CONNECTION_EVENTS[] = {
     lib::SocialEventClass::SOCIAL_PLATFORM_CONNECTED, lib::SocialEventClass::SOCIAL_PLATFORM_DISCONNECTED,
-    lib::SocialEventClass::SOCIAL_PLATFORM_CONNECTION_CANCELLED, lib::SocialEventClass::SOCIAL_PLATFORM_CONNECTION_FAILED};
+    lib::SocialEventClass::SOCIAL_PLATFORM_CONNECTION_CANCELLED,
+    lib::SocialEventClass::SOCIAL_PLATFORM_CONNECTION_FAILED};
 
 } // namespace tovan

@@ -13,11 +13,12 @@ const std::vector<std::string> HOSTS{"good.invalid", "127.0.0.1:80"};
 
 TEST(NewsPage, CutsBlocksAtTheirBanners)
 {
-    const auto items = ParseNewsPage("junk<div a>One<img src='http://good.invalid/1.png'  />\nFirst</div>\n"
-                                     "<div b>Two</div>"
-                                     "<div c>Three<img src=\"http://127.0.0.1:80/3\">Third<img src='http://good.invalid/4'>Lost</div>"
-                                     "<div d>Never closed",
-                                     HOSTS);
+    const auto items =
+        ParseNewsPage("junk<div a>One<img src='http://good.invalid/1.png'  />\nFirst</div>\n"
+                      "<div b>Two</div>"
+                      "<div c>Three<img src=\"http://127.0.0.1:80/3\">Third<img src='http://good.invalid/4'>Lost</div>"
+                      "<div d>Never closed",
+                      HOSTS);
     EXPECT_THAT(items, testing::ElementsAre(NewsItem{"<div a>One", "http://good.invalid/1.png", "\nFirst</div>"},
                                             NewsItem{"<div b>Two</div>"},
                                             NewsItem{"<div c>Three", "http://127.0.0.1:80/3", "Third"}));
@@ -25,9 +26,9 @@ TEST(NewsPage, CutsBlocksAtTheirBanners)
 
 TEST(NewsPage, TakesNoBannerFromElsewhere)
 {
-    for (const std::string url : {"https://good.invalid/a", "http://good.invalid.evil.invalid/a", "http://good.invalid@evil.invalid/a",
-                                  "http://evil.invalid/http://good.invalid/a", "http://goodXinvalid/a", "http://127.0.0.1:8080/a",
-                                  "file:///etc/passwd", ""}) {
+    for (const std::string url : {"https://good.invalid/a", "http://good.invalid.evil.invalid/a",
+                                  "http://good.invalid@evil.invalid/a", "http://evil.invalid/http://good.invalid/a",
+                                  "http://goodXinvalid/a", "http://127.0.0.1:8080/a", "file:///etc/passwd", ""}) {
         const std::string block = "<div a>Head<img src='" + url + "'>Body</div>";
         EXPECT_THAT(ParseNewsPage(block, HOSTS), testing::ElementsAre(NewsItem{block})) << url;
     }

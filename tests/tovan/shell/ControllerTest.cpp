@@ -81,6 +81,7 @@ TEST_F(ControllerTest, APopUpHoldsTheGameClock)
         journey.shot(fmt::format("pop-up-{}", width));
         EXPECT_EQ(game.GetCurrentTime(), time);
         journey.play("press Keep\n wait 2");
+        EXPECT_GT(game.GetCurrentTime(), time);
     }
 }
 

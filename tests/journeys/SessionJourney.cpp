@@ -1,0 +1,119 @@
+#include "platform/core/Text.h"
+#include "server/GameServer.h"
+#include "support/Journey.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/shell/GameClass.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using support::Journey;
+using namespace testing;
+
+TEST(Session, TicksOncePerPeriodAndNotInTheBackground)
+{
+    for (const auto& [flags, seconds] : {std::pair(3, 100), std::pair(67, 30)}) {
+        Journey journey(
+            {.account = core::replaceFirst(Journey::ADULT_KOI, "{", fmt::format("{{\"flags\": {},", flags))});
+        journey.start();
+        const auto ticksAfter = [&](double skipped) {
+            journey.play(fmt::format("skip {}\n wait 0.2", skipped));
+            return journey.posted("CommunicationsTick").size();
+        };
+        EXPECT_EQ(ticksAfter(seconds - 3), 0u);
+        EXPECT_EQ(ticksAfter(3), 1u);
+        EXPECT_THAT(journey.game().GameData().Sessions().SentSessionQueue(), IsEmpty());
+
+        journey.play("background");
+        EXPECT_EQ(ticksAfter(1000), 1u);
+        journey.play("foreground");
+        EXPECT_EQ(ticksAfter(seconds - 3), 1u);
+        EXPECT_EQ(ticksAfter(3), 2u);
+        journey.expectSameBooks();
+    }
+}
+
+TEST(Session, OfflinePlaySurvivesRestartsAndReachesTheServer)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    journey.play("network off");
+    journey.game().SetFlagMusic(false);
+    journey.play("skip 100\n wait 0.2");
+    EXPECT_EQ(journey.look()["connection"].toInt(), 0);
+
+    journey.restart();
+    journey.play("network off");
+    journey.waitFor([&] { return journey.game().GameData().HasPendingData(); }, 2, "the snapshot to be read");
+    journey.restart();
+    journey.play("network off");
+    journey.start();
+    EXPECT_EQ(journey.screen(), "pond");
+    EXPECT_FALSE(exists(journey.home() / "Tovan.dat"));
+    EXPECT_EQ(journey.account()["flags"].toInt(), 3);
+
+    journey.restart(86400);
+    journey.start();
+    journey.expectSameBooks();
+    EXPECT_EQ(journey.account()["flags"].toInt(), 1);
+    EXPECT_THAT(journey.posted("GetGameStartData"), SizeIs(1));
+}
+
+TEST(Session, ADamagedSnapshotGivesWayToTheServer)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    journey.restart();
+    core::replaceFile(journey.home() / "Tovan.dat", core::readFile(journey.home() / "Tovan.dat").substr(0, 40));
+    journey.start();
+    EXPECT_THAT(journey.posted("GetGameStartData"), SizeIs(2));
+    EXPECT_EQ(journey.look()["pearls"].toInt(), 50);
+}
+
+TEST(Session, AServerResetReloadsTheGame)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    core::Value account = journey.account();
+    account.set("pc", 77);
+    journey.server().putAccount(journey.deviceId(), account);
+
+    journey.expectServerReset();
+    journey.play("skip 100\n until 2 New data is available\n wait 0.5\n press Ok\n wait 2");
+    EXPECT_EQ(journey.screen(), "pond");
+    EXPECT_FALSE(journey.game().Paused());
+    EXPECT_EQ(journey.look()["pearls"].toInt(), 77);
+    journey.expectSameBooks();
+}
+
+TEST(Session, AnExpiredSessionCoversTheGame)
+{
+    Journey journey({.account = Journey::ADULT_KOI, .width = 428});
+    journey.start();
+    journey.intercept([](auto&) { return host::HttpResponse{.body = "result=ok_expiredHash&seq=1"}; });
+    journey.play("skip 100\n until 2 Session expired");
+    journey.shot("session-expired");
+    EXPECT_EQ(journey.look()["controls"].size(), 0u);
+}
+
+TEST(Session, LeavingSchedulesANotificationForEachIncubatingEgg)
+{
+    const auto egg = [](int created) {
+        const char* parent = "2~0~0~2~2^8^2~1^9^1~0^10^0~3^7^3~450~100~0~1700000000~1-0^0-0^0-0^0-0~0";
+        return fmt::format(R"({{"triggerFishData": "{0}", "partnerData": "{0}", "created": {1}}})", parent, created);
+    };
+    const std::string eggs = fmt::format(R"({{"eggs": [{}, {}, {}],)", egg(-1), egg(-9'000'000), egg(-11));
+    Journey journey({.account = core::replaceFirst(Journey::ADULT_KOI, "{", eggs)});
+    journey.start();
+    journey.play("background");
+    const core::Value notices = journey.outbox("notifications");
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1]["badge"].toInt(), 2);
+    EXPECT_NEAR(notices[1]["fireTime"].toNumber() - notices[0]["fireTime"].toNumber(), 10, 0.01);
+
+    journey.play("foreground");
+    EXPECT_THAT(journey.outbox("notifications").back()["action"].toText(), StartsWith("cancel"));
+}
+
+} // namespace

@@ -127,7 +127,8 @@ TEST_F(Shop, RandomKoiOfEachKindGoToTheInbox)
     std::vector<std::pair<int, bool>> delivered;
     for (const auto& item : Data().Inbox().Items())
         delivered.emplace_back(item->Genetics()->Look().pattern, item->Genetics()->Look().IsRare());
-    EXPECT_THAT(delivered, testing::UnorderedElementsAreArray<std::pair<int, bool>>({{0, false}, {0, true}, {51, false}, {51, true}}));
+    std::ranges::sort(delivered);
+    EXPECT_EQ(delivered, (decltype(delivered){{0, false}, {0, true}, {51, false}, {51, true}}));
 }
 
 TEST_F(Shop, ASlotIsBoughtFromTheAlertThatAsksForOne)

@@ -15,7 +15,7 @@ namespace {
 constexpr int SAMPLE_LEVEL = 11;
 constexpr core::Size WINDOW{428, 47};
 constexpr core::Size GLOW{310, 130};
-constexpr double HEAD_FROM_MIDDLE = 47;
+constexpr double HEAD_FROM_MIDDLE = 78;
 
 } // namespace
 

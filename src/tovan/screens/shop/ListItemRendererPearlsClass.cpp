@@ -22,6 +22,7 @@ using lib::Loc;
 namespace {
 
 constexpr double DISABLED_ALPHA = 0.5;
+constexpr double ROW_HEIGHT = 118;
 constexpr double BANNER_HEIGHT = 26;
 constexpr int URGENT_SECONDS = 86400;
 
@@ -60,6 +61,9 @@ ListItemRendererPearlsClass::~ListItemRendererPearlsClass() = default;
 
 void ListItemRendererPearlsClass::initialize()
 {
+    // A third line would run under the banner, so a long text shrinks instead.
+    setLabelWrap(false);
+    setMinHeight(ROW_HEIGHT);
     _timeLeftLabel = AddBanner(art::shopOrangeBannerTexture);
     _bannerLabel = AddBanner(art::shopBlueBannerTexture);
     _redDot = addChild(scene::make<lib::RedDotClass>("!", 32, 14));

@@ -21,12 +21,12 @@ using lib::Loc;
 namespace {
 
 constexpr double HEIGHT = 130;
-constexpr double KOI_SCALE = 0.75;
+constexpr double KOI_SCALE = 0.66;
 constexpr double NAME_TOP = 38;
 constexpr double SUB_TEXT_MIDDLE = 80;
 
 // As shares of the row's width.
-constexpr double KOI_HEAD = 0.35;
+constexpr double KOI_HEAD = 0.37;
 constexpr double TEXT_LEFT = 0.45;
 constexpr double TEXT_RIGHT = 0.85;
 constexpr double ARROW = 0.9;

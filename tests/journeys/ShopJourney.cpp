@@ -8,8 +8,9 @@
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/shop/GameShopClass.h"
-#include "tovan/screens/shop/PopupOutOfEnergyClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/hud/InfoPanelControllerClass.h"
+#include "tovan/hud/InfoPanels.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +34,10 @@ public:
         account.set("pc", pearls);
         account.set("dp", 2);
         options.account = core::toJson(account);
+        Launch(std::move(options));
+    }
+    void Launch(support::JourneyOptions options)
+    {
         journey.emplace(std::move(options));
         journey->start();
         journey->wait(1);
@@ -54,6 +59,10 @@ public:
     {
         journey->expectSameBooks();
         EXPECT_EQ(Data().PremiumCurrency(), pearls);
+    }
+    static bool HasVideoPanel()
+    {
+        return ScreenPondClass::Obj->InfoPanelController().GetFirstInfoPanelOfType<InfoPanelIncentivisedAdsClass>() != nullptr;
     }
     void ExpectNoAlert() { EXPECT_THAT(journey->look()["popups"].toText(), testing::Not(HasSubstr("Alert"))); }
     void FailNext(BillingNotice failure)
@@ -291,6 +300,40 @@ TEST_F(Shop, OnlyAVideoWatchedThroughPaysAPearl)
     ExpectPearls(PEARLS + 1);
 }
 
+TEST_F(Shop, ThePondOffersVideosUntilThePlayerDeclines)
+{
+    Start();
+    Until("Earn pearls!", 6);
+    Go({"Earn pearls!"});
+    EXPECT_TRUE(journey->game().Paused());
+    Until("You have earned 1 pearl.", 16);
+    journey->wait(6);
+    EXPECT_TRUE(HasVideoPanel());
+    Go({"No"});
+    journey->wait(2);
+    EXPECT_FALSE(HasVideoPanel());
+    EXPECT_FALSE(journey->game().Paused());
+    ExpectPearls(PEARLS + 1);
+}
+
+TEST_F(Shop, InterstitialsComeAtEverLongerIntervals)
+{
+    core::Value account = core::parseJson(Journey::ADULT_KOI);
+    core::Value koi = account["fishList"];
+    koi.push("3" + koi[0].toText().substr(1));
+    account.set("fishList", koi);
+    account.set("dp", 1);
+    Launch({.account = core::toJson(account)});
+
+    for (const auto& [seconds, isDue] : {std::pair{40, false}, {20, true}, {100, false}, {20, true}, {160, false}}) {
+        journey->play(fmt::format("skip {}\nwait 1.5", seconds));
+        Go({"gemButton", "closeButton"});
+        ASSERT_EQ(journey->shows("A local advert"), isDue) << seconds;
+        if (isDue)
+            Go({"Close"});
+    }
+}
+
 TEST_F(Shop, ATimedOfferCountsDownAndThenGivesWay)
 {
     Start();
@@ -330,7 +373,7 @@ TEST_F(Shop, EveryScreenShowsAtBothWidths)
         Go({"closeButton"});
         GameAdsClass::AdBanner()->Show();
         visit({}, "A local advert", "banner");
-        scene::make<PopupOutOfEnergyClass>()->Show();
+        ScreenPondClass::Obj->ShowOutOfEnergyPopup();
         GameAdsClass::AdBanner()->Hide();
         journey->wait(1);
         visit({"Buy more energy"}, "You have run out of energy", "energy");

@@ -10,7 +10,7 @@
 #include "tovan/screens/shop/ShopList.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/PurchaseFlow.h"
-#include "tovan/ui/Art.h"
+#include "tovan/ui/Divider.h"
 
 #include <fmt/format.h>
 
@@ -83,9 +83,7 @@ void ListControlGetPearlsClass::initialize()
         *this, {*this, &ListControlGetPearlsClass::ItemRendererTriggeredHandler});
     _pearlsButtonListItems->setAnchors({.left = 0, .right = 0, .top = 0, .bottom = FOOTER_HEIGHT});
 
-    const auto divider = addChild(scene::make<ui::Control>());
-    divider->setBackground(art::slotDividerTexture.Image());
-    divider->setHeight(3);
+    const auto divider = addChild(scene::make<Divider>());
     divider->setAnchors(
         {.left = ui::share(0.025), .right = ui::share(0.025), .top = ui::from(*_pearlsButtonListItems)});
     lib::ControlsHelper::CreateLabel(Loc::T("Any purchase will remove ads.", "IDS_SHOP_PEARLS_LABEL_FOOTER"),

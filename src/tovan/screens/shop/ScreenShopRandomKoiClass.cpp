@@ -14,6 +14,7 @@
 #include "tovan/ui/Art.h"
 #include "tovan/ui/LabelPremiumCurrencyClass.h"
 #include "tovan/ui/Styles.h"
+#include "tovan/ui/Divider.h"
 
 #include <fmt/format.h>
 
@@ -83,9 +84,7 @@ void ScreenShopRandomKoiClass::AddOffer(bool rare, double dotsMiddle)
     const auto dots = content().addChild(MakeSpotDots(rare));
     dots->setAnchors({.horizontalCentre = 0, .verticalCentre = ui::share(dotsMiddle - 0.5)});
 
-    const auto divider = content().addChild(scene::make<ui::Control>());
-    divider->setBackground(art::slotDividerTexture.Image());
-    divider->setHeight(3);
+    const auto divider = content().addChild(scene::make<Divider>());
     divider->setAnchors({.left = ui::share(0.1), .right = ui::share(0.1), .bottom = ui::from(*dots, -10)});
     ControlsHelper::CreateLabel(rare ? Loc::T("Possible rare colours", "IDS_LABEL_POSSIBLE_RARE_COLOURS")
                                      : Loc::T("Possible common colours", "IDS_LABEL_POSSIBLE_COMMON_COLOURS"),

@@ -33,6 +33,12 @@ std::shared_ptr<GeneticsClass> PondScreenLink::PlayerKoi() const
     return _pond->Fish() ? _pond->Fish()->Genetics() : nullptr;
 }
 
+void PondScreenLink::Boost(int attribute, int increase, int seconds)
+{
+    if (_pond->Fish())
+        _pond->Fish()->Boost(attribute, increase, seconds);
+}
+
 void PondScreenLink::GemDataReinitialised()
 {
     _pond->GemDataReinitialised();
@@ -69,6 +75,18 @@ void PondScreenLink::AddNewGiftPanel()
 void PondScreenLink::AddFeedbackPanel()
 {
     _pond->InfoPanelController().AddUniqueInfoPanel<InfoPanelPlayerFeedbackClass>();
+}
+
+void PondScreenLink::AddVideoPanel()
+{
+    InfoPanelControllerClass& panels = _pond->InfoPanelController();
+    if (!panels.GetFirstInfoPanelOfType<InfoPanelIncentivisedAdsClass>())
+        panels.AddUniqueInfoPanel<InfoPanelIncentivisedAdsClass>();
+}
+
+void PondScreenLink::RemoveVideoPanel()
+{
+    _pond->InfoPanelController().RemoveUniqueInfoPanel<InfoPanelIncentivisedAdsClass>();
 }
 
 } // namespace tovan

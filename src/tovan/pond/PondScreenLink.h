@@ -20,6 +20,7 @@ public:
     ~PondScreenLink() override;
 
     std::shared_ptr<GeneticsClass> PlayerKoi() const override;
+    void Boost(int attribute, int increase, int seconds) override;
     void GemDataReinitialised() override;
     void UpdatePreyHint(int preyType, int accumulated, int rowIndex, bool first) override;
     void OfferTreasure(std::string_view treasure) override;
@@ -27,6 +28,8 @@ public:
     void AddAchievementPanel(int index, const Achievement& award) override;
     void AddNewGiftPanel() override;
     void AddFeedbackPanel() override;
+    void AddVideoPanel() override;
+    void RemoveVideoPanel() override;
 
 private:
     std::shared_ptr<ScreenPondClass> _pond;

@@ -15,6 +15,7 @@
 #include "tovan/pond/WaterCausticClass.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/screens/shop/PopupOutOfEnergyClass.h"
 
 namespace tovan {
 
@@ -72,6 +73,11 @@ void ScreenPondClass::BackButton_triggeredHandler()
 {
     if (Header().isTouchable())
         dispatch(ui::COMPLETE);
+}
+
+void ScreenPondClass::ShowOutOfEnergyPopup()
+{
+    scene::make<PopupOutOfEnergyClass>()->Show();
 }
 
 void ScreenPondClass::onAddedToStage()

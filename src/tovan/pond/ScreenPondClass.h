@@ -93,6 +93,7 @@ public:
     void SetFishDestination(const scene::DisplayObject& object);
     /// To be called in every frame in which the koi is stung.
     void DisplayDamageFrame();
+    void ShowOutOfEnergyPopup();
 
     // Gems, portals and levels
 

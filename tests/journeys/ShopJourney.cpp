@@ -3,14 +3,14 @@
 #include "platform/services/Services.h"
 #include "platform/services/local/LocalBilling.h"
 #include "support/Journey.h"
+#include "tovan/hud/InfoPanelControllerClass.h"
+#include "tovan/hud/InfoPanels.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/shop/GameShopClass.h"
 #include "tovan/shell/GameClass.h"
-#include "tovan/hud/InfoPanelControllerClass.h"
-#include "tovan/hud/InfoPanels.h"
 
 #include <fmt/format.h>
 
@@ -52,7 +52,10 @@ public:
         }
     }
     void OpenShop() { Go({"mainMenuButton", "Shop"}); }
-    void Until(std::string_view text, int seconds = 5) { journey->play(fmt::format("until {} {}\nwait 0.3", seconds, text)); }
+    void Until(std::string_view text, int seconds = 5)
+    {
+        journey->play(fmt::format("until {} {}\nwait 0.3", seconds, text));
+    }
 
     GameDataClass& Data() { return journey->game().GameData(); }
     void ExpectPearls(int pearls)
@@ -62,7 +65,8 @@ public:
     }
     static bool HasVideoPanel()
     {
-        return ScreenPondClass::Obj->InfoPanelController().GetFirstInfoPanelOfType<InfoPanelIncentivisedAdsClass>() != nullptr;
+        return ScreenPondClass::Obj->InfoPanelController().GetFirstInfoPanelOfType<InfoPanelIncentivisedAdsClass>() !=
+               nullptr;
     }
     void ExpectNoAlert() { EXPECT_THAT(journey->look()["popups"].toText(), testing::Not(HasSubstr("Alert"))); }
     void FailNext(BillingNotice failure)
@@ -200,7 +204,8 @@ TEST_F(Shop, APurchaseThatComesToNothingPaysNothingAndLeavesTheShopOpen)
     journey->intercept([](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
         if (!request.url.ends_with("ProcessInAppPurchase.php"))
             return std::nullopt;
-        return host::HttpResponse{.body = "result=ok_unverified&errorCode=1&seq=" + core::decodeForm(request.body)["seq"].toText()};
+        return host::HttpResponse{.body = "result=ok_unverified&errorCode=1&seq=" +
+                                          core::decodeForm(request.body)["seq"].toText()};
     });
     Go({"Ok", "Bowl of Pearls", "Buy"});
     Until("Error Code: 1.");
@@ -353,7 +358,8 @@ TEST_F(Shop, EveryScreenShowsAtBothWidths)
 {
     for (const int width : {428, 570}) {
         Start({.width = width});
-        const auto visit = [&](std::initializer_list<std::string_view> presses, std::string_view text, std::string_view name) {
+        const auto visit = [&](std::initializer_list<std::string_view> presses, std::string_view text,
+                               std::string_view name) {
             Go(presses);
             Until(text, 16);
             journey->wait(0.8);

@@ -14,8 +14,8 @@
 #include "tovan/pond/TextRiser.h"
 #include "tovan/pond/WaterCausticClass.h"
 #include "tovan/prey/PreyManagerClass.h"
-#include "tovan/shell/GameClass.h"
 #include "tovan/screens/shop/PopupOutOfEnergyClass.h"
+#include "tovan/shell/GameClass.h"
 
 namespace tovan {
 

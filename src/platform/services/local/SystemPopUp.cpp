@@ -3,6 +3,8 @@
 #include "platform/host/Device.h"
 #include "platform/ui/Kit.h"
 
+#include <limits>
+
 namespace services {
 
 void showSystemPopUp(const std::shared_ptr<ui::Control>& popUp, core::Callback<> onBack)
@@ -17,7 +19,7 @@ void showSystemPopUp(const std::shared_ptr<ui::Control>& popUp, core::Callback<>
             event.stopImmediatePropagation();
             onBack();
         },
-        ui::ALERT_KEY_PRIORITY + 1);
+        std::numeric_limits<int>::max());
 }
 
 } // namespace services

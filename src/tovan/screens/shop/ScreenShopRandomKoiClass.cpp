@@ -12,9 +12,9 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/Divider.h"
 #include "tovan/ui/LabelPremiumCurrencyClass.h"
 #include "tovan/ui/Styles.h"
-#include "tovan/ui/Divider.h"
 
 #include <fmt/format.h>
 

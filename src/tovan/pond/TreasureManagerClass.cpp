@@ -1,6 +1,8 @@
 #include "tovan/pond/TreasureManagerClass.h"
 
 #include "lib/audio/AudioClass.h"
+#include "tovan/hud/GemCraftingButtonControllerClass.h"
+#include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/Fields.h"
 #include "tovan/model/GameDataClass.h"
@@ -154,8 +156,7 @@ void TreasureManagerClass::Show()
     scene::Sprite& world = _pond.Environment();
     const int aboveFlower = world.childIndex(*_flower) + 1;
     if (_shown->IsGem()) {
-        _gem = world.addChildAt(scene::make<OrbClass>(OrbClass::Kind::Gem, GemIdFromTreasureId(_shown->type)),
-                                aboveFlower);
+        _gem = world.addChildAt(scene::make<OrbClass>(OrbClass::Kind::Gem, GemIdFromTreasureId(_shown->type)), aboveFlower);
         _gem->setPosition(_flower->position());
     } else if (_shown->IsBoost()) {
         ShowArmature(_shown->type == TREASURE_SPEED ? "SpeedEnergy" : "AgilityEnergy", world.childCount());
@@ -203,14 +204,15 @@ void TreasureManagerClass::GivePearl(core::Point from)
         if (data.WipeCount() == wipes)
             data.AddPremiumCurrency(1);
     };
-    orb->AccelerateToDestinationFromFlower(Towards(*_flower, {data, credit}));
+    orb->AccelerateToDestinationFromFlower(Towards(_pond.Header().PearlBox().Pearl(), {data, credit}));
 }
 
 void TreasureManagerClass::GiveGem(PlayerFishClass& koi, int gemId)
 {
     PlayCraftingSound(GemDataClass::GemColourIndexFromID(gemId));
     koi.Genetics()->Gems().AwardBonusGem(gemId);
-    std::exchange(_gem, nullptr)->AccelerateToDestinationFromFlower(Towards(koi));
+    _pond.Header().ChoosePreyHint();
+    std::exchange(_gem, nullptr)->AccelerateToDestinationFromFlower(Towards(*_pond.GemCraftingButtonController().GemCraftingButton()));
 }
 
 } // namespace tovan

@@ -15,6 +15,9 @@ public:
 
     using Effect = std::shared_ptr<PreyAttributes>;
 
+    /// Leaves room for a few, so that a frame in which one begins allocates nothing.
+    EffectsClass() { _effects.reserve(4); }
+
     /// A record whose unique id is listed already can only put off the end of the listed one.
     void AddEffect(Effect effect);
     void RemoveEffect(const Effect& effect);

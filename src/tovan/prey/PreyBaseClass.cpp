@@ -24,7 +24,7 @@ constexpr int SPAWN_ATTEMPTS = 1000;
 } // namespace
 
 PreyBaseClass::PreyBaseClass(ScreenPondClass& pond, const PreyKind& kind)
-    : _pond(pond), _type(kind.id), _foodPoints(kind.xp), _energyPoints(kind.energy), _steering(kind)
+    : _pond(pond), _type(kind.id), _foodPoints(kind.xp), _energyPoints(kind.energy), _steering(kind), _inedible(std::make_shared<PreyAttributes>(PreyAttributes{.edible = 0}))
 {
     _attributes.RawAttributes = {.distance_detect = RandomiseAttribute(kind.distanceDetect),
                                  .distance_fatal = RandomiseAttribute(kind.distanceFatal),
@@ -173,13 +173,10 @@ void PreyBaseClass::StatusChangedTo(Alarm status)
 
 void PreyBaseClass::MakeMeEdible(bool edible)
 {
-    if (edible) {
+    if (edible)
         Effects().RemoveEffect(_inedible);
-    } else if (!Effects().HasEffect(_inedible)) {
-        if (!_inedible)
-            _inedible = std::make_shared<PreyAttributes>(PreyAttributes{.edible = 0});
+    else if (!Effects().HasEffect(_inedible))
         Effects().AddEffect(_inedible);
-    }
 }
 
 double PreyBaseClass::TurnCooldown() const

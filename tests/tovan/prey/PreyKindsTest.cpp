@@ -146,11 +146,10 @@ TEST_F(PreyKinds, StickiesSlowTheirHostUntilTheyLetGoOrDie)
 
 TEST_F(PreyKinds, AStickyOnTheKoiIsInedibleUntilLeftBehind)
 {
-    const auto sticky = std::static_pointer_cast<PreyStickyClass>(Put(STICKY, {}));
-    const auto swim = [] {
-        Koi().SetPosition({});
-        Koi().SetSpeed(70);
-    };
+    const auto sticky = std::static_pointer_cast<PreyStickyClass>(Put(STICKY, {200, 0}));
+    journey.play("down 285 150");
+    const auto swim = [] { Koi().SetPosition({}); };
+    Run(2, [&] { swim(), Keep(*sticky, 200); });
     ASSERT_TRUE(RunUntil(3, [&] {
         swim();
         // Near one joint after another, since it holds on to only one of them.

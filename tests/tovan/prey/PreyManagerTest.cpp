@@ -1,5 +1,6 @@
 #include "PreyFixture.h"
 #include "platform/allocations/AllocationCounter.h"
+#include "platform/scene/Stage.h"
 #include "tovan/pond/PondViewportClass.h"
 
 #include <set>
@@ -60,17 +61,18 @@ TEST_F(PreyPopulation, ATapFindsTheNearestLivePreyAndAMouthHoldsSix)
 TEST_F(PreyPopulation, FiftyOfAllKindsAllocateNothingAndDrawTogether)
 {
     const auto drawCalls = [this] {
-        journey.play("stats");
-        journey.play("shot " + (journey.home() / "pond.png").string());
-        return journey.play("stats")["drawCalls"]["max"].toInt();
+        journey.shot("prey-draw-calls");
+        return Pond().stage()->drawCalls();
     };
     const int withoutPrey = drawCalls();
     ASSERT_GT(withoutPrey, 0);
     for (int count = 0; count < 50; ++count)
         Put(DART + count % TAUNT, Vector2::FromPolar(100 + 3 * count, count));
     Run(0.2);
-    journey.shot("prey-all-kinds");
-    EXPECT_LE(drawCalls(), withoutPrey + 3);
+    const int withPrey = drawCalls();
+    RecordProperty("drawCalls", withPrey);
+    RecordProperty("drawCallsWithoutPrey", withoutPrey);
+    EXPECT_LE(withPrey, withoutPrey + 3);
 
     PreyManagerClass::Mouthful eaten;
     const allocations::AllocationCounter allocations;

@@ -156,7 +156,8 @@ void TreasureManagerClass::Show()
     scene::Sprite& world = _pond.Environment();
     const int aboveFlower = world.childIndex(*_flower) + 1;
     if (_shown->IsGem()) {
-        _gem = world.addChildAt(scene::make<OrbClass>(OrbClass::Kind::Gem, GemIdFromTreasureId(_shown->type)), aboveFlower);
+        _gem = world.addChildAt(scene::make<OrbClass>(OrbClass::Kind::Gem, GemIdFromTreasureId(_shown->type)),
+                                aboveFlower);
         _gem->setPosition(_flower->position());
     } else if (_shown->IsBoost()) {
         ShowArmature(_shown->type == TREASURE_SPEED ? "SpeedEnergy" : "AgilityEnergy", world.childCount());
@@ -212,7 +213,8 @@ void TreasureManagerClass::GiveGem(PlayerFishClass& koi, int gemId)
     PlayCraftingSound(GemDataClass::GemColourIndexFromID(gemId));
     koi.Genetics()->Gems().AwardBonusGem(gemId);
     _pond.Header().ChoosePreyHint();
-    std::exchange(_gem, nullptr)->AccelerateToDestinationFromFlower(Towards(*_pond.GemCraftingButtonController().GemCraftingButton()));
+    std::exchange(_gem, nullptr)
+        ->AccelerateToDestinationFromFlower(Towards(*_pond.GemCraftingButtonController().GemCraftingButton()));
 }
 
 } // namespace tovan

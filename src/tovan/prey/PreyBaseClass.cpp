@@ -24,7 +24,12 @@ constexpr int SPAWN_ATTEMPTS = 1000;
 } // namespace
 
 PreyBaseClass::PreyBaseClass(ScreenPondClass& pond, const PreyKind& kind)
-    : _pond(pond), _type(kind.id), _foodPoints(kind.xp), _energyPoints(kind.energy), _steering(kind), _inedible(std::make_shared<PreyAttributes>(PreyAttributes{.edible = 0}))
+    : _pond(pond),
+      _type(kind.id),
+      _foodPoints(kind.xp),
+      _energyPoints(kind.energy),
+      _steering(kind),
+      _inedible(std::make_shared<PreyAttributes>(PreyAttributes{.edible = 0}))
 {
     _attributes.RawAttributes = {.distance_detect = RandomiseAttribute(kind.distanceDetect),
                                  .distance_fatal = RandomiseAttribute(kind.distanceFatal),

@@ -1,5 +1,4 @@
 #include "lib/animation/AnimationClass.h"
-
 #include "platform/core/Json.h"
 
 #include <gtest/gtest.h>

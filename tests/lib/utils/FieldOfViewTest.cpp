@@ -12,9 +12,9 @@ TEST(FieldOfView, SeesWithinHalfTheOpeningOfItsHeading)
         double opening, bearing, distance;
         bool seen;
     } cases[] = {
-        {1.67 * PI, 0, 99, true},         {1.67 * PI, 0, 101, false},        {1.67 * PI, 0.83 * PI, 50, true},
+        {1.67 * PI, 0, 99, true},          {1.67 * PI, 0, 101, false},         {1.67 * PI, 0.83 * PI, 50, true},
         {1.67 * PI, 0.84 * PI, 50, false}, {1.67 * PI, -0.84 * PI, 50, false}, {2 * PI, 0.99 * PI, 50, true},
-        {2 * PI, PI, 50, false},          {PI / 2, -0.24 * PI, 50, true},    {PI / 2, 0.26 * PI, 50, false},
+        {2 * PI, PI, 50, false},           {PI / 2, -0.24 * PI, 50, true},     {PI / 2, 0.26 * PI, 50, false},
     };
     for (const double heading : {0.0, 3.0, -2.0, 3 + 2 * PI}) {
         for (const auto& [opening, bearing, distance, seen] : cases) {

@@ -51,7 +51,8 @@ protected:
         return false;
     }
 
-    void Run(double seconds, const std::function<void()>& eachFrame = [] {})
+    void Run(
+        double seconds, const std::function<void()>& eachFrame = [] {})
     {
         RunUntil(seconds, [&] { return eachFrame(), false; });
     }

@@ -18,10 +18,8 @@ TEST_F(PreyKinds, OnlySightRaisesTheAlarmAndOnlyDistanceEndsIt)
         PreyBaseClass::Alarm alarm;
         double speed;
     } steps[] = {
-        {60, PI, PreyBaseClass::NORMAL, 20},
-        {150, 0, PreyBaseClass::PREDATOR_DETECTED, 30},
-        {60, PI, PreyBaseClass::FATAL, 50},
-        {150, PI, PreyBaseClass::PREDATOR_DETECTED, 30},
+        {60, PI, PreyBaseClass::NORMAL, 20}, {150, 0, PreyBaseClass::PREDATOR_DETECTED, 30},
+        {60, PI, PreyBaseClass::FATAL, 50},  {150, PI, PreyBaseClass::PREDATOR_DETECTED, 30},
         {230, 0, PreyBaseClass::NORMAL, 20},
     };
     for (const auto& step : steps) {
@@ -61,8 +59,11 @@ TEST_F(PreyKinds, APufferIsInedibleFromPanicUntilItHasCalmedDown)
 TEST_F(PreyKinds, AShieldTakesABiteASecondAndItsPlatesFadeAway)
 {
     const Prey shield = Put(SHIELD, {});
-    const auto plates = [] { return std::ranges::count_if(Pond().Water().children(), [](const auto& child) {
-        return dynamic_cast<scene::Image*>(child.get()) != nullptr; }); };
+    const auto plates = [] {
+        return std::ranges::count_if(Pond().Water().children(), [](const auto& child) {
+            return dynamic_cast<scene::Image*>(child.get()) != nullptr;
+        });
+    };
     const auto before = plates();
     int frames = 0;
     long fallen = 0;

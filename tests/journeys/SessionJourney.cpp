@@ -87,7 +87,7 @@ TEST(Session, AServerResetReloadsTheGame)
     journey.expectSameBooks();
 }
 
-TEST(Session, AnExpiredSessionCoversTheGame)
+TEST(Session, AnExpiredSessionCoversTheGameUntilTheNextStart)
 {
     Journey journey({.account = Journey::ADULT_KOI, .width = 428});
     journey.start();
@@ -95,6 +95,11 @@ TEST(Session, AnExpiredSessionCoversTheGame)
     journey.play("skip 100\n until 2 Session expired");
     journey.shot("session-expired");
     EXPECT_EQ(journey.look()["controls"].size(), 0u);
+
+    journey.intercept({});
+    journey.restart();
+    journey.start();
+    EXPECT_THAT(journey.posted("GetGameStartData"), SizeIs(2));
 }
 
 TEST(Session, LeavingSchedulesANotificationForEachIncubatingEgg)

@@ -54,6 +54,7 @@ void GameClass::HandleError(const std::string& message, bool silent)
 
 void GameClass::SessionExpired()
 {
+    Obj->_jobs->snapshot.OnSessionExpired();
     SessionExpiredClass::Show();
 }
 

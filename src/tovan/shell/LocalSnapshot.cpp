@@ -18,7 +18,7 @@ LocalSnapshot::LocalSnapshot(GameClass& game, GameClock& clock)
 
 void LocalSnapshot::SaveGameToCache()
 {
-    if (!_game.IsPondCreated())
+    if (!_game.IsPondCreated() || _sessionExpired)
         return;
     try {
         core::Value& tree = _serialiser.Data();
@@ -65,6 +65,12 @@ void LocalSnapshot::DeleteGameFromCache()
 {
     _serialiser.ClearData();
     _serialiser.SaveData();
+}
+
+void LocalSnapshot::OnSessionExpired()
+{
+    _sessionExpired = true;
+    DeleteGameFromCache();
 }
 
 } // namespace tovan

@@ -23,12 +23,15 @@ public:
     /// device, so that closing the app while it loads loses nothing.
     void DiscardResumed();
     void DeleteGameFromCache();
+    /// No snapshot is left for the next start, which would go on with the expired session and expire again.
+    void OnSessionExpired();
 
 private:
     GameClass& _game;
     GameClock& _clock;
     lib::SerialiserClass _serialiser;
     bool _resumed = false;
+    bool _sessionExpired = false;
 };
 
 } // namespace tovan

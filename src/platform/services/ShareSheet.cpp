@@ -3,7 +3,8 @@
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
 #include "platform/host/ImageFile.h"
-#include "platform/services/Notifications.h"
+#include "platform/services/local/SystemPopUp.h"
+#include "platform/ui/Alert.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,18 @@ core::Path savePicture(const host::Bitmap& picture, const core::Path& folder)
         path = folder / fmt::format("share-{}.png", number);
     host::savePng(picture, path);
     return path;
+}
+
+void tellUser(const core::Value& share)
+{
+    std::string message = share["text"].toText() + "\n\nThe text is on your clipboard.";
+    if (share.has("picture"))
+        message += " The picture is saved on your computer as\n" + share["picture"].toText();
+    if (share.has("error"))
+        message += " The picture could not be saved:\n" + share["error"].toText();
+    const auto dialog =
+        scene::make<ui::Alert>(ui::AlertContent{.message = message, .title = "Ready to share", .buttons = {{"Ok"}}});
+    showSystemPopUp(dialog, {*dialog, &ui::Alert::close});
 }
 
 } // namespace
@@ -37,7 +50,7 @@ void LocalShareSheet::open(const ShareContent& content)
         record.set("error", error.what());
     }
     device.setClipboardText(std::string(core::trim(content.text + " " + content.link)));
-    notifyDesktop(content.text, record["picture"].toText(record["error"].toText()));
+    tellUser(record);
     device.outbox().write("shares", std::move(record));
 }
 

@@ -2,15 +2,15 @@
 
 #include "lib/platforms/DeviceDetailsClass.h"
 #include "platform/host/Canvas.h"
+#include "tovan/koi/SharePictures.h"
 #include "tovan/koi/SkinLayers.h"
 #include "tovan/model/GeneticsClass.h"
-#include "tovan/shell/AssetManagerClass.h"
 
 #include <fmt/format.h>
 
-#include <stdexcept>
-
 namespace tovan {
+
+using SharePictures::Picture;
 
 namespace {
 
@@ -25,14 +25,6 @@ constexpr double INSET = 0.08;
 constexpr double GLOW_RADIUS = 0.7;
 constexpr host::Colour GLOW{0x33CCF2};
 constexpr host::Colour DEEP_BLUE{0x1B437F};
-/// From the logo's top left corner to the picture's bottom right, in logo sizes.
-constexpr double LOGO_INSET = 1.25;
-
-std::shared_ptr<const host::Bitmap> Picture(const std::string& name)
-{
-    auto picture = AssetManagerClass::Obj->getBitmap(name);
-    return picture ? picture : throw std::runtime_error("The picture " + name + " is not loaded");
-}
 
 } // namespace
 
@@ -66,7 +58,6 @@ host::Bitmap DragonSkinTextureCreator::GetShareableDragonBitmapData(int patternI
     const host::Bitmap dragon = CreateDragonBitmapData(
         GeneticsClass::BASE_COLOURS.at(baseColourIndex), *Picture(PatternName(patternIndex)),
         GeneticsClass::SPOT_COLOURS.at(spotColourIndex), *Picture(OVERLAY_NAME), *Picture(MASK_NAME));
-    const auto logo = Picture("vessaLogo");
 
     const int margins = static_cast<int>(MARGINS * dragon.width());
     const int height = dragon.height() + margins;
@@ -81,9 +72,8 @@ host::Bitmap DragonSkinTextureCreator::GetShareableDragonBitmapData(int patternI
                                                              GLOW_RADIUS * std::min(width, height),
                                                              {{20 / 255.0, GLOW}, {254 / 255.0, DEEP_BLUE}}});
         canvas.drawBitmap(dragon, core::Matrix::translation(corner.x, corner.y));
-        canvas.drawBitmap(
-            *logo, core::Matrix::translation(width - LOGO_INSET * logo->width(), height - LOGO_INSET * logo->height()));
     }
+    SharePictures::AddLogo(picture);
     return picture;
 }
 

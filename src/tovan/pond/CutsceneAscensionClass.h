@@ -40,12 +40,4 @@ private:
     core::Ref<scene::Image> _dragon;
 };
 
-/// What the pond leaves in `RewardContext::ascension` for the rewards pop-up, which disposes the cutscene.
-struct AscensionContext {
-    scene::TexturePtr dragonTexture;
-    std::shared_ptr<CutsceneAscensionClass> cutscene;
-    int patternIndex = 0;
-    bool isRare = false;
-};
-
 } // namespace tovan

@@ -3,8 +3,10 @@
 #include "lib/audio/AudioClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/pond/AscensionContext.h"
 #include "tovan/pond/CutsceneAscensionClass.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/screens/koi/PopupRewardsClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/ShareBarClass.h"
 
@@ -87,6 +89,7 @@ void PondAscension::OnContinue()
     _running = false;
     game.Audio().StopSound(SOUND);
     game.Audio().MusicPlay(lib::AudioClass::ASCEND_END);
+    scene::make<PopupRewardsClass>()->Show();
 }
 
 } // namespace tovan

@@ -1,10 +1,12 @@
 #include "tovan/pond/PondScreenLink.h"
 
+#include "tovan/hud/GemCraftingButtonControllerClass.h"
 #include "tovan/hud/InfoPanelControllerClass.h"
 #include "tovan/hud/InfoPanels.h"
 #include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/pond/PondViewportClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/pond/TreasureManagerClass.h"
 #include "tovan/shell/GameClass.h"
@@ -53,6 +55,16 @@ void PondScreenLink::OfferTreasure(std::string_view treasure)
 {
     if (TreasureManagerClass::Obj)
         TreasureManagerClass::Obj->SetUnclaimedTreasure(treasure);
+}
+
+void PondScreenLink::RestorePond()
+{
+    _pond->Header().Show();
+    _pond->InfoPanelController().setVisible(true);
+    _pond->GemCraftingButtonController().SetGameplayVisible(true);
+    _pond->Camera().SetZoom(1);
+    if (_pond->Fish())
+        _pond->Fish()->setAlpha(1);
 }
 
 void PondScreenLink::AddCollectionPanel(int event, int pattern, int spotColour, int baseColour)

@@ -24,6 +24,7 @@ public:
     void GemDataReinitialised() override;
     void UpdatePreyHint(int preyType, int accumulated, int rowIndex, bool first) override;
     void OfferTreasure(std::string_view treasure) override;
+    void RestorePond() override;
     void AddCollectionPanel(int event, int pattern, int spotColour, int baseColour) override;
     void AddAchievementPanel(int index, const Achievement& award) override;
     void AddNewGiftPanel() override;

@@ -1,6 +1,8 @@
 #include "tovan/shell/ScreenTable.h"
 
 #include "tovan/pond/PondScreenLink.h"
+#include "tovan/screens/koi/ScreenFishDetailClass.h"
+#include "tovan/screens/koi/ScreenFishSlotsClass.h"
 #include "tovan/screens/menu/ScreenCreditsClass.h"
 #include "tovan/screens/menu/ScreenHelpClass.h"
 #include "tovan/screens/menu/ScreenMainMenu.h"
@@ -61,8 +63,8 @@ std::vector<ScreenRow> ScreenTable()
          {R::FISH_DETAIL, R::FISH_SLOTS, R::EGG_DETAIL, R::EGGS, R::RANKING, R::INBOX, R::COLLECTION_COLOURS,
           R::ACHIEVEMENTS, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
 
-        {R::FISH_SLOTS, nullptr, {R::FISH_DETAIL, R::RANKING, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
-        {R::FISH_DETAIL, nullptr, {R::POND, R::SHOP_SPEED_BOOST, R::SHOP_AGILITY_BOOST, R::GIFT_KOI}},
+        {R::FISH_SLOTS, Make<ScreenFishSlotsClass>, {R::FISH_DETAIL, R::RANKING, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
+        {R::FISH_DETAIL, Make<ScreenFishDetailClass>, {R::POND, R::SHOP_SPEED_BOOST, R::SHOP_AGILITY_BOOST, R::GIFT_KOI}},
 
         {R::EGGS, nullptr, {R::EGG_DETAIL}},
         {R::EGG_DETAIL, nullptr, {R::POND}},

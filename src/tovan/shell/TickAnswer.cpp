@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "tovan/model/Fields.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/screens/koi/ScreenFishSlotsClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/PondLink.h"
@@ -193,7 +194,7 @@ void TickAnswer::ProcessClaimedFish(std::string_view text)
         return GameClass::HandleError(
             "We shouldn't have a gift coming from the inbox if there's no room in the SLOTS!");
 
-    // The koi list waits for the claimed koi under an alert that nothing else would take down.
+    // The koi list waits for the claimed koi under an alert, which gives way to this one.
     AppClass::Obj->RootInstance().HideWaitingForServerAlert();
     GameClass::ShowAlertOk(
         lib::Loc::T("There was a problem processing the gift. Please try again later", "IDS_CLAIM_GIFT_FAILED"), {},
@@ -224,7 +225,10 @@ int TickAnswer::AddNewFishToSlots(const std::shared_ptr<GeneticsClass>& koi)
         GameClass::HandleError("the server thinks we have room for this fish in SLOTS but we don't!");
         return GameDataClass::COLLECTION_NONE;
     }
-    return _game.GameData().RegisterFishInCollection(*koi);
+    const int event = _game.GameData().RegisterFishInCollection(*koi);
+    if (auto* list = dynamic_cast<ScreenFishSlotsClass*>(AppClass::Obj->RootInstance().activeScreen().get()))
+        list->RefreshAfterNewFishAdded();
+    return event;
 }
 
 void TickAnswer::Announce(int event, const GeneticsClass& koi)

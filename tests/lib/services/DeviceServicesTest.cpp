@@ -2,7 +2,7 @@
 #include "lib/services/notification/LocalNotificationManagerClass.h"
 #include "lib/social/NativeShareClass.h"
 #include "platform/host/ImageFile.h"
-#include "support/OffscreenDevice.h"
+#include "support/UiStage.h"
 
 #include <gmock/gmock.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct DeviceServicesTest : testing::Test, support::OffscreenDevice {
+struct DeviceServicesTest : testing::Test, support::UiStage {
     /// That field of each record of the outbox.
     std::vector<std::string> Column(std::string_view outbox, std::string_view field)
     {

@@ -2,6 +2,8 @@
 
 #include "tovan/model/tuning/Lookup.h"
 
+#include <limits>
+
 namespace tovan {
 
 namespace {
@@ -42,6 +44,8 @@ PondTuning PondTuning::FromJSON(const core::Value& json)
         {"maxLevelFishCanBeGifted", &PondTuning::maxLevelFishCanBeGifted},
     };
     PondTuning pond;
+    // Without its key, a limit on gifts does not apply.
+    pond.maxTimesFishCanBeGifted = pond.maxLevelFishCanBeGifted = std::numeric_limits<int>::max();
     for (const auto& [key, field] : WHOLE_NUMBERS)
         pond.*field = json[key].toInt(pond.*field);
 

@@ -1,6 +1,7 @@
 #include "tovan/screens/koi/CelebrationPopup.h"
 
 #include "lib/locale/Loc.h"
+#include "platform/ui/Kit.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Styles.h"
 
@@ -12,6 +13,14 @@ constexpr double TITLE_TOP = 36;
 constexpr double TITLE_SIZE = 32;
 
 } // namespace
+
+bool CelebrationPopup::IsCelebrating()
+{
+    return std::ranges::any_of(ui::Kit::current().popUps().shown(), [](const auto& popUp) {
+        const auto* celebration = dynamic_cast<const CelebrationPopup*>(popUp.get());
+        return celebration && !celebration->IsClosing();
+    });
+}
 
 void CelebrationPopup::InitialiseBackgroundSkin()
 {

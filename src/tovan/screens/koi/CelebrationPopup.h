@@ -10,6 +10,10 @@ namespace tovan {
 /// What the pop-ups of a celebration share: an opaque ground, "Congratulations!" over a subtitle, and turning rays
 /// behind their subject. They have no close button.
 class CelebrationPopup : public PopupBaseClass {
+public:
+    /// Whether one of them is waiting for the player's answer.
+    static bool IsCelebrating();
+
 protected:
     /// Repeats, and suits any subject.
     static constexpr std::string_view GLOW_BALL = "spinningrayglowball";

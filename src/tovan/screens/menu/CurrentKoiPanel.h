@@ -7,7 +7,7 @@
 namespace tovan {
 
 class GeneticsClass;
-class LevelGaugeClass;
+class KoiShowcase;
 
 /// The top of the main menu: the koi being played swims between its level and the button that leads back to the pond.
 class CurrentKoiPanel final : public ui::LayoutGroup {
@@ -19,9 +19,7 @@ public:
 
 private:
     std::shared_ptr<ui::Label> _name;
-    std::shared_ptr<ui::Control> _window;
-    std::shared_ptr<LevelGaugeClass> _level;
-    core::Ref<scene::DisplayObject> _fish;
+    std::shared_ptr<KoiShowcase> _showcase;
 };
 
 } // namespace tovan

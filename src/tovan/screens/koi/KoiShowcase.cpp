@@ -1,0 +1,65 @@
+#include "tovan/screens/koi/KoiShowcase.h"
+
+#include "lib/controls/ControlsHelper.h"
+#include "tovan/koi/FishClass.h"
+#include "tovan/model/GeneticsClass.h"
+#include "tovan/shell/AssetManagerClass.h"
+#include "tovan/ui/Art.h"
+#include "tovan/ui/LevelGaugeClass.h"
+#include "tovan/ui/Styles.h"
+
+#include <numbers>
+
+namespace tovan {
+
+namespace {
+
+constexpr core::Rect WINDOW{0, 0, 428, 128};
+constexpr core::Size GLOW{310, 130};
+// From the window's centre.
+constexpr double GAUGE_X = -151, KOI_HEAD_X = 47, PLAY_X = 156;
+
+} // namespace
+
+KoiShowcase::KoiShowcase(lib::TapHandler onPlay)
+{
+    setSize(WINDOW.width, WINDOW.height);
+    _fishDisplayWindow = addChild(scene::make<ui::Control>());
+    _fishDisplayWindow->setAnchors(ui::Anchors::fill());
+    _fishDisplayWindow->setTouchable(false);
+    const auto glow = lib::ControlsHelper::CreateImage(AssetManagerClass::Obj->getTexture("glow"), _fishDisplayWindow);
+    glow->setSize(GLOW.width, GLOW.height);
+    ui::centreAt(*glow, WINDOW.centre());
+
+    _levelGauge = addChild(scene::make<LevelGaugeClass>(0.9, true));
+    _levelGauge->setAnchors({.horizontalCentre = GAUGE_X, .verticalCentre = 0});
+    lib::ControlsHelper::CreateEffectsButton({.style = styles::ICON_BUTTON,
+                                              .handler = std::move(onPlay),
+                                              .parent = this,
+                                              .icon = art::playButtonUpTexture,
+                                              .downIcon = art::playButtonDownTexture,
+                                              .name = "playButton"})
+        ->setAnchors({.horizontalCentre = PLAY_X, .verticalCentre = 0});
+}
+
+void KoiShowcase::RefreshFishImage(const std::shared_ptr<GeneticsClass>& koi)
+{
+    if (_fish)
+        _fish->dispose();
+    _levelGauge->setVisible(koi != nullptr);
+    if (!koi)
+        return;
+    _fish = _fishDisplayWindow->addChild(scene::make<FishClass>());
+    _fish->InitialiseFromGenetics(koi);
+    _fish->setPosition(WINDOW.centre() + core::Point{KOI_HEAD_X, 0});
+    _fish->setRotation(std::numbers::pi);
+    _fish->SwimInPlace();
+    _levelGauge->Reset(*koi);
+}
+
+FishClass& KoiShowcase::Fish() const
+{
+    return *_fish;
+}
+
+} // namespace tovan

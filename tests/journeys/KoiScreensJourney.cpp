@@ -192,8 +192,8 @@ TEST(KoiScreensJourney, ScreensAtBothWidths)
         koi.push_back({.id = id, .look = {id * 4, id % 4, id % 8}, .xp = (id - 3) * (id - 3) * 90});
 
     for (const int width : {428, 570}) {
-        Journey journey({.account = accountWith(koi, R"({"fishSlots": 10, "names": {"3": "WWWWWWWWWWWWWWWW"}})"),
-                         .width = width});
+        Journey journey(
+            {.account = accountWith(koi, R"({"fishSlots": 10, "names": {"3": "WWWWWWWWWWWWWWWW"}})"), .width = width});
         const auto shot = [&](std::string_view name) { journey.shot(fmt::format("koi-{}-{}", name, width)); };
         journey.start();
         openKoiList(journey);

@@ -64,7 +64,9 @@ std::vector<ScreenRow> ScreenTable()
           R::ACHIEVEMENTS, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
 
         {R::FISH_SLOTS, Make<ScreenFishSlotsClass>, {R::FISH_DETAIL, R::RANKING, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
-        {R::FISH_DETAIL, Make<ScreenFishDetailClass>, {R::POND, R::SHOP_SPEED_BOOST, R::SHOP_AGILITY_BOOST, R::GIFT_KOI}},
+        {R::FISH_DETAIL,
+         Make<ScreenFishDetailClass>,
+         {R::POND, R::SHOP_SPEED_BOOST, R::SHOP_AGILITY_BOOST, R::GIFT_KOI}},
 
         {R::EGGS, nullptr, {R::EGG_DETAIL}},
         {R::EGG_DETAIL, nullptr, {R::POND}},

@@ -42,12 +42,13 @@ void AbilityPanel::AddHeading()
     _abilityPointsLabel = ControlsHelper::CreateLabel({}, styles::LARGE_HEADING_LABEL, heading);
     _abilityPointsLabel->setAnchors({.horizontalCentre = ui::from(*badge), .verticalCentre = ui::from(*badge)});
 
-    const auto reset = ControlsHelper::CreatePulsingButton({.style = styles::SMALL_PULSING_BUTTON,
-                                                            .handler = {*this, &AbilityPanel::ResetAbilityPointsTriggered},
-                                                            .parent = heading,
-                                                            .icon = art::iconResetTexture,
-                                                            .disabledIcon = art::iconResetInactiveTexture,
-                                                            .name = "resetPoints"});
+    const auto reset =
+        ControlsHelper::CreatePulsingButton({.style = styles::SMALL_PULSING_BUTTON,
+                                             .handler = {*this, &AbilityPanel::ResetAbilityPointsTriggered},
+                                             .parent = heading,
+                                             .icon = art::iconResetTexture,
+                                             .disabledIcon = art::iconResetInactiveTexture,
+                                             .name = "resetPoints"});
     reset->SetPulsingEnabled(false);
     reset->setEnabled(false);
     reset->alignPivot();
@@ -62,11 +63,12 @@ void AbilityPanel::AddHeading()
 void AbilityPanel::AddAbility(Attribute& attribute, std::string id, std::string title, std::string help,
                               std::string_view boostEvent)
 {
-    AbilityRow::Options options{.id = std::move(id),
-                                .title = std::move(title),
-                                .help = std::move(help),
-                                .cap = attribute.Cap(),
-                                .onAddPoint = {*this, [this, index = _abilities.size()] { AddPointButtonTriggered(index); }}};
+    AbilityRow::Options options{
+        .id = std::move(id),
+        .title = std::move(title),
+        .help = std::move(help),
+        .cap = attribute.Cap(),
+        .onAddPoint = {*this, [this, index = _abilities.size()] { AddPointButtonTriggered(index); }}};
     if (_onBoost && !boostEvent.empty())
         options.onBoost = {*this, [this, boostEvent] { _onBoost(boostEvent); }};
     _abilities.push_back({attribute, attribute.Value(), addChild(scene::make<AbilityRow>(options))});

@@ -17,7 +17,11 @@ namespace {
 constexpr core::Rect WINDOW{0, 0, 428, 128};
 constexpr core::Size GLOW{310, 130};
 // From the window's centre.
-constexpr double GAUGE_X = -151, KOI_HEAD_X = 47, PLAY_X = 156;
+constexpr double GAUGE_X = -151, PLAY_X = 156;
+/// Of the head of a koi whose body has scale 1.
+constexpr double KOI_HEAD_X = 44;
+/// Keeps the tail of a grown koi clear of the ring.
+constexpr double KOI_SCALE = 0.92;
 
 } // namespace
 
@@ -51,7 +55,8 @@ void KoiShowcase::RefreshFishImage(const std::shared_ptr<GeneticsClass>& koi)
         return;
     _fish = _fishDisplayWindow->addChild(scene::make<FishClass>());
     _fish->InitialiseFromGenetics(koi);
-    _fish->setPosition(WINDOW.centre() + core::Point{KOI_HEAD_X, 0});
+    _fish->setPosition(WINDOW.centre() + core::Point{KOI_HEAD_X * _fish->Scale(), 0});
+    _fish->setScale(KOI_SCALE);
     _fish->setRotation(std::numbers::pi);
     _fish->SwimInPlace();
     _levelGauge->Reset(*koi);

@@ -20,8 +20,9 @@ namespace {
 constexpr double HEIGHT = 104;
 constexpr double FADE_SECONDS = 0.2;
 constexpr double MARGIN = 16;
-/// The head of the koi, from the middle of the row's top edge.
-constexpr core::Point KOI_HEAD{60, 64};
+/// The head of the koi, from the row's top right corner. There its fins clear both the name and the divider.
+constexpr core::Point KOI_HEAD{-80, 57};
+constexpr double KOI_SCALE = 0.66;
 
 } // namespace
 
@@ -107,7 +108,7 @@ void ListItemRendererFishSlotsClass::commitData()
 
 void ListItemRendererFishSlotsClass::postLayout()
 {
-    SetupFishAndGlow(width() / 2 + KOI_HEAD.x, KOI_HEAD.y);
+    SetupFishAndGlow(width() + KOI_HEAD.x, KOI_HEAD.y, KOI_SCALE, KOI_SCALE);
 }
 
 void ListItemRendererFishSlotsClass::TouchTriggeredHandler(core::Event& event)

@@ -187,8 +187,9 @@ void ScreenFishDetailClass::ProceedToGiftKoi()
 void ScreenFishDetailClass::ShareButtonTriggered()
 {
     const std::string name = _context->DisplayDefaultName();
-    ShareBarClass::Share({.bitmapData = CreateFishShareBitmapData(_showcase->Fish()),
-                          .text = Loc::T(fmt::format("I have bred a {} Koi.", name), "IDS_SHARE_KOI_DEFAULT_TEXT", {name})});
+    ShareBarClass::Share(
+        {.bitmapData = CreateFishShareBitmapData(_showcase->Fish()),
+         .text = Loc::T(fmt::format("I have bred a {} Koi.", name), "IDS_SHARE_KOI_DEFAULT_TEXT", {name})});
 }
 
 } // namespace tovan

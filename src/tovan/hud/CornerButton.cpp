@@ -32,12 +32,14 @@ CornerButton::CornerButton(art::Picture picture, std::string name)
 void CornerButton::Pulse(int count, double pauseSeconds)
 {
     _pulse.cancel();
+    _endless = count == scene::Tween::FOREVER;
     setScale(PULSE_SCALE);
     _pulse = scene::tween(*this, PULSE_SECONDS).scale(1).ease(core::Easing::EaseOutBounce).repeat(count, pauseSeconds);
 }
 
 void CornerButton::StopPulsing()
 {
+    _endless = false;
     if (_pulse.isWaiting())
         _pulse.cancel();
     else

@@ -21,11 +21,13 @@ public:
     void Pulse(int count, double pauseSeconds);
     /// A bounce that has begun plays to its end.
     void StopPulsing();
+    bool PulsesWithoutEnd() const { return _endless; }
 
     bool scalesForEffect() const override { return true; }
 
 private:
     scene::Tween _pulse;
+    bool _endless = false;
 };
 
 } // namespace tovan

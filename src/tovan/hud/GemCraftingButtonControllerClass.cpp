@@ -34,8 +34,9 @@ void GemCraftingButtonControllerClass::Place()
 
 void GemCraftingButtonControllerClass::SetCurrentFish(const std::shared_ptr<GeneticsClass>& koi)
 {
-    if (!koi)
+    if (!koi || _koi == koi.get())
         return;
+    _button->StopPulsing();
     if (_koi)
         _koi->Gems().unlisten(*this);
     _koi = koi;
@@ -82,7 +83,9 @@ void GemCraftingButtonControllerClass::SendEnergyBall()
 
     const auto land = [this, &image = *ball] {
         image.dispose();
-        PulsateGemCraftingButton();
+        // The last prey's ball lands just as the call to craft begins, and must not end it.
+        if (!_button->PulsesWithoutEnd())
+            PulsateGemCraftingButton();
     };
     scene::tween(*ball, BALL_FLIGHT_SECONDS).y(_button->y()).ease(core::Easing::EaseIn);
     scene::tween(*ball, BALL_FLIGHT_SECONDS).x(_button->x()).onComplete({*this, land});

@@ -16,7 +16,7 @@ constexpr double SLOT_HEIGHT = InfoPanelClass::PANEL_HEIGHT - 7;
 constexpr core::Size BACKGROUND_SIZE{223, 75};
 constexpr double ICON_SIZE = 50;
 constexpr core::Point ICON_CENTRE{34, 35};
-constexpr core::Point ARROW_CENTRE{199, 35};
+constexpr core::Point ARROW_CENTRE{201, 35};
 constexpr double TEXT_LEFT = 61;
 
 // Seconds.
@@ -41,11 +41,11 @@ void InfoPanelClass::initialize()
     if (ShowGotoSymbol())
         ui::centreAt(*addChild(art::taskArrowTexture.Image()), ARROW_CENTRE);
 
-    const double textRight = ShowGotoSymbol() ? 24 : 8;
+    const double textRight = ShowGotoSymbol() ? 26 : 8;
     ControlsHelper::CreateLabel(PanelTitleText(), styles::INFO_PANEL_TITLE_LABEL, this)
-        ->setAnchors({.left = TEXT_LEFT, .right = textRight, .top = 13});
+        ->setAnchors({.left = TEXT_LEFT, .right = textRight, .top = 15});
     ControlsHelper::CreateLabel(PanelDescriptionText(), styles::INFO_PANEL_DESCRIPTION_LABEL, this)
-        ->setAnchors({.left = TEXT_LEFT, .right = textRight, .top = 36});
+        ->setAnchors({.left = TEXT_LEFT, .right = textRight, .top = 37});
 }
 
 void InfoPanelClass::ResizePanelIconImage(scene::Image& icon)

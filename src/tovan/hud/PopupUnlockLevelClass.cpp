@@ -17,7 +17,7 @@ namespace {
 
 using lib::Loc;
 
-constexpr double TITLE_TOP = 54, TITLE_MARGIN = 12;
+constexpr double TITLE_TOP = 50, TITLE_MARGIN = 12;
 constexpr double ROWS_TOP = 114;
 constexpr double FLIGHT_SECONDS = 0.5;
 constexpr double FLYING_GEM_ALPHA = 0.7;
@@ -97,9 +97,6 @@ void PopupUnlockLevelClass::onDispose()
 
 void PopupUnlockLevelClass::OnCraft(int row)
 {
-    // A tap acts when its press effect ends, by when an earlier tap may have finished the row.
-    if (_gems->PortalCrafted() || _gems->IsRowCompleted(row))
-        return;
     if (!_gems->CanCraftRow(row)) {
         Refuse(_rows[row]->Formula());
         return;

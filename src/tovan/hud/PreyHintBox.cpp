@@ -16,7 +16,7 @@ namespace tovan {
 namespace {
 
 constexpr double HEIGHT = HeaderBox::HEIGHT;
-constexpr double ICON_MARGIN = 6;
+constexpr double COUNT_MARGIN = 6;
 
 /// How many prey that place in the recipe asks for; none when it is not for prey.
 std::optional<int> PreyNeeded(const GemProgressDataClass& gems, GemSlot slot)
@@ -33,14 +33,14 @@ std::optional<int> PreyNeeded(const GemProgressDataClass& gems, GemSlot slot)
 PreyHintBox::PreyHintBox(ScreenPondClass& pond)
     : _pond(pond),
       _icon(addChild(scene::make<scene::Image>())),
-      _count(addChild(scene::make<ui::Label>(styles::BIG_WHITE_LEFT_LABEL))),
+      _count(addChild(scene::make<ui::Label>(styles::BIG_WHITE_CENTER_LABEL))),
       _gameName(addChild(scene::make<ui::Label>(styles::BIG_WHITE_CENTER_LABEL, "VESSA")))
 {
     setName("preyHint");
     setSize(WIDTH, HEIGHT);
     setBackground(art::HeaderItemBackTexture.Image());
-    _count->setX(HEIGHT + 2 * ICON_MARGIN);
-    _count->setSize(WIDTH - _count->x() - ICON_MARGIN, HEIGHT);
+    _count->setX(HEIGHT + COUNT_MARGIN);
+    _count->setSize(WIDTH - _count->x() - COUNT_MARGIN, HEIGHT);
     _gameName->setSize(WIDTH, HEIGHT);
     ShowHint(false);
 }
@@ -68,7 +68,7 @@ void PreyHintBox::Update(int preyId, int accumulated, GemSlot slot, bool visible
 
     _hintedPrey = preyId;
     _icon->setTexture(PreyIcon(PreyIconSet::HeaderHint, preyId));
-    ui::stretchOver(*_icon, {ICON_MARGIN, 0, HEIGHT, HEIGHT});
+    ui::stretchOver(*_icon, {0, 0, HEIGHT, HEIGHT});
     _count->setText(fmt::format("{}/{}", accumulated, *needed));
     ShowHint(_icon->texture() != nullptr);
     if (accumulated >= *needed || koi->Gems().CountPreysRemaining(preyId) <= 0)

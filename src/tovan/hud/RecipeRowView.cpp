@@ -15,14 +15,14 @@ using lib::ControlsHelper;
 using lib::Loc;
 
 // Centres, as shares of the row's width.
-constexpr double FIRST_X = 0.1297, PLUS_X = 0.2523, SECOND_X = 0.375, ARROW_X = 0.5076, RESULT_X = 0.6168;
-constexpr double BUTTON_X = 0.835;
+constexpr double FIRST_X = 0.11, PLUS_X = 0.22, SECOND_X = 0.33, ARROW_X = 0.468, RESULT_X = 0.61;
+constexpr double BUTTON_X = 0.845;
 // Centres, in units below the row's top.
-constexpr double PICTURE_Y = 49, SIGN_Y = 45, COUNT_Y = 99;
+constexpr double PICTURE_Y = 46, COUNT_Y = 97;
 
 constexpr double DIVIDER_MARGIN_SHARE = 0.035;
-constexpr double BUTTON_WIDTH_SHARE = 0.243, BUTTON_EXTRA_WIDTH = 25, BUTTON_HEIGHT = 82;
-constexpr core::Size COUNT_SIZE{90, 24};
+constexpr double BUTTON_WIDTH_SHARE = 0.2, BUTTON_EXTRA_WIDTH = 18, BUTTON_HEIGHT = 62;
+constexpr core::Size COUNT_SIZE{62, 26};
 
 } // namespace
 
@@ -60,6 +60,7 @@ void RecipeRowView::AddSlot(const Ingredient& ingredient, bool first)
                              : RecipeItemView::Gem(_gems->AssignGemIDFromPreyEquation(id));
     _slots.push_back({addChild(picture), addChild(scene::make<ui::Label>()), ingredient.count});
     _slots.back().count->setSize(COUNT_SIZE.width, COUNT_SIZE.height);
+    _slots.back().count->setBackground(art::HeaderItemBackTexture.Image());
 }
 
 std::shared_ptr<RecipeItemView> RecipeRowView::MakeResultPicture() const
@@ -80,12 +81,12 @@ void RecipeRowView::layoutChildren()
         slot.picture->setPosition(x, PICTURE_Y);
         ui::centreAt(*slot.count, {x, COUNT_Y});
     }
-    ui::centreAt(*_plus, {PLUS_X * across, SIGN_Y});
-    ui::centreAt(*_arrow, {ARROW_X * across, SIGN_Y});
+    ui::centreAt(*_plus, {PLUS_X * across, PICTURE_Y});
+    ui::centreAt(*_arrow, {ARROW_X * across, PICTURE_Y});
     _result->setPosition(RESULT_X * across, PICTURE_Y);
     ui::centreAt(*_tick, {BUTTON_X * across, PICTURE_Y});
     ControlsHelper::PositionDisplayObject(
-        *_button, {BUTTON_X * across, SIGN_Y, true, BUTTON_WIDTH_SHARE * across + BUTTON_EXTRA_WIDTH, BUTTON_HEIGHT});
+        *_button, {BUTTON_X * across, PICTURE_Y, true, BUTTON_WIDTH_SHARE * across + BUTTON_EXTRA_WIDTH, BUTTON_HEIGHT});
 }
 
 void RecipeRowView::RefreshCounts()

@@ -108,14 +108,15 @@ TEST(Hud, AHiddenHeaderTakesEverythingWithItAndBarsTheWayBack)
     EXPECT_EQ(journey.screen(), "mainMenu");
 }
 
-TEST(Hud, TheHintTimerCopesWithAPondThatHasNoKoiYet)
+TEST(Hud, TheHintTimerCopesWithAPondThatHasNoKoi)
 {
-    Journey journey;
-    journey.start();
-    pond().Header().DelayedChoosePreyHint();
-    journey.wait(1.5);
-    EXPECT_FALSE(pond().Fish());
-    EXPECT_FALSE(canTap(journey, "gemButton"));
+    Journey journey({.account = Journey::ADULT_KOI});
+    startQuietly(journey);
+    journey.game().SetPaused(true);
+    const auto koi = std::exchange(pond().Parts().koi, nullptr);
+    journey.wait(3);
+    EXPECT_TRUE(journey.shows("VESSA"));
+    pond().Parts().koi = koi;
 }
 
 TEST(Hud, TheRingFitsTheCanvasAndTurnsBackInMidFade)

@@ -139,8 +139,7 @@ TEST(InfoPanelKinds, AllNineShowAndLeadWhereTheySay)
         game.DisplayFishCollectionEvent(GameDataClass::COLLECTION_FIRST_FOR_PATTERN_RARE, 3, 5, 1);
         game.Pond().AddAchievementPanel(0, game.GameServicesData().achievements.at(0));
         game.Pond().AddFeedbackPanel();
-        game.Pond().AddVideoPanel();
-        add<InfoPanelEggReadyClass, InfoPanelEggsListFullClass>();
+        add<InfoPanelIncentivisedAdsClass, InfoPanelEggReadyClass, InfoPanelEggsListFullClass>();
         listUnseen();
         journey.play("press infoButton\n wait 2");
         add<InfoPanelLevelUpClass, InfoPanelExpandPondClass>();
@@ -148,8 +147,8 @@ TEST(InfoPanelKinds, AllNineShowAndLeadWhereTheySay)
         journey.shot(fmt::format("panels-{}", width));
 
         const std::pair<const char*, const char*> WAYS[]{
-            {GIFT, "showInbox"},   {"New Award!", "showAchievements"}, {"Egg hatched!", "showEggs"},
-            {FULL, "showEggs"},    {LEVEL, "showFishDetail"},          {"Collection", "showCollectionColours"}};
+            {GIFT, "showInbox"}, {"New Award!", "showAchievements"}, {"Egg hatched!", "showEggs"},
+            {FULL, "showEggs"},  {LEVEL, "showFishDetail"},          {"Collection", "showCollectionColours"}};
         for (const auto& [title, event] : WAYS) {
             ScreenRequests requests(event);
             journey.play(fmt::format("press {}\n wait 2", title));
@@ -159,13 +158,14 @@ TEST(InfoPanelKinds, AllNineShowAndLeadWhereTheySay)
         const auto& context = std::get<CollectionContext>(game.GameData().Context);
         EXPECT_EQ(context.index, 3);
         EXPECT_TRUE(context.rare);
-        EXPECT_THAT(AppClass::Obj->RootInstance().ScreenStack(), testing::ElementsAre("mainMenu", "collectionPatterns"));
+        EXPECT_THAT(AppClass::Obj->RootInstance().ScreenStack(),
+                    testing::ElementsAre("mainMenu", "collectionPatterns"));
 
         game.SetPaused(false);
         journey.play("press Expand pond\n wait 1");
         EXPECT_FALSE(journey.shows("Expand pond"));
         journey.play("press Earn pearls!\n wait 1");
-        EXPECT_EQ(journey.outbox("ads").size(), 1u);
+        EXPECT_TRUE(game.Paused()) << "the video plays";
     }
 }
 

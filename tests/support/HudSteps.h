@@ -20,7 +20,8 @@ inline std::string koiText(int id, int xp, std::string_view gems)
 /// An account with that one koi. More keys begin with a comma.
 inline std::string accountWith(int id, int xp, std::string_view gems, std::string_view moreKeys = {})
 {
-    return fmt::format(R"({{"pc": 50, "currentFishID": {}, "fishList": ["{}"]{}}})", id, koiText(id, xp, gems), moreKeys);
+    return fmt::format(R"({{"pc": 50, "currentFishID": {}, "fishList": ["{}"]{}}})", id, koiText(id, xp, gems),
+                       moreKeys);
 }
 
 inline tovan::InfoPanelControllerClass& panels()

@@ -2,6 +2,7 @@
 
 #include "lib/controls/ControlsHelper.h"
 #include "lib/locale/Loc.h"
+#include "tovan/model/GemDataClass.h"
 #include "tovan/ui/Divider.h"
 #include "tovan/ui/Styles.h"
 
@@ -23,6 +24,12 @@ constexpr double PICTURE_Y = 46, COUNT_Y = 97;
 constexpr double DIVIDER_MARGIN_SHARE = 0.035;
 constexpr double BUTTON_WIDTH_SHARE = 0.2, BUTTON_EXTRA_WIDTH = 18, BUTTON_HEIGHT = 62;
 constexpr core::Size COUNT_SIZE{62, 26};
+
+/// A gem without a colour of its own takes that of what this koi makes it from.
+std::shared_ptr<RecipeItemView> MakeGemPicture(const GemProgressDataClass& gems, int id)
+{
+    return RecipeItemView::Gem(GemDataClass::GemHasNoColour(id) ? gems.AssignGemIDFromPreyEquation(id) : id);
+}
 
 } // namespace
 
@@ -55,9 +62,7 @@ RecipeRowView::RecipeRowView(std::shared_ptr<const GemProgressDataClass> gems, i
 void RecipeRowView::AddSlot(const Ingredient& ingredient, bool first)
 {
     const int id = _gems->ItemIDForRow(_index, first);
-    const auto picture = ingredient.type == RecipeItem::Prey
-                             ? RecipeItemView::Prey(id)
-                             : RecipeItemView::Gem(_gems->AssignGemIDFromPreyEquation(id));
+    const auto picture = ingredient.type == RecipeItem::Prey ? RecipeItemView::Prey(id) : MakeGemPicture(*_gems, id);
     _slots.push_back({addChild(picture), addChild(scene::make<ui::Label>()), ingredient.count});
     _slots.back().count->setSize(COUNT_SIZE.width, COUNT_SIZE.height);
     _slots.back().count->setBackground(art::HeaderItemBackTexture.Image());
@@ -65,9 +70,8 @@ void RecipeRowView::AddSlot(const Ingredient& ingredient, bool first)
 
 std::shared_ptr<RecipeItemView> RecipeRowView::MakeResultPicture() const
 {
-    return _recipe.resultType == RecipeItem::Portal
-               ? RecipeItemView::Portal(_level)
-               : RecipeItemView::Gem(_gems->AssignGemIDFromPreyEquation(_recipe.resultId));
+    return _recipe.resultType == RecipeItem::Portal ? RecipeItemView::Portal(_level)
+                                                    : MakeGemPicture(*_gems, _recipe.resultId);
 }
 
 void RecipeRowView::layoutChildren()
@@ -85,8 +89,8 @@ void RecipeRowView::layoutChildren()
     ui::centreAt(*_arrow, {ARROW_X * across, PICTURE_Y});
     _result->setPosition(RESULT_X * across, PICTURE_Y);
     ui::centreAt(*_tick, {BUTTON_X * across, PICTURE_Y});
-    ControlsHelper::PositionDisplayObject(
-        *_button, {BUTTON_X * across, PICTURE_Y, true, BUTTON_WIDTH_SHARE * across + BUTTON_EXTRA_WIDTH, BUTTON_HEIGHT});
+    ControlsHelper::PositionDisplayObject(*_button, {BUTTON_X * across, PICTURE_Y, true,
+                                                     BUTTON_WIDTH_SHARE * across + BUTTON_EXTRA_WIDTH, BUTTON_HEIGHT});
 }
 
 void RecipeRowView::RefreshCounts()

@@ -10,7 +10,9 @@
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/shop/GameShopClass.h"
+#include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
 
 #include <fmt/format.h>
 
@@ -354,40 +356,49 @@ TEST_F(Shop, ATimedOfferCountsDownAndThenGivesWay)
     EXPECT_TRUE(journey->shows("Pouch of Pearls"));
 }
 
-TEST_F(Shop, EveryScreenShowsAtBothWidths)
-{
-    for (const int width : {428, 570}) {
-        Start({.width = width});
-        const auto visit = [&](std::initializer_list<std::string_view> presses, std::string_view text,
-                               std::string_view name) {
-            Go(presses);
-            Until(text, 16);
-            journey->wait(0.8);
-            journey->shot(fmt::format("shop-{}-{}", name, width));
-        };
-        visit({"mainMenuButton", "Shop"}, "Welcome to the Koi Shop", "hub");
-        visit({"Boosts"}, "X-Agility Boost", "boosts");
-        visit({"backButton", "Random Koi"}, "1/32", "patterns");
-        visit({"1/32"}, "Possible rare colours", "random");
-        visit({"backButton", "backButton", "Collector's Koi"}, "required: 5", "collectors");
-        visit({"backButton", "Pearls"}, "FREE!", "pearls");
-        visit({"Starter Pack"}, "Local store", "dialog");
-        visit({"Cancel", "Ok", "Earn Pearls"}, "Video ends in 8 s", "video");
-        visit({}, "Current pearls: 201", "thanks");
-        visit({"Yes", "backButton", "pearlBox"}, "Any purchase", "popup");
+class ShopAtWidth : public Shop, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Shop, ShopAtWidth, testing::Values(428, 570));
 
-        Go({"closeButton"});
-        GameAdsClass::AdBanner()->Show();
-        visit({}, "A local advert", "banner");
-        ScreenPondClass::Obj->ShowOutOfEnergyPopup();
-        GameAdsClass::AdBanner()->Hide();
-        journey->wait(1);
-        visit({"Buy more energy"}, "You have run out of energy", "energy");
-        GameAdsClass::AdServiceProviderBannerAd()->showPendingInterstitial();
-        visit({}, "Advert", "interstitial");
-        Go({"Close", "Continue"});
-        EXPECT_THAT(journey->look()["popups"].items(), IsEmpty());
-    }
+TEST_P(ShopAtWidth, EveryScreenShows)
+{
+    const int width = GetParam();
+    Start({.width = width});
+    const auto visit = [&](std::initializer_list<std::string_view> presses, std::string_view text,
+                           std::string_view name) {
+        Go(presses);
+        Until(text, 16);
+        journey->wait(0.8);
+        journey->shot(fmt::format("shop-{}-{}", name, width));
+    };
+    visit({"mainMenuButton", "Shop"}, "Welcome to the Koi Shop", "hub");
+    visit({"Boosts"}, "X-Agility Boost", "boosts");
+    visit({"backButton", "Random Koi"}, "1/32", "patterns");
+    visit({"1/32"}, "Possible rare colours", "random");
+    visit({"backButton", "backButton", "Collector's Koi"}, "required: 5", "collectors");
+    visit({"backButton", "Pearls"}, "FREE!", "pearls");
+    visit({"Starter Pack"}, "Local store", "dialog");
+    visit({"Cancel", "Ok", "Earn Pearls"}, "Video ends in 8 s", "video");
+    visit({}, "Current pearls: 201", "thanks");
+    visit({"Yes", "backButton", "pearlBox"}, "Any purchase", "popup");
+
+    Go({"closeButton"});
+    GameAdsClass::AdBanner()->Show();
+    visit({}, "A local advert", "banner");
+    ScreenPondClass::Obj->ShowOutOfEnergyPopup();
+    GameAdsClass::AdBanner()->Hide();
+    journey->wait(1);
+    visit({"Buy more energy"}, "You have run out of energy", "energy");
+    GameAdsClass::AdServiceProviderBannerAd()->showPendingInterstitial();
+    visit({}, "Advert", "interstitial");
+    Go({"Close", "Continue"});
+    EXPECT_THAT(journey->look()["popups"].items(), IsEmpty());
+
+    AppClass::Obj->RootInstance().showScreen(RootClass::SHOP_SPEED_BOOST);
+    visit({}, "X-Speed Boost", "speed");
+    EXPECT_FALSE(journey->shows("Agility"));
+    AppClass::Obj->RootInstance().showScreen(RootClass::SHOP_AGILITY_BOOST);
+    visit({}, "X-Agility Boost", "agility");
+    EXPECT_FALSE(journey->shows("Speed"));
 }
 
 } // namespace

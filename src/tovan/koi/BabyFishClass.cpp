@@ -1,0 +1,36 @@
+#include "tovan/koi/BabyFishClass.h"
+
+#include "tovan/model/GameDataClass.h"
+#include "tovan/shell/GameClass.h"
+
+namespace tovan {
+
+BabyFishClass::BabyFishClass(KoiPond& pond, lib::Vector2 position, std::shared_ptr<GeneticsClass> genetics)
+    : CompanionFish(pond, "BabyFish_")
+{
+    InitialiseFromGenetics(std::move(genetics));
+    SetPosition(position);
+    ChangeState(eAPPROACH, pond.PlayerKoi());
+}
+
+void BabyFishClass::RemoteFrameUpdate(double seconds, int tick, Target target, bool forceFlow, std::optional<double>)
+{
+    CompanionFish::RemoteFrameUpdate(seconds, tick, target, forceFlow);
+    _countdown -= seconds;
+    if (_collectionEvent != GameDataClass::COLLECTION_NONE && _countdown < 0)
+        Announce(std::exchange(_collectionEvent, GameDataClass::COLLECTION_NONE));
+}
+
+void BabyFishClass::SetShowCollectionEvent(int event)
+{
+    _collectionEvent = event;
+    _countdown = SHOW_COLLECTION_EVENT_TIME;
+}
+
+void BabyFishClass::Announce(int event) const
+{
+    const KoiLook look = Record().Look().Safe();
+    GameClass::Obj->DisplayFishCollectionEvent(event, look.pattern, look.spot, look.base);
+}
+
+} // namespace tovan

@@ -1,0 +1,240 @@
+#include "support/Journey.h"
+#include "platform/core/Json.h"
+#include "tovan/hud/FullScreenCircularGaugeClass.h"
+#include "tovan/koi/BabyFishClass.h"
+#include "tovan/koi/PartnerFishClass.h"
+#include "tovan/koi/PlayerFishClass.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/pond/PondBreeding.h"
+#include "tovan/pond/PondViewportClass.h"
+#include "tovan/pond/ScreenPondClass.h"
+#include "tovan/shell/GameClass.h"
+
+#include <fmt/format.h>
+
+namespace tovan {
+namespace {
+
+using support::Journey;
+
+ScreenPondClass& Pond()
+{
+    return *ScreenPondClass::Obj;
+}
+
+PondBreeding& Breeding()
+{
+    return Pond().Breeding();
+}
+
+Nest& Eggs()
+{
+    return GameClass::Obj->GameData().Eggs();
+}
+
+std::string KoiWithXp(int xp)
+{
+    return fmt::format("2~0~0~2~2^8^2~1^9^1~0^10^0~3^7^3~{}~100~0~1700000000~1-0^0-0^0-0^0-0~0", xp);
+}
+
+std::string Account(int xp, int eggs = 0, int slots = 4)
+{
+    core::Value::List list;
+    for (int egid = 1; egid <= eggs; ++egid)
+        list.push_back(core::Value::Map{
+            {"egid", egid}, {"triggerFishData", KoiWithXp(xp)}, {"partnerData", KoiWithXp(xp)}, {"created", -60}});
+    return fmt::format(R"({{"pc": 50, "fishSlots": {}, "currentFishID": 2, "fishList": ["{}"], "eggs": {}}})", slots,
+                       KoiWithXp(xp), core::toJson(list));
+}
+
+/// One meal short of the middle of level 4, where a partner is sure to come.
+constexpr int NEARLY_READY = 698;
+
+void HuntUntil(Journey& journey, const std::function<bool()>& done)
+{
+    for (int second = 0; second < 200 && !done(); ++second) {
+        const core::Value pond = journey.look()["pond"];
+        core::Point best{285, 200};
+        double least = 1e9;
+        for (const auto& prey : pond["prey"].items()) {
+            core::Point at{prey["x"].toNumber(), prey["y"].toNumber()};
+            double d = (at - core::Point{pond["koi"]["x"].toNumber(), pond["koi"]["y"].toNumber()}).length();
+            if (d < least) { least = d; best = at; }
+        }
+        journey.tap(std::clamp(best.x, 10.0, 560.0), std::clamp(best.y, 80.0, 620.0));
+        journey.wait(0.5);
+    }
+    ASSERT_TRUE(done());
+}
+
+/// Keeps tapping on the partner.
+void Woo(Journey& journey, const std::function<bool()>& done)
+{
+    for (int tap = 0; tap < 400 && !done(); ++tap) {
+        const core::Value partner = journey.look()["pond"]["partner"];
+        ASSERT_FALSE(partner.isNull()) << "The partner got away";
+        journey.tap(std::clamp(partner["x"].toNumber(), 10.0, 560.0), std::clamp(partner["y"].toNumber(), 80.0, 620.0));
+        journey.wait(0.2);
+    }
+    ASSERT_TRUE(done());
+}
+
+void MeetPartner(Journey& journey)
+{
+    journey.start();
+    HuntUntil(journey, [] { return Breeding().PartnerFish(); });
+}
+
+void Dance(Journey& journey)
+{
+    Woo(journey, [] { return Breeding().IsMating(); });
+}
+
+void AwaitEggPopUp(Journey& journey)
+{
+    journey.play("until 25 You have a new egg\nwait 2");
+}
+
+TEST(BreedingJourney, TheIntroHatchesANewPlayersFirstKoi)
+{
+    Journey journey;
+    journey.start();
+    journey.waitFor([] { return Breeding().IsMating(); }, 5);
+    journey.wait(4);
+    journey.play("tap 100 200\nkey back");
+    journey.shot("intro-1-dance");
+    journey.waitFor([] { return Breeding().hatchery.Egg(); }, 5);
+    journey.wait(0.3);
+    journey.shot("intro-2-egg");
+    journey.wait(7);
+    journey.shot("intro-3-ripe");
+    EXPECT_EQ(journey.screen(), "pond");
+    EXPECT_FALSE(Pond().Fish());
+
+    journey.waitFor([] { return Pond().Fish(); }, 4);
+    journey.wait(0.2);
+    journey.shot("intro-4-hatching");
+    EXPECT_EQ(Pond().Fish()->Genetics(), journey.game().GameData().CurrentPondFish());
+    EXPECT_FALSE(Breeding().PartnerFish());
+    EXPECT_EQ(Pond().Camera().Zoom(), 1);
+    journey.wait(3);
+    journey.shot("intro-5-koi");
+    HuntUntil(journey, [] { return Pond().Fish()->Genetics()->Xp() > 0; });
+    journey.expectSameBooks();
+    journey.play("key back\nuntil 2 Shop");
+}
+
+TEST(BreedingJourney, AKoiGrowsUpWoosDancesAndItsEggHatches)
+{
+    Journey journey({.account = Account(GeneticsClass::MinXpFromLevel(4))});
+    journey.start();
+    HuntUntil(journey, [] { return Pond().Fish()->Level() == 4; });
+    journey.play("until 2 now an adult\nwait 1");
+    journey.shot("breeding-1-adult");
+    HuntUntil(journey, [&] {
+        if (!Breeding().PartnerFish())
+            journey.play("skip 15");
+        return Breeding().PartnerFish();
+    });
+    Woo(journey, [] { return Pond().RingGauge().Value() > 0.6; });
+    journey.shot("breeding-2-wooing");
+    Dance(journey);
+    journey.wait(5.5);
+    journey.shot("breeding-3-dance");
+    EXPECT_FALSE(Breeding().hatchery.Egg());
+    journey.wait(2);
+    journey.shot("breeding-4-egg");
+    journey.wait(1);
+    journey.shot("breeding-5-egg");
+    AwaitEggPopUp(journey);
+    journey.play("key back\nwait 1");
+    journey.shot("breeding-6-pop-up");
+
+    const int pearls = journey.game().GameData().PremiumCurrency() - Eggs().NewEgg()->HatchNowCost().value();
+    journey.press("Hatch now for");
+    journey.waitFor([] { return !Breeding().hatchery.BabyFish().empty(); }, 5);
+    EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls);
+    journey.wait(0.3);
+    journey.shot("breeding-7-hatching");
+    journey.wait(4);
+    journey.shot("breeding-8-baby");
+    EXPECT_EQ(journey.game().GameData().FishList().size(), 2);
+    EXPECT_FALSE(Eggs().NewEgg());
+    journey.expectSameBooks();
+}
+
+TEST(BreedingJourney, AnEggInTheLastMomentIsStillLaidAndOfferedAgainAfterARestart)
+{
+    Journey journey({.account = Account(NEARLY_READY, 7)});
+    MeetPartner(journey);
+    Woo(journey, [] { return Pond().RingGauge().Value() > 0.9; });
+    journey.play("latency 16.05");
+    Dance(journey);
+    journey.play("latency 0");
+    journey.waitFor([] { return Eggs().NewEgg() != nullptr; }, 17);
+    EXPECT_NEAR(Pond().Camera().Zoom(), 1.205, 0.005) << "The egg was to come 16.0 to 16.1 s into the dance";
+    AwaitEggPopUp(journey);
+
+    journey.restart();
+    journey.start();
+    AwaitEggPopUp(journey);
+    EXPECT_TRUE(journey.game().Paused());
+    journey.play("press Add to Egg list\nuntil 2 Your egg list is now full\nwait 0.5\npress No\nwait 2");
+    EXPECT_FALSE(journey.game().Paused());
+    EXPECT_FALSE(Breeding().hatchery.Egg());
+    EXPECT_TRUE(Eggs().IsFull());
+    journey.expectSameBooks();
+}
+
+TEST(BreedingJourney, ADanceWithoutAConnectionGetsItsEggLater)
+{
+    Journey journey({.account = Account(NEARLY_READY)});
+    MeetPartner(journey);
+    journey.play("network off");
+    Dance(journey);
+    journey.wait(17.5);
+    EXPECT_FALSE(journey.shows("Connection Lost"));
+    journey.play("until 1 Connection Lost\nwait 0.5");
+    journey.shot("breeding-connection-lost");
+    journey.play("press Ok\nwait 1");
+    EXPECT_FALSE(Breeding().IsDancing());
+    EXPECT_EQ(Pond().Camera().Zoom(), 1);
+
+    journey.play("network on");
+    journey.expectSameBooks();
+    EXPECT_EQ(Eggs().EggList().size(), 1);
+    EXPECT_FALSE(journey.game().Paused());
+}
+
+TEST(BreedingJourney, WithoutAFreeSlotTheEggCannotHatchButCanBeReleased)
+{
+    Journey journey({.account = Account(NEARLY_READY, 0, 1)});
+    MeetPartner(journey);
+    Dance(journey);
+    AwaitEggPopUp(journey);
+    journey.play(R"(skip 90000
+                    wait 0.1
+                    press Hatch now
+                    until 2 no more free slots
+                    wait 0.5
+                    press No
+                    wait 0.5
+                    press Release Egg
+                    until 2 permanently removed
+                    wait 0.5
+                    press Yes
+                    until 2 Your egg has been released.)");
+    journey.expectSameBooks();
+    EXPECT_THAT(journey.account()["eggs"].items(), testing::IsEmpty());
+}
+
+TEST(BreedingJourney, APartnerLeftAloneSwimsOffAndIsSpurned)
+{
+    Journey journey({.account = Account(NEARLY_READY)});
+    MeetPartner(journey);
+    journey.waitFor([] { return Breeding().PartnerFish()->State() == PartnerFishClass::eFLEE; }, 90);
+    journey.waitFor([] { return !Breeding().PartnerFish(); }, 90);
+}
+
+} // namespace
+} // namespace tovan

@@ -8,6 +8,8 @@
 #include "tovan/prey/PreyBaseClass.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/pond/PondBreeding.h"
+#include "tovan/koi/PartnerFishClass.h"
 
 namespace driven {
 
@@ -48,7 +50,7 @@ Value describePond()
             prey.push_back(placed({{"id", one->Type()}}, *one));
     return Value::Map{{"radius", pond->WorldMoveLimit()},
                       {"koi", describeKoi(pond->Fish())},
-                      {"partner", nullptr},
+                      {"partner", describeKoi(pond->Breeding().PartnerFish())},
                       {"portal", placed({}, *pond->DecorationManager()->Symbols().back())},
                       {"prey", std::move(prey)}};
 }

@@ -1,6 +1,7 @@
 #include "tovan/koi/BabyFishClass.h"
 
 #include "tovan/model/GameDataClass.h"
+#include "tovan/screens/koi/PopupRewardsClass.h"
 #include "tovan/shell/GameClass.h"
 
 namespace tovan {
@@ -31,6 +32,8 @@ void BabyFishClass::Announce(int event) const
 {
     const KoiLook look = Record().Look().Safe();
     GameClass::Obj->DisplayFishCollectionEvent(event, look.pattern, look.spot, look.base);
+    if (event == GameDataClass::COLLECTION_PATTERN_COMMON_COMPLETE || event == GameDataClass::COLLECTION_PATTERN_RARE_COMPLETE)
+        PopupRewardsClass::ShowPopupRewardsForCollectionCompletion(false, look.pattern, look.IsRare());
 }
 
 } // namespace tovan

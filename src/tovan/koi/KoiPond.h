@@ -9,6 +9,7 @@ class Sprite;
 
 namespace tovan {
 
+class FishClass;
 class MovingObject;
 
 /// All that a koi asks of the pond around it and tells it. The pond screen owns the one that leads to it. Koi ask in
@@ -23,6 +24,10 @@ public:
     virtual std::span<const Obstacle> StingingPlants() = 0;
     virtual std::span<const Obstacle> HidingPlants() = 0;
     virtual bool IsMating() const = 0;
+    /// Null during the first-play intro.
+    virtual const FishClass* PlayerKoi() const = 0;
+    /// Whether the camera sees any of the box around that centre.
+    virtual bool IsInView(lib::Vector2 centre, core::Size size) const = 0;
 
     /// The koi has reached the tap marker.
     virtual void DestroyTap() = 0;

@@ -8,6 +8,7 @@
 #include "tovan/model/GeneticsClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/shell/AssetManagerClass.h"
+#include "tovan/pond/PondBreeding.h"
 
 namespace tovan {
 
@@ -59,6 +60,7 @@ void CutsceneAscensionClass::Start(int now)
     _pond.Header().Hide();
     _pond.GemCraftingButtonController().SetGameplayVisible(false);
     _pond.DestroyTap();
+    _pond.Breeding().hatchery.FadeToDestroyEgg();
     _koi->SwimUpward();
 }
 
@@ -84,6 +86,7 @@ void CutsceneAscensionClass::StartArmature()
 void CutsceneAscensionClass::RestoreKoiScale()
 {
     _koi->setScale(1);
+    _pond.Breeding().RemovePartnerFish();
 }
 
 void CutsceneAscensionClass::HoldKoiInPlace()

@@ -3,6 +3,9 @@
 #include "tovan/pond/DecoratorManagerClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/prey/PreyManagerClass.h"
+#include "tovan/pond/PondBreeding.h"
+#include "tovan/koi/PlayerFishClass.h"
+#include "tovan/pond/PondViewportClass.h"
 
 namespace tovan {
 
@@ -40,7 +43,17 @@ std::span<const Obstacle> KoiSurroundings::HidingPlants()
 
 bool KoiSurroundings::IsMating() const
 {
-    return false;
+    return _pond.Breeding().IsMating();
+}
+
+const FishClass* KoiSurroundings::PlayerKoi() const
+{
+    return _pond.Fish();
+}
+
+bool KoiSurroundings::IsInView(lib::Vector2 centre, core::Size size) const
+{
+    return _pond.Camera().IsInsideWater(centre, size.width, size.height);
 }
 
 void KoiSurroundings::DestroyTap()

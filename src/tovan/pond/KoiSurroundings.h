@@ -18,6 +18,8 @@ public:
     std::span<const Obstacle> StingingPlants() override;
     std::span<const Obstacle> HidingPlants() override;
     bool IsMating() const override;
+    const FishClass* PlayerKoi() const override;
+    bool IsInView(lib::Vector2 centre, core::Size size) const override;
     void DestroyTap() override;
     void DisplayDamageFrame() override;
     void DetachStickyPrey(MovingObject& host) override;

@@ -2,6 +2,7 @@
 
 #include "lib/audio/AudioClass.h"
 #include "lib/locale/Loc.h"
+#include "platform/core/Drop.h"
 #include "tovan/hud/InfoPanelControllerClass.h"
 #include "tovan/hud/InfoPanels.h"
 #include "tovan/hud/ScreenPondHeaderClass.h"
@@ -28,13 +29,6 @@ constexpr double PARTNER_PACE = 0.93;
 // In screens: from the pond's centre, and from the camera's.
 constexpr double INTRO_DANCE_REACH = 1.0 / 3;
 constexpr double FAR_AWAY = 1.2;
-
-template <class T>
-void Drop(std::shared_ptr<T>& slot)
-{
-    if (const auto object = std::exchange(slot, nullptr))
-        object->dispose();
-}
 
 } // namespace
 
@@ -75,7 +69,7 @@ void PondBreeding::RemovePartnerFish()
         _wooing.reset();
         GameClass::Obj->SpurnPartnerFor(_partner->TriggerFid());
     }
-    Drop(_partner);
+    core::drop(_partner);
 }
 
 void PondBreeding::MovePartner(double seconds, int now)
@@ -115,7 +109,7 @@ void PondBreeding::BeginIntro()
 
 void PondBreeding::EndIntro()
 {
-    Drop(_firstParent);
+    core::drop(_firstParent);
     RemovePartnerFish();
 }
 
@@ -173,7 +167,7 @@ void PondBreeding::StopMating()
     if (GameClass::Obj->GameData().Eggs().NewEgg())
         OfferNewEgg();
     else
-        Drop(_dance);
+        core::drop(_dance);
 }
 
 void PondBreeding::OfferNewEgg()
@@ -187,7 +181,7 @@ void PondBreeding::DestoryMatingWheel()
 {
     if (!_dance)
         return;
-    Drop(_dance);
+    core::drop(_dance);
     _pond.Parts().world.SnapTo(_pond.PondCameraTarget());
 }
 
@@ -197,8 +191,6 @@ void PondBreeding::Refresh()
 {
     hatchery.Refresh();
     const Nest& nest = GameClass::Obj->GameData().Eggs();
-    if (!nest.IsFull())
-        _pond.InfoPanelController().RemoveUniqueInfoPanel<InfoPanelEggsListFullClass>();
     if (nest.NewEgg() && !_dance && !_eggOffer) {
         hatchery.LaunchNewEgg(nest.NewEgg(), EggClass::EGG_MODE_NEW_EGG_POPUP);
         OfferNewEgg();
@@ -241,7 +233,7 @@ void PondBreeding::Reset()
 {
     if (const auto offer = _eggOffer.lock())
         offer->dispose();
-    Drop(_dance);
+    core::drop(_dance);
     _wooing.reset();
     EndIntro();
     hatchery.Reset();

@@ -1,6 +1,7 @@
 #include "tovan/pond/PondEntry.h"
 
 #include "lib/audio/AudioClass.h"
+#include "platform/core/Drop.h"
 #include "tovan/hud/FullScreenCircularGaugeClass.h"
 #include "tovan/hud/GemCraftingButtonControllerClass.h"
 #include "tovan/hud/InfoPanelControllerClass.h"
@@ -30,14 +31,6 @@ bool IsFirstPlay(const GeneticsClass& record)
     return record.Xp() == 0 && koi.size() == 1 && koi.front()->Fid() == 1;
 }
 
-template <class T>
-void Drop(std::shared_ptr<T>& object)
-{
-    if (object)
-        object->dispose();
-    object = nullptr;
-}
-
 } // namespace
 
 void PondEntry::Refresh(std::shared_ptr<GeneticsClass> record)
@@ -53,6 +46,7 @@ void PondEntry::Refresh(std::shared_ptr<GeneticsClass> record)
             return GameClass::HandleError("ScreenPondClass::Refresh, Error inContext==null");
         Enter(record);
     }
+    _pond.Breeding().Refresh();
     _pond.Parts().portal.ResetReminder();
     if (!gameData.Eggs().IsFull())
         _pond.InfoPanelController().RemoveUniqueInfoPanel<InfoPanelEggsListFullClass>();
@@ -88,26 +82,28 @@ void PondEntry::EndVisit()
     PondParts& parts = _pond.Parts();
     _introMusic.cancel();
     parts.ascension.Reset();
+    parts.breeding.Reset();
     parts.portal.Reset();
     parts.steering.Reset();
     parts.frame.Reset();
     parts.damageFrame->Reset();
-    Drop(parts.koi);
+    core::drop(parts.koi);
     // A flower that goes takes its treasure with it, so the treasure manager goes later.
-    Drop(parts.decorations);
-    Drop(parts.prey);
-    Drop(parts.treasures);
+    core::drop(parts.decorations);
+    core::drop(parts.prey);
+    core::drop(parts.treasures);
 }
 
 void PondEntry::Enter(const std::shared_ptr<GeneticsClass>& record)
 {
+    _pond.Breeding().RemovePartnerFish();
     EndVisit();
     _pond.RingGauge().HideImmediately();
     _pond.InfoPanelController().Reset(false);
     record->Gems().LoadData();
     Furnish(*record);
     if (IsFirstPlay(*record))
-        BeginIntro(record);
+        BeginIntro();
     else
         BeginPlay(record);
 }
@@ -125,7 +121,7 @@ void PondEntry::Furnish(const GeneticsClass& record)
     parts.treasures = std::make_shared<TreasureManagerClass>(_pond);
 }
 
-void PondEntry::BeginIntro(const std::shared_ptr<GeneticsClass>& record)
+void PondEntry::BeginIntro()
 {
     PondParts& parts = _pond.Parts();
     GameClass::Obj->Audio().MusicPlay(lib::AudioClass::FIRST_GAME_START);
@@ -134,7 +130,7 @@ void PondEntry::BeginIntro(const std::shared_ptr<GeneticsClass>& record)
     parts.header->Hide(true);
     parts.hints.ArmTapPreyHint();
     parts.treasures->SetUnclaimedTreasure(STARTING_TREASURE);
-    AdmitHatchedKoi(record);
+    parts.breeding.BeginIntro();
 }
 
 void PondEntry::BeginPlay(const std::shared_ptr<GeneticsClass>& record)

@@ -26,7 +26,7 @@ private:
     bool CanResume(const GeneticsClass* record) const;
     void Enter(const std::shared_ptr<GeneticsClass>& record);
     void Furnish(const GeneticsClass& record);
-    void BeginIntro(const std::shared_ptr<GeneticsClass>& record);
+    void BeginIntro();
     void BeginPlay(const std::shared_ptr<GeneticsClass>& record);
     void AddPlayerKoi(std::shared_ptr<GeneticsClass> record);
 

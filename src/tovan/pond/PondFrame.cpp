@@ -33,6 +33,10 @@ void PondFrame::Pass()
     if (parts.ascension.AllowFishUpdate())
         MoveKoi(seconds, now);
     parts.damageFrame->FrameUpdate(parts.ascension.IsRunning());
+    if (!parts.ascension.IsRunning()) {
+        parts.breeding.hatchery.FrameUpdate(seconds, now);
+        parts.breeding.FrameRender();
+    }
     parts.portal.FrameUpdate();
     if (parts.koi)
         parts.koi->FrameRender();
@@ -45,8 +49,10 @@ void PondFrame::MoveKoi(double seconds, int now)
 {
     PondParts& parts = _pond.Parts();
     const PondSteering& steering = parts.steering;
-    if (parts.koi)
+    if (parts.koi && !parts.breeding.IsMating())
         parts.koi->FrameUpdate(seconds, now, steering.IsFingerDown(), steering.Target(), steering.TouchedPrey());
+    if (!parts.ascension.IsRunning())
+        parts.breeding.MoveKoi(seconds, now);
 }
 
 void PondFrame::MovePrey(double seconds, int now)

@@ -1,6 +1,7 @@
 #include "tovan/pond/PondHatchery.h"
 
 #include "lib/audio/AudioClass.h"
+#include "platform/core/Drop.h"
 #include "tovan/hud/FullScreenCircularGaugeClass.h"
 #include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/BabyFishClass.h"
@@ -97,8 +98,7 @@ void PondHatchery::LaunchNewEgg(std::shared_ptr<EggDataClass> data, EggClass::Mo
 
 void PondHatchery::RemoveEgg()
 {
-    if (const auto egg = std::exchange(_egg, nullptr))
-        egg->dispose();
+    core::drop(_egg);
 }
 
 void PondHatchery::FadeToDestroyEgg()

@@ -21,6 +21,7 @@ void PondHousekeeping::Tick()
     PondParts& parts = _pond.Parts();
     if (parts.koi)
         parts.prey->UpdatePreyTick();
+    parts.breeding.Tick();
     parts.hints.Tick();
 }
 

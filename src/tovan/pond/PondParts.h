@@ -13,6 +13,7 @@
 #include "tovan/pond/PondSteering.h"
 #include "tovan/pond/PondWorld.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/pond/PondBreeding.h"
 
 namespace tovan {
 
@@ -50,6 +51,7 @@ struct PondParts {
     PondHints hints{pond};
     PondRim rim{pond};
     PondPortal portal{pond};
+    PondBreeding breeding{pond};
     PondAscension ascension{pond};
 };
 

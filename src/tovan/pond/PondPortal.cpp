@@ -100,7 +100,7 @@ void PondPortal::GemDataReinitialised()
 void PondPortal::FrameUpdate()
 {
     // A dance must not lose its dancers to the ascension, nor the pond grow under a growing one.
-    if (_pond.Parts().surroundings.IsMating() || _pond.IsExpanding())
+    if (_pond.Breeding().IsDancing() || _pond.IsExpanding())
         return;
     if (_stage == Stage::Delivered)
         Activate();

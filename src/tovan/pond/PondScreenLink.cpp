@@ -10,6 +10,7 @@
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/pond/TreasureManagerClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/pond/PondBreeding.h"
 
 namespace tovan {
 
@@ -99,6 +100,43 @@ void PondScreenLink::AddVideoPanel()
 void PondScreenLink::RemoveVideoPanel()
 {
     _pond->InfoPanelController().RemoveUniqueInfoPanel<InfoPanelIncentivisedAdsClass>();
+}
+
+bool PondScreenLink::HasPartnerFish() const
+{
+    return _pond->Breeding().PartnerFish() != nullptr;
+}
+
+bool PondScreenLink::AddPartnerFish(std::string_view koiText, int playerFid)
+{
+    return _pond->Breeding().AddPartnerFish(koiText, playerFid);
+}
+
+void PondScreenLink::DoNotAddPartnerFish(std::string_view reason)
+{
+    _pond->Breeding().DoNotAddPartnerFish(reason);
+}
+
+bool PondScreenLink::TakeFid0NeverSpurnedOrMated()
+{
+    return _pond->Breeding().TakeFid0NeverSpurnedOrMated();
+}
+
+bool PondScreenLink::SpawnEggs(const std::shared_ptr<EggDataClass>& egg)
+{
+    return _pond->Breeding().SpawnEggs(egg);
+}
+
+void PondScreenLink::RemoveEgg()
+{
+    // A hatching egg has nothing to do with the late one, and only its end brings the header back.
+    if (PondHatchery& hatchery = _pond->Breeding().hatchery; hatchery.Egg() && !hatchery.Egg()->IsHatching())
+        hatchery.RemoveEgg();
+}
+
+bool PondScreenLink::HatchEgg(const std::shared_ptr<GeneticsClass>& koi, int collectionEvent)
+{
+    return _pond->Breeding().hatchery.HatchEgg(koi, collectionEvent);
 }
 
 } // namespace tovan

@@ -32,6 +32,14 @@ public:
     void AddVideoPanel() override;
     void RemoveVideoPanel() override;
 
+    bool HasPartnerFish() const override;
+    bool AddPartnerFish(std::string_view koiText, int playerFid) override;
+    void DoNotAddPartnerFish(std::string_view reason) override;
+    bool TakeFid0NeverSpurnedOrMated() override;
+    bool SpawnEggs(const std::shared_ptr<EggDataClass>& egg) override;
+    void RemoveEgg() override;
+    bool HatchEgg(const std::shared_ptr<GeneticsClass>& koi, int collectionEvent) override;
+
 private:
     std::shared_ptr<ScreenPondClass> _pond;
 };

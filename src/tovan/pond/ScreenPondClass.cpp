@@ -130,7 +130,7 @@ lib::Vector2 ScreenPondClass::PondCameraTarget() const
 {
     if (const auto target = _parts->ascension.CameraTarget())
         return *target;
-    return GetFishPosition();
+    return _parts->breeding.DanceCentre().value_or(GetFishPosition());
 }
 
 lib::Vector2 ScreenPondClass::GetFishPosition() const
@@ -151,6 +151,7 @@ double ScreenPondClass::Height() const { return _parts->world.Size().height; }
 bool ScreenPondClass::IsExpanding() const { return _parts->rim.IsExpanding(); }
 
 PlayerFishClass* ScreenPondClass::Fish() const { return _parts->koi.get(); }
+PondBreeding& ScreenPondClass::Breeding() const { return _parts->breeding; }
 PreyManagerClass* ScreenPondClass::PreyManager() const { return _parts->prey.get(); }
 DecoratorManagerClass* ScreenPondClass::DecorationManager() const { return _parts->decorations.get(); }
 

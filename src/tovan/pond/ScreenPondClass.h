@@ -14,6 +14,7 @@ class GemProgressDataClass;
 class GeneticsClass;
 class InfoPanelControllerClass;
 class PlayerFishClass;
+class PondBreeding;
 class PondViewportClass;
 class PreyManagerClass;
 class ScreenPondHeaderClass;
@@ -76,6 +77,9 @@ public:
     lib::Vector2 GetFishPosition() const;
     PreyManagerClass* PreyManager() const;
     DecoratorManagerClass* DecorationManager() const;
+
+    /// Partners, the mating dance, eggs and babies.
+    PondBreeding& Breeding() const;
 
     // The heads-up display
 

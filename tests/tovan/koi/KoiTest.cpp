@@ -24,6 +24,8 @@ struct TestPond final : KoiPond {
     std::span<const Obstacle> StingingPlants() override { return stinging; }
     std::span<const Obstacle> HidingPlants() override { return hiding; }
     bool IsMating() const override { return mating; }
+    const FishClass* PlayerKoi() const override { return nullptr; }
+    bool IsInView(Vector2, core::Size) const override { return true; }
     void DestroyTap() override { tap.reset(); }
     void DisplayDamageFrame() override { ++stings; }
     void DetachStickyPrey(MovingObject&) override { ++shakes; }

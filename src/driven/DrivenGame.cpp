@@ -1,15 +1,15 @@
 #include "driven/DrivenGame.h"
 
+#include "tovan/koi/PartnerFishClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
+#include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/prey/PreyBaseClass.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
-#include "tovan/pond/PondBreeding.h"
-#include "tovan/koi/PartnerFishClass.h"
 
 namespace driven {
 

@@ -1,5 +1,5 @@
-#include "support/Journey.h"
 #include "platform/core/Json.h"
+#include "support/Journey.h"
 #include "tovan/hud/FullScreenCircularGaugeClass.h"
 #include "tovan/koi/BabyFishClass.h"
 #include "tovan/koi/PartnerFishClass.h"
@@ -48,35 +48,42 @@ std::string Account(int xp, int eggs = 0, int slots = 4)
 }
 
 /// One meal short of the middle of level 4, where a partner is sure to come.
-constexpr int NEARLY_READY = 698;
+const int NEARLY_READY = static_cast<int>(std::ceil(GeneticsClass::MidLevelXp(4))) - 1;
+
+core::Point PlaceOf(const core::Value& seen)
+{
+    return {seen["x"].toNumber(), seen["y"].toNumber()};
+}
+
+/// Taps on what `choose` picks from the pond, or as near to it as the water shows, until the condition holds.
+void Chase(Journey& journey, const std::function<core::Point(const core::Value&)>& choose,
+           const std::function<bool()>& done)
+{
+    for (int taps = 0; !done(); ++taps) {
+        if (taps == 400)
+            throw std::runtime_error("The chase never ended");
+        const core::Point aim = choose(journey.look()["pond"]);
+        journey.tap(std::clamp(aim.x, 10.0, 560.0), std::clamp(aim.y, 80.0, 620.0));
+        journey.wait(0.25);
+    }
+}
+
+core::Point NearestPrey(const core::Value& pond)
+{
+    const core::Value::List& prey = pond["prey"].items();
+    const auto distance = [&](const core::Value& one) { return (PlaceOf(one) - PlaceOf(pond["koi"])).length(); };
+    return PlaceOf(prey.empty() ? pond["koi"] : *std::ranges::min_element(prey, {}, distance));
+}
 
 void HuntUntil(Journey& journey, const std::function<bool()>& done)
 {
-    for (int second = 0; second < 200 && !done(); ++second) {
-        const core::Value pond = journey.look()["pond"];
-        core::Point best{285, 200};
-        double least = 1e9;
-        for (const auto& prey : pond["prey"].items()) {
-            core::Point at{prey["x"].toNumber(), prey["y"].toNumber()};
-            double d = (at - core::Point{pond["koi"]["x"].toNumber(), pond["koi"]["y"].toNumber()}).length();
-            if (d < least) { least = d; best = at; }
-        }
-        journey.tap(std::clamp(best.x, 10.0, 560.0), std::clamp(best.y, 80.0, 620.0));
-        journey.wait(0.5);
-    }
-    ASSERT_TRUE(done());
+    Chase(journey, NearestPrey, done);
 }
 
-/// Keeps tapping on the partner.
 void Woo(Journey& journey, const std::function<bool()>& done)
 {
-    for (int tap = 0; tap < 400 && !done(); ++tap) {
-        const core::Value partner = journey.look()["pond"]["partner"];
-        ASSERT_FALSE(partner.isNull()) << "The partner got away";
-        journey.tap(std::clamp(partner["x"].toNumber(), 10.0, 560.0), std::clamp(partner["y"].toNumber(), 80.0, 620.0));
-        journey.wait(0.2);
-    }
-    ASSERT_TRUE(done());
+    Chase(
+        journey, [](const core::Value& pond) { return PlaceOf(pond["partner"]); }, done);
 }
 
 void MeetPartner(Journey& journey)
@@ -228,12 +235,16 @@ TEST(BreedingJourney, WithoutAFreeSlotTheEggCannotHatchButCanBeReleased)
     EXPECT_THAT(journey.account()["eggs"].items(), testing::IsEmpty());
 }
 
-TEST(BreedingJourney, APartnerLeftAloneSwimsOffAndIsSpurned)
+TEST(BreedingJourney, APartnerLeftBehindIsSpurned)
 {
     Journey journey({.account = Account(NEARLY_READY)});
     MeetPartner(journey);
-    journey.waitFor([] { return Breeding().PartnerFish()->State() == PartnerFishClass::eFLEE; }, 90);
-    journey.waitFor([] { return !Breeding().PartnerFish(); }, 90);
+    Woo(journey, [] { return Breeding().PartnerFish()->State() == PartnerFishClass::eFLEE; });
+    Chase(
+        journey, [](const core::Value& pond) { return PlaceOf(pond["koi"]) * 2 - PlaceOf(pond["partner"]); },
+        [] { return !Breeding().PartnerFish(); });
+    journey.expectSameBooks();
+    EXPECT_THAT(core::toJson(journey.posted("CommunicationsTick")), testing::HasSubstr("SPURN|2"));
 }
 
 } // namespace

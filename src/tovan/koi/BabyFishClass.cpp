@@ -32,7 +32,8 @@ void BabyFishClass::Announce(int event) const
 {
     const KoiLook look = Record().Look().Safe();
     GameClass::Obj->DisplayFishCollectionEvent(event, look.pattern, look.spot, look.base);
-    if (event == GameDataClass::COLLECTION_PATTERN_COMMON_COMPLETE || event == GameDataClass::COLLECTION_PATTERN_RARE_COMPLETE)
+    if (event == GameDataClass::COLLECTION_PATTERN_COMMON_COMPLETE ||
+        event == GameDataClass::COLLECTION_PATTERN_RARE_COMPLETE)
         PopupRewardsClass::ShowPopupRewardsForCollectionCompletion(false, look.pattern, look.IsRare());
 }
 

@@ -44,7 +44,8 @@ void CompanionFish::RemoteFrameUpdate(double seconds, int tick, Target target, b
 
 void CompanionFish::CheckObstacles()
 {
-    if (const auto heading = AvoidObstacles(_p, _steerAngle, Pond().StingingPlants(), Pond().WorldMoveLimit() - RIM_MARGIN))
+    if (const auto heading =
+            AvoidObstacles(_p, _steerAngle, Pond().StingingPlants(), Pond().WorldMoveLimit() - RIM_MARGIN))
         HeadOff(*heading);
     else if (_state == eAPPROACH)
         _target = core::Ref(Pond().PlayerKoi());

@@ -6,9 +6,9 @@
 #include "tovan/koi/DragonSkinTextureCreator.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GeneticsClass.h"
+#include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/shell/AssetManagerClass.h"
-#include "tovan/pond/PondBreeding.h"
 
 namespace tovan {
 

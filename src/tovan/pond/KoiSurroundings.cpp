@@ -1,11 +1,11 @@
 #include "tovan/pond/KoiSurroundings.h"
 
+#include "tovan/koi/PlayerFishClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
+#include "tovan/pond/PondBreeding.h"
+#include "tovan/pond/PondViewportClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/prey/PreyManagerClass.h"
-#include "tovan/pond/PondBreeding.h"
-#include "tovan/koi/PlayerFishClass.h"
-#include "tovan/pond/PondViewportClass.h"
 
 namespace tovan {
 

@@ -107,9 +107,9 @@ void MatingWheelClass::Circle(double lastTime)
 void MatingWheelClass::OnRaysGathered()
 {
     if (_intro)
-        SpawnEggs(std::make_shared<EggDataClass>(GameClass::Obj->Host(), EggDataClass::SCRIPTED_EGID,
-                                                 _first->Genetics()->ToFullString(),
-                                                 _partner->Genetics()->ToFullString(), GameClass::Obj->ServerTimeNow()));
+        SpawnEggs(std::make_shared<EggDataClass>(
+            GameClass::Obj->Host(), EggDataClass::SCRIPTED_EGID, _first->Genetics()->ToFullString(),
+            _partner->Genetics()->ToFullString(), GameClass::Obj->ServerTimeNow()));
     if (_eggArrived)
         _rays.Spread();
 }
@@ -120,8 +120,8 @@ void MatingWheelClass::LayEgg()
     const scene::Sprite& world = _pond.Environment();
     const FishClass& lower = world.childIndex(*_first) < world.childIndex(*_partner) ? *_first : *_partner;
     _pond.Breeding().hatchery.LaunchNewEgg(
-        std::exchange(_egg, nullptr), _intro ? EggClass::EGG_MODE_GAME_INTRO_SEQUENCE : EggClass::EGG_MODE_NEW_EGG_POPUP,
-        &lower);
+        std::exchange(_egg, nullptr),
+        _intro ? EggClass::EGG_MODE_GAME_INTRO_SEQUENCE : EggClass::EGG_MODE_NEW_EGG_POPUP, &lower);
     _circlingEnd = _zoomOutEnd = _time + ZOOM_TIME;
 }
 
@@ -130,8 +130,8 @@ void MatingWheelClass::EndCircling(double seconds, int now)
     _phase = Phase::Parting;
     _first->allowToStickOn = true;
     _rays.Spread();
-    _partner->RemoteFrameUpdate(seconds, now,
-                                Vector2::FromPolar(PARTING_DISTANCE, core::random().between(0, lib::Common::TWO_PI)), true);
+    _partner->RemoteFrameUpdate(
+        seconds, now, Vector2::FromPolar(PARTING_DISTANCE, core::random().between(0, lib::Common::TWO_PI)), true);
     _first->ResetTarget();
     if (_intro) {
         dynamic_cast<PartnerFishClass&>(*_first).ChangeState(PartnerFishClass::eFLEE_STRAIGHT);
@@ -145,11 +145,12 @@ void MatingWheelClass::Stop()
     _phase = Phase::Stopped;
     if (_eggArrived)
         return Finish();
-    GameClass::ShowAlertOk(lib::Loc::T("To get a new egg, you must have an active internet connection. Your egg will be "
-                                       "available when your connection is restored.",
-                                       "IDS_EGG_NEVER_CAME_BODY"),
-                           lib::Loc::T("Connection Lost", "IDS_EGG_NEVER_CAME_TITLE"), lib::AlertType::ALERT_WARNING,
-                           {*this, &MatingWheelClass::Finish});
+    GameClass::ShowAlertOk(
+        lib::Loc::T("To get a new egg, you must have an active internet connection. Your egg will be "
+                    "available when your connection is restored.",
+                    "IDS_EGG_NEVER_CAME_BODY"),
+        lib::Loc::T("Connection Lost", "IDS_EGG_NEVER_CAME_TITLE"), lib::AlertType::ALERT_WARNING,
+        {*this, &MatingWheelClass::Finish});
 }
 
 void MatingWheelClass::Finish()

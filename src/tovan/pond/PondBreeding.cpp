@@ -78,7 +78,8 @@ void PondBreeding::MovePartner(double seconds, int now)
     const auto distance = [&] { return Vector2::Distance(_partner->Position(), koi.Position()); };
     if (_partner->State() == PartnerFishClass::eAPPROACH && distance() < SHY_DISTANCE)
         _partner->ChangeState(PartnerFishClass::eFLEE);
-    _partner->RemoteFrameUpdate(seconds, now, {}, false, PARTNER_PACE * (koi.Speed() + koi.Genetics()->SpeedStat()) / 2);
+    _partner->RemoteFrameUpdate(seconds, now, {}, false,
+                                PARTNER_PACE * (koi.Speed() + koi.Genetics()->SpeedStat()) / 2);
     if (_wooing && _wooing->FrameUpdate(seconds, distance()))
         Mate();
 }
@@ -218,7 +219,8 @@ void PondBreeding::Tick()
 {
     // The intro needs both its parents until they have danced.
     const bool awaited = _partner && _partner->IsScripted() && !_partner->MatingTriggered();
-    if (_partner && !awaited && !_dance && _partner->State() != PartnerFishClass::eAPPROACH && IsFarAway(_partner->Position()))
+    if (_partner && !awaited && !_dance && _partner->State() != PartnerFishClass::eAPPROACH &&
+        IsFarAway(_partner->Position()))
         RemovePartnerFish();
     hatchery.Tick();
 }

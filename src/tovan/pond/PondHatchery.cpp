@@ -84,7 +84,8 @@ void PondHatchery::LaunchNewEgg(std::shared_ptr<EggDataClass> data, EggClass::Mo
     RemoveEgg();
     _egg = scene::make<EggClass>(std::move(data), mode);
     _egg->listen(EggClass::HATCH_TIME_COMPLETE, *this, &PondHatchery::CompleteEggToFishSequence);
-    _egg->setPosition(lib::Vector2::CreatePoint(_pond.PondCameraTarget() + (lowerParent ? lib::Vector2{} : LONE_EGG_OFFSET)));
+    _egg->setPosition(
+        lib::Vector2::CreatePoint(_pond.PondCameraTarget() + (lowerParent ? lib::Vector2{} : LONE_EGG_OFFSET)));
     _pond.InsertBeneath(_egg, lowerParent ? *lowerParent : KoiLayer());
     if (!_egg->IsHatching())
         return;

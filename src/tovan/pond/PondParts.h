@@ -3,6 +3,7 @@
 #include "tovan/pond/DamageFrame.h"
 #include "tovan/pond/KoiSurroundings.h"
 #include "tovan/pond/PondAscension.h"
+#include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/PondEntry.h"
 #include "tovan/pond/PondFrame.h"
 #include "tovan/pond/PondHints.h"
@@ -13,7 +14,6 @@
 #include "tovan/pond/PondSteering.h"
 #include "tovan/pond/PondWorld.h"
 #include "tovan/pond/ScreenPondClass.h"
-#include "tovan/pond/PondBreeding.h"
 
 namespace tovan {
 

@@ -6,11 +6,11 @@
 #include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/PondViewportClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/pond/TreasureManagerClass.h"
 #include "tovan/shell/GameClass.h"
-#include "tovan/pond/PondBreeding.h"
 
 namespace tovan {
 

@@ -2,10 +2,10 @@
 
 #include "lib/controls/ControlsHelper.h"
 #include "lib/locale/Loc.h"
-#include "tovan/pond/TextRiser.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/pond/TextRiser.h"
 #include "tovan/screens/eggs/PossibleOffspringsDiagramClass.h"
 #include "tovan/screens/shop/GameShopClass.h"
 #include "tovan/shell/AssetManagerClass.h"
@@ -81,7 +81,9 @@ void PopupNewEggClass::InitialiseEgg()
     _egg->setY(EGG_Y * height());
     const double glowSize = GLOW_SIZE * _egg->scaleX();
     lib::ControlsHelper::PositionDisplayObject(*glow, {0, _egg->y(), true, glowSize, glowSize});
-    _picture->addChild(scene::make<PossibleOffspringsDiagramClass>(_eggData->SVR_triggerFishData(), _eggData->SVR_partnerData()))
+    _picture
+        ->addChild(
+            scene::make<PossibleOffspringsDiagramClass>(_eggData->SVR_triggerFishData(), _eggData->SVR_partnerData()))
         ->setY(DIAGRAM_Y * height());
 }
 
@@ -118,17 +120,19 @@ void PopupNewEggClass::EnterFrameHandler()
 void PopupNewEggClass::AddToEggListButtonHandler()
 {
     if (Eggs().IsFull()) {
-        GameClass::ShowAlertOk(Loc::T("You have no more slots in the egg list", "IDS_NEW_EGG_NO_MORE_EGG_SLOTS_MESSAGE"),
-                               ListFullTitle(), AlertType::ALERT_STOP);
+        GameClass::ShowAlertOk(
+            Loc::T("You have no more slots in the egg list", "IDS_NEW_EGG_NO_MORE_EGG_SLOTS_MESSAGE"), ListFullTitle(),
+            AlertType::ALERT_STOP);
         return;
     }
     Eggs().AddEggToList(_eggData);
     TakeEggFromPond();
     if (Eggs().IsFull()) {
         GameClass::ShowAlertYesNo(
-            Loc::T("Your egg has been added to the egg list. Your egg list is now full. You will not be able to add more "
-                   "eggs until you hatch or release some. Do you want to go to the egg list now?",
-                   "IDS_EGG_LIST_FULL_GOTO_LIST_MESSAGE"),
+            Loc::T(
+                "Your egg has been added to the egg list. Your egg list is now full. You will not be able to add more "
+                "eggs until you hatch or release some. Do you want to go to the egg list now?",
+                "IDS_EGG_LIST_FULL_GOTO_LIST_MESSAGE"),
             ListFullTitle(), AlertType::ALERT_INFO, {*this, &PopupNewEggClass::GotoEggListButtonHandler},
             {*this, &PopupNewEggClass::GotoPondButtonHandler});
         return;

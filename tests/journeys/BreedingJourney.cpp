@@ -235,6 +235,49 @@ TEST(BreedingJourney, WithoutAFreeSlotTheEggCannotHatchButCanBeReleased)
     EXPECT_THAT(journey.account()["eggs"].items(), testing::IsEmpty());
 }
 
+TEST(BreedingJourney, AKeptEggRipensOnTheShelfAndHatchesInThePond)
+{
+    Journey journey({.account = Account(NEARLY_READY)});
+    MeetPartner(journey);
+    Dance(journey);
+    AwaitEggPopUp(journey);
+    journey.play("press Add to Egg list\nwait 2");
+    journey.expectSameBooks();
+
+    journey.play("press mainMenuButton\nwait 1\npress Eggs\nuntil 2 Hatch in\nwait 0.5\npress Hatch in\nwait 2.5");
+    EXPECT_TRUE(journey.shows("Possible Offspring"));
+    journey.play(fmt::format("skip {}", Eggs().EggList().at(0)->ClientSecondsRemainingUntilHatch() - 2));
+    journey.wait(1);
+    EXPECT_TRUE(journey.shows("Hatch now for 1"));
+    journey.play("until 3 This egg is ready to hatch");
+    EXPECT_FALSE(journey.shows("Hatch now for"));
+
+    const int pearls = journey.game().GameData().PremiumCurrency();
+    journey.press("hatchKoiButton");
+    journey.waitFor([] { return !Breeding().hatchery.BabyFish().empty(); }, 15);
+    EXPECT_EQ(journey.screen(), "pond");
+    EXPECT_EQ(journey.game().GameData().FishList().size(), 2);
+    EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls);
+    EXPECT_THAT(Eggs().EggList(), testing::IsEmpty());
+    journey.expectSameBooks();
+}
+
+TEST(BreedingJourney, NoEggHatchesWhileAPartnerWaits)
+{
+    Journey journey({.account = Account(NEARLY_READY, 1)});
+    MeetPartner(journey);
+    journey.play(R"(press mainMenuButton
+                    wait 1
+                    press Eggs
+                    wait 1
+                    press Hatch in
+                    wait 1.2
+                    press Hatch now for
+                    until 2 while a potential mate is in the pond)");
+    EXPECT_EQ(Eggs().EggList().size(), 1);
+    journey.expectSameBooks();
+}
+
 TEST(BreedingJourney, APartnerLeftBehindIsSpurned)
 {
     Journey journey({.account = Account(NEARLY_READY)});

@@ -12,6 +12,11 @@ public:
     static constexpr const char* OVERLAY_NAME = "dragonSkinOverlay";
     static constexpr const char* MASK_NAME = "dragonSkinMask";
     static std::string PatternName(int patternIndex);
+    /// All three.
+    static std::array<std::string, 3> SourceNames(int pattern)
+    {
+        return {MASK_NAME, OVERLAY_NAME, PatternName(pattern)};
+    }
 
     DragonSkinTextureCreator() = delete;
 

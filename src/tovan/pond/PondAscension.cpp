@@ -6,6 +6,7 @@
 #include "tovan/pond/AscensionContext.h"
 #include "tovan/pond/CutsceneAscensionClass.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/screens/collections/ShareBarDragonSkinLoaderClass.h"
 #include "tovan/screens/koi/PopupRewardsClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/ShareBarClass.h"
@@ -70,8 +71,10 @@ std::optional<lib::Vector2> PondAscension::CameraTarget() const
 
 void PondAscension::ShowShareBar()
 {
-    const auto bar = scene::make<ShareBarClass>(
-        0, SHARE_BAR_HEIGHT, core::Callback<>(*this, &PondAscension::OnContinue), ShareBarClass::LoaderGetter());
+    const KoiLook look = _pond.Fish()->Genetics()->Look().Safe();
+    const auto bar =
+        scene::make<ShareBarClass>(0, SHARE_BAR_HEIGHT, core::Callback<>(*this, &PondAscension::OnContinue),
+                                   [look] { return std::make_shared<ShareBarDragonSkinLoaderClass>(look, true); });
     bar->setAnchors({.left = 0, .right = 0, .bottom = 0});
     _shareBar = _pond.addChild(bar);
 }

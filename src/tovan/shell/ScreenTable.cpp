@@ -1,6 +1,12 @@
 #include "tovan/shell/ScreenTable.h"
 
 #include "tovan/pond/PondScreenLink.h"
+#include "tovan/screens/collections/ScreenCollectionColoursClass.h"
+#include "tovan/screens/collections/ScreenCollectionPatternsClass.h"
+#include "tovan/screens/collections/ScreenDragonsColoursClass.h"
+#include "tovan/screens/collections/ScreenDragonsPatternsClass.h"
+#include "tovan/screens/eggs/ScreenEggDetailClass.h"
+#include "tovan/screens/eggs/ScreenEggsClass.h"
 #include "tovan/screens/koi/ScreenFishDetailClass.h"
 #include "tovan/screens/koi/ScreenFishSlotsClass.h"
 #include "tovan/screens/menu/ScreenCreditsClass.h"
@@ -68,13 +74,15 @@ std::vector<ScreenRow> ScreenTable()
          Make<ScreenFishDetailClass>,
          {R::POND, R::SHOP_SPEED_BOOST, R::SHOP_AGILITY_BOOST, R::GIFT_KOI}},
 
-        {R::EGGS, nullptr, {R::EGG_DETAIL}},
-        {R::EGG_DETAIL, nullptr, {R::POND}},
+        {R::EGGS, Make<ScreenEggsClass>, {R::EGG_DETAIL}},
+        {R::EGG_DETAIL, Make<ScreenEggDetailClass>, {R::POND}},
 
-        {R::COLLECTION_PATTERNS, nullptr, {R::COLLECTION_COLOURS}},
-        {R::COLLECTION_COLOURS, nullptr, {R::FISH_SLOTS, R::INBOX, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
-        {R::DRAGONS_PATTERNS, nullptr, {R::DRAGONS_COLOURS}},
-        {R::DRAGONS_COLOURS, nullptr, {R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
+        {R::COLLECTION_PATTERNS, Make<ScreenCollectionPatternsClass>, {R::COLLECTION_COLOURS}},
+        {R::COLLECTION_COLOURS,
+         Make<ScreenCollectionColoursClass>,
+         {R::FISH_SLOTS, R::INBOX, R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
+        {R::DRAGONS_PATTERNS, Make<ScreenDragonsPatternsClass>, {R::DRAGONS_COLOURS}},
+        {R::DRAGONS_COLOURS, Make<ScreenDragonsColoursClass>, {R::SHOP_CHOOSE_COLLECTORS_PATTERN}},
 
         {R::SHOP,
          Make<ScreenShopClass>,

@@ -6,7 +6,9 @@
 #include "platform/ui/Alert.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/screens/shop/PopupGetPearlsClass.h"
+#include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
 #include "tovan/ui/Art.h"
 
 #include <fmt/format.h>
@@ -87,6 +89,25 @@ bool GameShopClass::BuyHatchNow(const EggDataClass& egg)
 int GameShopClass::ClonePrice(bool rare)
 {
     return ShopRules::ClonePrice(GameClass::Obj->ItemData(), rare);
+}
+
+void GameShopClass::AnnounceKoiDelivery(core::EventDispatcher& screen)
+{
+    const auto goToInbox = [&screen] {
+        screen.dispatch("showInbox");
+        AppClass::Obj->RootInstance().ResetScreenStack();
+    };
+    if (GameClass::Obj->ServerIsOffline())
+        GameClass::ShowAlertOk(
+            Loc::T("There is no connection to the Server at the moment. Your new Koi will be delivered "
+                   "as soon as we get a connection again.",
+                   "IDS_BUY_KOI_NO_CONNECTION_MESSAGE"),
+            {}, AlertType::ALERT_INFO);
+    else
+        GameClass::ShowAlertYesNo(
+            Loc::T("Your new koi will be delivered to your Inbox. Would you like to go to your Inbox now?",
+                   "IDS_BUY_KOI_GOTO_INBOX_MESSAGE"),
+            {}, AlertType::ALERT_SUCCESS, {screen, goToInbox});
 }
 
 void GameShopClass::NotEnoughPearlsAskBuyPearls(int pearlsNeeded)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/EventDispatcher.h"
 #include "tovan/model/ShopRules.h"
 
 namespace tovan {
@@ -25,6 +26,8 @@ public:
     /// The caller removes the egg and has the pond play the hatching.
     static bool BuyHatchNow(const EggDataClass& egg);
     static int ClonePrice(bool rare);
+    /// Says that a bought koi comes by the inbox and, with a connection, offers to go there from that screen.
+    static void AnnounceKoiDelivery(core::EventDispatcher& screen);
 
     static void NotEnoughPearlsAskBuyPearls(int pearlsNeeded);
     /// Whether the offer is not withheld on this device.

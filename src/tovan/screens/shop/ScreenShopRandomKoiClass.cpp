@@ -7,10 +7,8 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/screens/koi/FishWindowClass.h"
 #include "tovan/screens/shop/GameShopClass.h"
-#include "tovan/shell/AppClass.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
-#include "tovan/shell/RootClass.h"
 #include "tovan/ui/Art.h"
 #include "tovan/ui/Divider.h"
 #include "tovan/ui/LabelPremiumCurrencyClass.h"
@@ -145,23 +143,7 @@ void ScreenShopRandomKoiClass::ItemTriggered(const ShopItem& item)
 {
     if (!GameShopClass::BuyItem(item.id, fmt::format("|{}", _pattern.patternIndex), item.price))
         return;
-    if (GameClass::Obj->ServerIsOffline())
-        GameClass::ShowAlertOk(
-            Loc::T("There is no connection to the Server at the moment. Your new Koi will be delivered "
-                   "as soon as we get a connection again.",
-                   "IDS_BUY_KOI_NO_CONNECTION_MESSAGE"),
-            {}, AlertType::ALERT_INFO);
-    else
-        GameClass::ShowAlertYesNo(
-            Loc::T("Your new koi will be delivered to your Inbox. Would you like to go to your Inbox now?",
-                   "IDS_BUY_KOI_GOTO_INBOX_MESSAGE"),
-            {}, AlertType::ALERT_SUCCESS, {*this, &ScreenShopRandomKoiClass::GoToInbox});
-}
-
-void ScreenShopRandomKoiClass::GoToInbox()
-{
-    dispatch("showInbox");
-    AppClass::Obj->RootInstance().ResetScreenStack();
+    GameShopClass::AnnounceKoiDelivery(*this);
 }
 
 } // namespace tovan

@@ -23,7 +23,6 @@ private:
     std::string OfferName(bool rare) const;
     void RandomKoiButtonTriggeredHandler(bool rare, const ShopItem& item);
     void ItemTriggered(const ShopItem& item);
-    void GoToInbox();
 
     ShopPatternContext _pattern;
     std::string _patternName;

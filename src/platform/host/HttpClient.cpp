@@ -46,6 +46,9 @@ HttpClient::RequestId HttpClient::send(const HttpRequest& request, core::Callbac
         pending.response = noNetwork();
     else if (_interceptor)
         pending.response = _interceptor(request);
+    for (const auto& [prefix, host] : _localHosts)
+        if (!pending.response && host && request.url.starts_with(prefix))
+            host(request, pending.response.emplace());
     if (!pending.response) {
         if (!_transport)
             _transport = std::make_unique<HttpTransport>();

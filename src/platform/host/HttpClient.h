@@ -4,6 +4,7 @@
 #include "platform/host/Http.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     /// Never 0.
     using RequestId = std::uint64_t;
     using Interceptor = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+    using LocalHost = core::Callback<const HttpRequest&, HttpResponse&>;
 
     HttpClient();
     ~HttpClient();
@@ -37,6 +39,8 @@ public:
     void setLatency(double seconds) { _latencyMs = seconds * 1000; }
     /// Sees every request made while online. What it returns, if anything, is the answer, and the network is not asked.
     void setInterceptor(Interceptor interceptor) { _interceptor = std::move(interceptor); }
+    /// Answers the URLs that begin with the prefix in the network's place, for as long as the callback's owner lives.
+    void serveLocally(std::string urlPrefix, LocalHost host) { _localHosts[std::move(urlPrefix)] = std::move(host); }
 
     /// Moves the transfers on and delivers the answers that are due, in the order of their requests.
     void poll();
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<HttpTransport> _transport;
     std::vector<Pending> _pending;
     Interceptor _interceptor;
+    std::map<std::string, LocalHost> _localHosts;
     RequestId _lastId = 0;
     double _latencyMs = 0;
     bool _online = true;

@@ -7,6 +7,8 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/services/local/LocalBilling.h"
 #include "platform/services/local/LocalDisplayAds.h"
+#include "platform/services/local/LocalGameServices.h"
+#include "platform/services/local/LocalSocialNetwork.h"
 #include "platform/services/local/LocalVideoAds.h"
 
 #include <stdexcept>
@@ -19,15 +21,17 @@ Services* currentServices = nullptr;
 
 } // namespace
 
-Services::Services()
+Services::Services(const std::string& picturesUrl)
 {
     analytics = std::make_shared<LocalAnalytics>();
     billing = std::make_shared<LocalBilling>();
     displayAds = std::make_shared<LocalDisplayAds>();
     extensions = std::make_shared<LocalExtensions>();
+    gameServices = std::make_shared<LocalGameServices>();
     network = std::make_shared<LocalNetwork>();
     notifications = std::make_shared<LocalNotifications>();
     shareSheet = std::make_shared<LocalShareSheet>();
+    socialNetwork = std::make_shared<LocalSocialNetwork>(picturesUrl);
     videoAds = std::make_shared<LocalVideoAds>();
     currentServices = this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace services {
 
@@ -22,7 +23,8 @@ class WebGraph;
 /// The application makes one after the device, and while it lives it is `current()`.
 class Services final {
 public:
-    Services();
+    /// The stand-ins fetch their members' pictures from that URL.
+    explicit Services(const std::string& picturesUrl = {});
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
     ~Services();

@@ -96,6 +96,9 @@ void ServerInterfaceClass::OnResponse(const Message& message, bool isStale, cons
         _headInFlight = false;
     if (!response.ok()) {
         SetServerIsOffline(true);
+        // The game has wiped itself for a reset and cannot go on without some answer.
+        if (!isStale && message.CorePhpName == ServerCommand::RESET_ACCOUNT)
+            DispatchOfflineResponse(message);
         return;
     }
     if (isStale || !ServerCommand::IsAnswerRead(message.CorePhpName))

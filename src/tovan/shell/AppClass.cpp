@@ -34,7 +34,7 @@ void OnUncaughtError(const std::exception& error)
 
 /// Each after what it uses.
 struct AppClass::Owned {
-    explicit Owned(std::string serverAddress) : game(std::move(serverAddress)) {}
+    explicit Owned(const std::string& serverAddress) : services("http://" + serverAddress + "/"), game(serverAddress) {}
 
     services::Services services;
     lib::DeviceDetailsClass details{lib::DeviceDetailsClass::Host::OfCurrentDevice(), InternalWidth, InternalHeight};

@@ -35,7 +35,7 @@ GameClass::~GameClass()
 
 void GameClass::InitialiseClientPlatform()
 {
-    const lib::PlatformInterfaceClass::Hooks hooks{.HandleErrorFunction = HandleError};
+    const lib::PlatformInterfaceClass::Hooks hooks{{Social(), &SocialHookUp::ReceivedFromPlatformCallback}, HandleError};
     const std::string_view platform = DeviceDetailsClass::Obj->Platform();
     if (platform == DeviceDetailsClass::FACEBOOK)
         _jobs->clientPlatform = std::make_unique<lib::FacebookGraphInterfaceClass>(hooks);
@@ -98,6 +98,14 @@ void GameClass::ClearAndRefreshCache()
 {
     ClearLocalCache();
     RequestGameRefresh();
+}
+
+void GameClass::ResetAccount()
+{
+    ClearLocalCache();
+    AppClass::Obj->RootInstance().ShowWaitingForServerAlert();
+    ServerPhp().listen(ServerResponseEvent::RESET_ACCOUNT, *this, &GameClass::GetGameStartData);
+    ServerPhp().ResetAccount();
 }
 
 void GameClass::SetPermissions(bool granted)

@@ -31,6 +31,7 @@ class ModelHost;
 class PondLink;
 class PurchaseFlow;
 class ServerInterfaceClass;
+class SocialHookUp;
 struct GameServicesCatalogue;
 struct ItemCatalogue;
 struct PearlOffer;
@@ -71,6 +72,7 @@ public:
     ModelHost& Host() const;
     ServerInterfaceClass& ServerPhp() const;
     PurchaseFlow& Purchases() const;
+    SocialHookUp& Social() const;
     lib::AudioClass& Audio() const;
     lib::PlatformInterfaceClass& ClientPlatform() const;
     /// Null where the device has none.
@@ -131,6 +133,8 @@ public:
     /// Empties the game state, the outgoing queue and the snapshot.
     void ClearLocalCache();
     void ClearAndRefreshCache();
+    /// Has the server replace the account by a new one, and opens the game with that.
+    void ResetAccount();
 
     bool ServerIsOffline() const;
     bool UsingLiveServer() const;

@@ -24,6 +24,11 @@ PurchaseFlow& GameClass::Purchases() const
     return _jobs->purchases;
 }
 
+SocialHookUp& GameClass::Social() const
+{
+    return _jobs->social;
+}
+
 lib::AudioClass& GameClass::Audio() const
 {
     return _jobs->audio;

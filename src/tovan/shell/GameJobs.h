@@ -19,6 +19,9 @@
 #include "tovan/shell/PlayerFeedback.h"
 #include "tovan/shell/PondLink.h"
 #include "tovan/shell/PurchaseFlow.h"
+#include "tovan/screens/social/GameFriendsClass.h"
+#include "tovan/screens/social/GameSocialClass.h"
+#include "tovan/shell/SocialHookUp.h"
 #include "tovan/shell/StartUp.h"
 #include "tovan/shell/TickAnswer.h"
 
@@ -48,6 +51,9 @@ struct GameClass::Jobs {
     ErrorPath errors{game};
     PlayerFeedback feedback{game};
     PurchaseFlow purchases{game};
+    SocialHookUp social{game};
+    GameSocialClass gameServicesScreens;
+    GameFriendsClass friends;
     GameAdsClass ads;
     InterstitialPacing interstitials;
     bool permissions = false;

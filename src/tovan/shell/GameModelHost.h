@@ -28,6 +28,12 @@ public:
     void UpdatePreyHint(int preyType, int accumulated, int rowIndex, bool first) override;
     void AnnounceAchievement(int index, const Achievement& achievement) override;
 
+    bool IsSocialPlatformConnected(int platform) const override;
+    core::Value FriendSocialData(int platform, std::string_view platformId) const override;
+    void UnlockAchievement(int platform, const std::string& id) override;
+    void UpdateAchievementProgress(int platform, const std::string& id, double progress) override;
+    void SubmitLeaderboardScore(int platform, const std::string& id, int score) override;
+
 private:
     GameClass& _game;
     CommunicationsTick& _tick;

@@ -5,6 +5,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/SocialHookUp.h"
 
 namespace tovan {
 
@@ -35,13 +36,26 @@ void ResumePlayerIdentity(GameClass& game)
     SetPlayerInfo(game, profile, profile.Name);
 }
 
-void TakeDeviceIdentity(GameClass& game)
+bool TakePlayerIdentity(GameClass& game)
 {
     UserProfileClass& profile = game.GameData().PlayerProfile();
-    profile.SocialPlatform = social_platform::NONE;
-    profile.Uid = game.ClientPlatform().Uid();
-    profile.PlatformId = game.ClientPlatform().DeviceId();
-    SetPlayerInfo(game, profile, "");
+    const auto* social = game.Social().GetBestAvailableSocialPlatform();
+    if (!social) {
+        profile.SocialPlatform = social_platform::NONE;
+        profile.Uid = game.ClientPlatform().Uid();
+        profile.PlatformId = game.ClientPlatform().DeviceId();
+        SetPlayerInfo(game, profile, "");
+        return true;
+    }
+
+    const int type = social->SocialPlatformType();
+    const bool isAnotherUser = type == profile.SocialPlatform && social->SocialPlatformUid() != profile.PlatformId;
+    if (!isAnotherUser && !SocialHookUp::IsMorePreferredSocialPlatform(type, profile.SocialPlatform))
+        return false;
+    profile = {.Uid = social->Uid(), .PlatformId = social->SocialPlatformUid(), .SocialPlatform = type};
+    game.GameData().SetPlayerSocialData(social->PlayerSocialData());
+    SetPlayerInfo(game, profile, social->MyName());
+    return true;
 }
 
 } // namespace tovan

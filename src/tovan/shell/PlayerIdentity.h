@@ -8,7 +8,8 @@ class GameClass;
 
 /// The identity that the resumed snapshot's profile holds.
 void ResumePlayerIdentity(GameClass& game);
-/// The device's identity, which the profile takes too.
-void TakeDeviceIdentity(GameClass& game);
+/// That of the best social platform, or without one the device's; the profile takes it too. False when the profile's
+/// own is as good and stays.
+bool TakePlayerIdentity(GameClass& game);
 
 } // namespace tovan

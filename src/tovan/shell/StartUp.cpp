@@ -17,7 +17,9 @@
 #include "tovan/shell/LocalSnapshot.h"
 #include "tovan/shell/PlayerIdentity.h"
 #include "tovan/shell/PurchaseFlow.h"
+#include "tovan/screens/social/GameSocialClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/shell/SocialHookUp.h"
 
 namespace tovan {
 
@@ -63,6 +65,8 @@ void StartUp::ServerConnectResponseHandler(const std::optional<host::HttpRespons
 
     RequestDataFiles();
     UpdatePlayerUidAndGameStartData(_snapshot.LoadGameFromCache(std::bind_front(&StartUp::ProcessGameStartData, this)));
+    _game.Social().InitialiseSocialPlatforms();
+    GameSocialClass::Obj->Initialise();
     _game.Purchases().InitaliseInGameStore();
 }
 
@@ -94,13 +98,13 @@ void StartUp::RequestDataFiles()
 
 void StartUp::UpdatePlayerUidAndGameStartData(bool resumed)
 {
-    // A browser's player is whoever is logged in to the page's social network, which is not connected this early.
-    if (DeviceDetailsClass::Obj->ClientLocationOnFacebook())
+    // A browser's player is whoever is logged in to the page's social network.
+    if (DeviceDetailsClass::Obj->ClientLocationOnFacebook() && !_game.Social().GetBestAvailableSocialPlatform())
         return;
     if (resumed)
         return ResumePlayerIdentity(_game);
-    TakeDeviceIdentity(_game);
-    GetGameStartData();
+    if (TakePlayerIdentity(_game))
+        GetGameStartData();
 }
 
 void StartUp::OnGameStartData(const ServerResponseEvent& answer)

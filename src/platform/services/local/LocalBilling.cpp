@@ -5,7 +5,6 @@
 #include "platform/host/Device.h"
 #include "platform/services/local/LocalContent.h"
 #include "platform/services/local/SystemPopUp.h"
-#include "platform/ui/Alert.h"
 
 #include <fmt/format.h>
 
@@ -41,7 +40,7 @@ void LocalBilling::initialise(const std::string&, Listener listener)
     note("initialise");
     _listener = std::move(listener);
     _content = readLocalContent();
-    _held = core::tryParseJson(core::tryReadFile(heldPurchasesFile()).value_or("")).value_or(core::Value());
+    _held = readKept(heldPurchasesFile());
     for (const auto& [name, failure] : FAILURE_SETTINGS)
         if (host::Device::current().settings().text("billingFails") == name)
             failNext(failure);
@@ -73,15 +72,9 @@ void LocalBilling::showDialog(const ProductDetails& product)
 {
     const core::Callback<> cancel{
         *this, [this] { tellLater(Notice::PurchaseFailed, fmt::format("User canceled. ({})", CANCELLED_MARK)); }};
-    const auto dialog = scene::make<ui::Alert>(ui::AlertContent{
-        .message = fmt::format("{} - {}\n{}\n\nThis store runs on your computer.\nNo money moves.", product.title,
-                               product.price, product.description),
-        .title = "Local store",
-        .buttons = {{"Buy", {*this, [this, id = product.productId] { pay(id); }}}, {"Cancel", cancel}}});
-    showSystemPopUp(dialog, {*dialog, [alert = dialog.get(), cancel] {
-                                 alert->close();
-                                 cancel();
-                             }});
+    showSystemQuestion("Local store",
+                       fmt::format("{} - {}\n{}\n\nThis store runs on your computer.\nNo money moves.", product.title, product.price, product.description),
+                       {"Buy", {*this, [this, id = product.productId] { pay(id); }}}, {"Cancel", cancel});
 }
 
 void LocalBilling::pay(const std::string& productId)

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "platform/core/Files.h"
 #include "platform/core/Value.h"
 
 namespace services {
 
-/// What the stand-ins sell and show: "data/LocalServices.json" among the assets (docs/store.md). Null when it is
-/// missing.
-core::Value readLocalContent();
+/// A file of the assets' "data" folder. Null when it is missing.
+core::Value readLocalData(std::string_view fileName);
+
+/// What the stand-ins sell and show (docs/store.md).
+inline core::Value readLocalContent()
+{
+    return readLocalData("LocalServices.json");
+}
+
+/// What a stand-in remembers between runs. Null when the file is missing or damaged.
+core::Value readKept(const core::Path& file);
+/// For what a stand-in can do without: when the disk is full, it is remembered for this run only.
+void keep(const core::Path& file, const core::Value& state);
 
 } // namespace services

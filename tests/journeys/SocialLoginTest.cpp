@@ -1,0 +1,105 @@
+#include "platform/core/Json.h"
+#include "support/Journey.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/screens/social/GameFriendsClass.h"
+#include "tovan/screens/social/GameSocialClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/shell/SocialHookUp.h"
+
+namespace tovan {
+namespace {
+
+using support::Journey;
+
+SocialHookUp::Platform& Network(Journey& journey)
+{
+    return *journey.game().Social().GetSocialPlatform(social_platform::FACEBOOK);
+}
+
+void LogIn(Journey& journey)
+{
+    journey.game().Social().LogIntoOutOfFacebook(true);
+    journey.play("until 2 Log in as My Pond?");
+    journey.shot("social-login");
+    journey.press("Log in");
+    journey.wait(2);
+}
+
+TEST(SocialLogin, IsKeptFetchesEveryPageOfFriendsAndSurvivesAStartWithoutANetwork)
+{
+    core::Value friends;
+    for (int id = 5000; id < 5600; ++id)
+        friends.push(core::Value::Map{{"id", id}, {"name", "Pool " + std::to_string(id)}});
+    Journey journey({.account = Journey::ADULT_KOI,
+                     .settings = core::Value::Map{{"socialId", "77"}, {"socialFriends", friends}}});
+    journey.start();
+    LogIn(journey);
+    EXPECT_EQ(Network(journey).FriendsUids().size(), 608U);
+    journey.expectSameBooks();
+    EXPECT_THAT(core::toJson(journey.posted("CommunicationsTick")), testing::HasSubstr("SET_FACEBOOK_ID|77"));
+
+    journey.restart();
+    journey.play("network off");
+    journey.start();
+    journey.wait(1);
+    EXPECT_FALSE(Network(journey).Connected());
+    EXPECT_EQ(journey.screen(), "pond");
+
+    journey.restart();
+    journey.start();
+    journey.wait(1);
+    EXPECT_TRUE(Network(journey).Connected());
+}
+
+TEST(SocialLogin, AddingAFriendAlwaysEndsItsWait)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    LogIn(journey);
+
+    GameFriendsClass::AddFriend("1001");
+    journey.play("until 2 You have added\npress Ok");
+    EXPECT_EQ(journey.game().GameData().Friends().FriendsProfiles().at(0)->Name, "Heron Pond");
+
+    GameFriendsClass::AddFriend("1006");
+    journey.play("until 2 Turtle Shallows is not playing\npress Yes\nuntil 2 Would you like to join me?\npress Send");
+    EXPECT_EQ(journey.outbox("social").back()["parameters"]["to"].toText(), "1006");
+
+    journey.play("latency 60");
+    GameFriendsClass::AddFriend("1002");
+    journey.play("until 16 currently unreachable\npress Ok\nlatency 0");
+
+    journey.intercept([](const host::HttpRequest&) { return host::HttpResponse{host::HttpOutcome::IoError}; });
+    GameFriendsClass::AddFriend("1003");
+    journey.play("until 1 currently unreachable\npress Ok");
+    EXPECT_FALSE(journey.shows("Waiting for server"));
+}
+
+TEST(SocialLogin, AGameServicesScreenSignsInFirstAndShowsTheScore)
+{
+    core::Value account = core::parseJson(Journey::ADULT_KOI);
+    account.set("dp", 9);
+    Journey journey({.account = core::toJson(account)});
+    journey.start();
+    GameSocialClass::ShowGameServiceDefaultLeaderboardsUI();
+    journey.play("until 2 Sign in as\npress Sign in\nuntil 2 Best score of My Pond: 9");
+    journey.shot("game-services");
+}
+
+TEST(AccountReset, AFailedRequestOffersARetryAndASecondTryGivesANewAccount)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    journey.play("network off");
+    journey.game().ResetAccount();
+    journey.play("until 2 Retry\nnetwork on\npress Retry\nwait 2");
+    EXPECT_EQ(journey.look()["pearls"].toInt(), 50);
+    EXPECT_FALSE(journey.shows("Waiting for server"));
+
+    journey.game().ResetAccount();
+    journey.play("until 2 In-App Purchases");
+    EXPECT_EQ(journey.look()["pearls"].toInt(), 5);
+}
+
+} // namespace
+} // namespace tovan

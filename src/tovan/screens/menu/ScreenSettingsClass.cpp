@@ -3,8 +3,13 @@
 #include "lib/audio/AudioClass.h"
 #include "lib/controls/ControlsHelper.h"
 #include "lib/locale/Loc.h"
+#include "lib/social/SocialPlatformManagerClass.h"
+#include "tovan/screens/menu/HeaderSocialConnectClass.h"
 #include "tovan/screens/menu/MenuParts.h"
+#include "tovan/screens/social/GameSocialClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/SocialHookUp.h"
+#include "tovan/ui/Art.h"
 #include "tovan/ui/Styles.h"
 
 namespace tovan {
@@ -13,6 +18,7 @@ namespace {
 
 using lib::ControlsHelper;
 using lib::Loc;
+using Platform = lib::SocialPlatformInterfaceClass;
 
 // Of the column's width.
 constexpr double LABEL_LEFT = 0.13, CONTROL_LEFT = 0.64, CONTROL_CENTRE = 0.77;
@@ -44,6 +50,7 @@ void ScreenSettingsClass::initializeHandler()
     ScreenBasePanelClass::initializeHandler();
     _column = core::pin(AddMenuColumn(content()));
     AddAudioSection();
+    AddSocialSection();
 
     const auto buildInfo = AddBuildInfoButton(*_column);
     ControlsHelper::CreateLabel(
@@ -59,6 +66,49 @@ void ScreenSettingsClass::AddAudioSection()
     AddSection(Loc::T("Audio", "IDS_SETTINGS_AUDIO"));
     AddSwitch(Loc::T("Sound", "IDS_SETTINGS_SOUND"), "soundSwitch", audio.SoundOn(), {*this, &SetSound});
     AddSwitch(Loc::T("Music", "IDS_SETTINGS_MUSIC"), "musicSwitch", audio.MusicOn(), {*this, &SetMusic});
+}
+
+void ScreenSettingsClass::AddSocialSection()
+{
+    lib::SocialPlatformManagerClass& manager = *lib::SocialPlatformManagerClass::Obj;
+    AddSection(Loc::T("Social Connection", "IDS_SETTINGS_SOCIAL_CONNECTION"));
+    _socialSwitches[Platform::FACEBOOK] =
+        AddSwitch(Loc::T("Facebook", "IDS_SETTINGS_FACEBOOK"), "socialNetworkSwitch", manager.IsConnected(Platform::FACEBOOK),
+                  {*this, [](bool on) { GameClass::Obj->Social().LogIntoOutOfFacebook(on); }});
+    if (Platform* gameServices = GameSocialClass::GameServicesSocialPlatform())
+        AddGameServicesRows(*gameServices);
+    for (const std::string_view type : SOCIAL_CONNECTION_EVENTS)
+        manager.listen(type, *this, &ScreenSettingsClass::SetSocialToggleSwitchValue);
+}
+
+void ScreenSettingsClass::AddGameServicesRows(Platform& platform)
+{
+    const auto signInOrOut = [&platform](bool on) {
+        if (on != platform.Authenticated())
+            on ? platform.Connect() : platform.Disconnect();
+    };
+    _socialSwitches[platform.SocialPlatformType()] =
+        AddSwitch(Loc::T("Google Play Games", "IDS_SETTINGS_GOOGLE_PLAY_GAMES"), "gameServicesSwitch", platform.Authenticated(),
+                  {platform, signInOrOut});
+
+    AddRow(Loc::T("Achievements", "IDS_SETTINGS_ACHIEVEMENTS") + " ",
+           ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
+                                         .handler = {*this, [] { GameSocialClass::ShowGameServiceAchievementsUI(); }},
+                                         .icon = art::socialButtonsWhiteRibbonUpTexture,
+                                         .downIcon = art::socialButtonsWhiteRibbonDownTexture,
+                                         .name = "achievementsButton"}));
+    AddRow(Loc::T("Leaderboards", "IDS_SETTINGS_LEADERBOARDS") + " ",
+           ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
+                                         .handler = {*this, [] { GameSocialClass::ShowGameServiceDefaultLeaderboardsUI(); }},
+                                         .icon = art::socialButtonsWhiteCrownUpTexture,
+                                         .downIcon = art::socialButtonsWhiteCrownDownTexture,
+                                         .name = "leaderboardsButton"}));
+}
+
+void ScreenSettingsClass::SetSocialToggleSwitchValue(const lib::SocialEventClass& event)
+{
+    if (const auto found = _socialSwitches.find(event.SocialPlatform().SocialPlatformType()); found != _socialSwitches.end())
+        found->second->showSelected(event.type() == lib::SocialEventClass::SOCIAL_PLATFORM_CONNECTED);
 }
 
 void ScreenSettingsClass::AddSection(std::string title)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "lib/controls/ControlOptions.h"
+#include "lib/social/SocialPlatformInterfaceClass.h"
 #include "platform/ui/ToggleSwitch.h"
 #include "tovan/ui/ScreenBasePanelClass.h"
+
+#include <map>
 
 namespace tovan {
 
@@ -14,6 +17,10 @@ public:
 private:
     void initializeHandler() override;
     void AddAudioSection();
+    void AddSocialSection();
+    void AddGameServicesRows(lib::SocialPlatformInterfaceClass& platform);
+    /// Turns the switch of the event's platform, without a sound and without asking anything of the platform.
+    void SetSocialToggleSwitchValue(const lib::SocialEventClass& event);
 
     // Each of these goes below what was added before.
     void AddSection(std::string title);
@@ -24,6 +31,7 @@ private:
 
     std::shared_ptr<ui::LayoutGroup> _column;
     double _nextTop = 0;
+    std::map<lib::SocialPlatformInterfaceClass::Type, std::shared_ptr<ui::ToggleSwitch>> _socialSwitches;
 };
 
 } // namespace tovan

@@ -99,6 +99,28 @@ TEST(Menus, SettingsSurviveARestart)
     EXPECT_FALSE(journey.game().Audio().SoundOn());
 }
 
+TEST(Menus, TheSocialSwitchesFollowTheirPlatforms)
+{
+    Journey journey({.account = Journey::ADULT_KOI, .width = 428});
+    openMenu(journey);
+    const auto switchesOff = [&] {
+        const core::Value seen = journey.look();
+        return std::ranges::count(seen["texts"].items(), "Off", [](const core::Value& text) { return text["text"].toText(); });
+    };
+    // A switch that stayed on after the refusal would ask nothing the second time.
+    journey.play("press socialNetworkSwitch\n until 2 Log in as\n press Cancel\n wait 1\n"
+                 "press socialNetworkSwitch\n until 2 Log in as\n press Log in\n wait 3");
+    journey.shot("mainMenu-connected");
+    journey.play("press Settings\n wait 1");
+    EXPECT_EQ(switchesOff(), 1);
+    journey.shot("settings-connected");
+
+    journey.play("press gameServicesSwitch\n until 2 Sign in as\n press Cancel\n wait 1");
+    EXPECT_EQ(switchesOff(), 1);
+    journey.play("press leaderboardsButton\n until 2 Sign in as\n press Sign in\n until 2 Best score\n key back\n wait 1");
+    EXPECT_EQ(switchesOff(), 0);
+}
+
 TEST(Menus, ASupportMessageGetsAReplyWithARedDot)
 {
     Journey journey({.account = Journey::ADULT_KOI});

@@ -105,7 +105,8 @@ TEST(Menus, TheSocialSwitchesFollowTheirPlatforms)
     openMenu(journey);
     const auto switchesOff = [&] {
         const core::Value seen = journey.look();
-        return std::ranges::count(seen["texts"].items(), "Off", [](const core::Value& text) { return text["text"].toText(); });
+        return std::ranges::count(seen["texts"].items(), "Off",
+                                  [](const core::Value& text) { return text["text"].toText(); });
     };
     // A switch that stayed on after the refusal would ask nothing the second time.
     journey.play("press socialNetworkSwitch\n until 2 Log in as\n press Cancel\n wait 1\n"
@@ -117,7 +118,8 @@ TEST(Menus, TheSocialSwitchesFollowTheirPlatforms)
 
     journey.play("press gameServicesSwitch\n until 2 Sign in as\n press Cancel\n wait 1");
     EXPECT_EQ(switchesOff(), 1);
-    journey.play("press leaderboardsButton\n until 2 Sign in as\n press Sign in\n until 2 Best score\n key back\n wait 1");
+    journey.play(
+        "press leaderboardsButton\n until 2 Sign in as\n press Sign in\n until 2 Best score\n key back\n wait 1");
     EXPECT_EQ(switchesOff(), 0);
 }
 

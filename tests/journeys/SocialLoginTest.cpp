@@ -30,8 +30,8 @@ TEST(SocialLogin, IsKeptFetchesEveryPageOfFriendsAndSurvivesAStartWithoutANetwor
     core::Value friends;
     for (int id = 5000; id < 5600; ++id)
         friends.push(core::Value::Map{{"id", id}, {"name", "Pool " + std::to_string(id)}});
-    Journey journey({.account = Journey::ADULT_KOI,
-                     .settings = core::Value::Map{{"socialId", "77"}, {"socialFriends", friends}}});
+    Journey journey(
+        {.account = Journey::ADULT_KOI, .settings = core::Value::Map{{"socialId", "77"}, {"socialFriends", friends}}});
     journey.start();
     LogIn(journey);
     EXPECT_EQ(Network(journey).FriendsUids().size(), 608U);

@@ -21,11 +21,6 @@ constexpr double POSITION_OFFSET_MS = 1000;
 /// Starting the clock this far ahead lets the very first segment play from its beginning.
 constexpr double MASTER_START_DELAY_MS = 990;
 
-double Now()
-{
-    return core::Scheduler::current().elapsedMs();
-}
-
 } // namespace
 
 void AudioClass::AddTrack(Track track, const std::vector<std::string>& segmentIds)
@@ -42,11 +37,12 @@ void AudioClass::MusicPlay(Trigger trigger)
     const MusicState oldState = _musicState;
     UpdateMusicState(trigger);
     if (!_masterStartMs && _musicState != MUSIC_NONE)
-        _masterStartMs = Now() + MASTER_START_DELAY_MS;
+        _masterStartMs = core::Scheduler::current().elapsedMs() + MASTER_START_DELAY_MS;
     if (trigger == GAME_RESUME)
         MusicStop();
-    Common::OutputAppendText(fmt::format("{:.0f} Music State from: {} to {} based on trigger {}", Now(),
-                                         STATE_NAMES[oldState], STATE_NAMES[_musicState], TRIGGER_NAMES[trigger]),
+    Common::OutputAppendText(fmt::format("{:.0f} Music State from: {} to {} based on trigger {}",
+                                         core::Scheduler::current().elapsedMs(), STATE_NAMES[oldState],
+                                         STATE_NAMES[_musicState], TRIGGER_NAMES[trigger]),
                              Common::LOG_AUDIO);
 }
 
@@ -90,7 +86,8 @@ void AudioClass::MusicStop()
     for (auto& track : _tracks)
         if (track)
             track->Stop();
-    Common::OutputAppendText(fmt::format("{:.0f} Music stopped", Now()), Common::LOG_AUDIO);
+    Common::OutputAppendText(fmt::format("{:.0f} Music stopped", core::Scheduler::current().elapsedMs()),
+                             Common::LOG_AUDIO);
 }
 
 void AudioClass::SetMusicOn(bool on)
@@ -118,7 +115,8 @@ void AudioClass::advanceTime(double seconds)
 
 double AudioClass::MasterPositionMs() const
 {
-    return POSITION_OFFSET_MS + std::fmod(Now() - *_masterStartMs, TrackClass::CYCLE_MS);
+    return POSITION_OFFSET_MS +
+           std::fmod(core::Scheduler::current().elapsedMs() - *_masterStartMs, TrackClass::CYCLE_MS);
 }
 
 /// Every frame steers towards the target alone at full volume, so no order of triggers or stalls can leave it

@@ -9,7 +9,7 @@ namespace scene {
 namespace {
 
 /// In frames: keeps steps that add up to a whole frame from falling just short of it.
-constexpr double ROUNDING_SLACK = 1e-9;
+constexpr double FRAME_ROUNDING_SLACK = 1e-9;
 
 } // namespace
 
@@ -49,7 +49,7 @@ int FrameAnimation::currentFrame() const
 void FrameAnimation::setCurrentFrame(int frame)
 {
     setTexture(_frames.at(static_cast<std::size_t>(frame)));
-    _position = frame + ROUNDING_SLACK;
+    _position = frame + FRAME_ROUNDING_SLACK;
 }
 
 void FrameAnimation::advance(double seconds)

@@ -13,8 +13,8 @@ namespace tovan {
 namespace {
 
 constexpr double PORTAL_SIZE = 80;
-constexpr double PULSE_SCALE = 1.25;
-constexpr double PULSE_SECONDS = 0.5;
+constexpr double ITEM_PULSE_SCALE = 1.25;
+constexpr double ITEM_PULSE_SECONDS = 0.5;
 
 } // namespace
 
@@ -55,8 +55,8 @@ RecipeItemView::RecipeItemView(const std::vector<scene::TexturePtr>& layers)
 void RecipeItemView::Pulse()
 {
     scene::cancelTweens(*this);
-    setScale(PULSE_SCALE);
-    scene::tween(*this, PULSE_SECONDS).scale(1).ease(core::Easing::EaseOutBack);
+    setScale(ITEM_PULSE_SCALE);
+    scene::tween(*this, ITEM_PULSE_SECONDS).scale(1).ease(core::Easing::EaseOutBack);
 }
 
 } // namespace tovan

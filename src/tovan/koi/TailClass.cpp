@@ -6,7 +6,7 @@ namespace tovan {
 
 namespace {
 
-constexpr core::Point ANCHOR{0.5, 0.05};
+constexpr core::Point TAIL_ANCHOR{0.5, 0.05};
 /// For a koi of scale 1.
 constexpr double LENGTH_SCALE = 0.3;
 /// A straight tail keeps its last width, so that it never vanishes.
@@ -16,7 +16,7 @@ constexpr double MIN_WIDTH_SCALE = 0.03;
 
 TailClass::TailClass(lib::SkeletalMesh2D& mesh, int tailBone, int secondLastBone, double scaleX, double scaleY,
                      Textures textures)
-    : BoneRider(mesh, tailBone, std::move(textures), ANCHOR), _secondLastBone(secondLastBone)
+    : BoneRider(mesh, tailBone, std::move(textures), TAIL_ANCHOR), _secondLastBone(secondLastBone)
 {
     setScale(scaleX, scaleY);
 }

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int POINTS_PER_RING = 100;
 
-constexpr scene::Shader SHADER{"Quadmore",
-                               {"aPosition", "aColour"},
-                               R"(
+constexpr scene::Shader RIM_SHADER{"Quadmore",
+                                   {"aPosition", "aColour"},
+                                   R"(
     uniform mat4 uMatrix;
     uniform float uAlpha;
     attribute vec4 aPosition;
@@ -24,7 +24,7 @@ constexpr scene::Shader SHADER{"Quadmore",
         gl_Position = uMatrix * aPosition;
         vColour = vec4(aColour.rgb, aColour.a * uAlpha);
     })",
-                               R"(
+                                   R"(
     varying vec4 vColour;
     void main() { gl_FragColor = vec4(vColour.rgb * vColour.a, vColour.a); })"};
 
@@ -73,7 +73,7 @@ core::Rect PondBoundaryClass::boundsThrough(const core::Matrix& matrix) const
 
 void PondBoundaryClass::render(scene::Painter& painter)
 {
-    painter.drawMesh(_mesh, SHADER);
+    painter.drawMesh(_mesh, RIM_SHADER);
 }
 
 } // namespace tovan

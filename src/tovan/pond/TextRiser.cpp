@@ -12,7 +12,7 @@ namespace {
 
 constexpr double RESTING_Y = 200;
 constexpr double RISE = 70;
-constexpr double FADE_SECONDS = 2;
+constexpr double TEXT_FADE_SECONDS = 2;
 constexpr double REST_SECONDS = 4;
 
 } // namespace
@@ -48,7 +48,7 @@ void TextRiser::ShowFirstOf(std::deque<Request> requests)
     requests.pop_front();
     riser->_waiting = std::move(requests);
     _showing = riser;
-    scene::tween(*riser, FADE_SECONDS)
+    scene::tween(*riser, TEXT_FADE_SECONDS)
         .alpha(1)
         .y(RESTING_Y)
         .ease(core::Easing::EaseOut)
@@ -58,7 +58,7 @@ void TextRiser::ShowFirstOf(std::deque<Request> requests)
 
 void TextRiser::FadeOut()
 {
-    scene::tween(*this, FADE_SECONDS)
+    scene::tween(*this, TEXT_FADE_SECONDS)
         .delay(REST_SECONDS)
         .alpha(0)
         .y(RESTING_Y - RISE)

@@ -17,7 +17,7 @@ double QuadraticInOut(double progress)
     return progress < 0.5 ? 2 * progress * progress : 1 - 2 * (1 - progress) * (1 - progress);
 }
 
-std::shared_ptr<scene::Image> AddLayer(scene::Sprite& holder, const std::string& texture)
+std::shared_ptr<scene::Image> AddPlantLayer(scene::Sprite& holder, const std::string& texture)
 {
     auto layer = holder.addChild(scene::make<scene::Image>(AssetManagerClass::Obj->getTexture(texture)));
     layer->alignPivot();
@@ -31,8 +31,8 @@ ThreeLayerPlant::ThreeLayerPlant(const ScreenPondClass& pond, const std::string&
     : Image(AssetManagerClass::Obj->getTexture(rootName + "_Bottom"))
 {
     alignPivot();
-    _upper[0].image = AddLayer(pond.TopPlantHolder(), rootName + "_Top");
-    _upper[1].image = AddLayer(pond.MiddlePlantHolder(), rootName + "_Middle");
+    _upper[0].image = AddPlantLayer(pond.TopPlantHolder(), rootName + "_Top");
+    _upper[1].image = AddPlantLayer(pond.MiddlePlantHolder(), rootName + "_Middle");
 }
 
 void ThreeLayerPlant::FrameUpdate(double seconds)

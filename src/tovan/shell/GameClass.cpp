@@ -35,7 +35,8 @@ GameClass::~GameClass()
 
 void GameClass::InitialiseClientPlatform()
 {
-    const lib::PlatformInterfaceClass::Hooks hooks{{Social(), &SocialHookUp::ReceivedFromPlatformCallback}, HandleError};
+    const lib::PlatformInterfaceClass::Hooks hooks{{Social(), &SocialHookUp::ReceivedFromPlatformCallback},
+                                                   HandleError};
     const std::string_view platform = DeviceDetailsClass::Obj->Platform();
     if (platform == DeviceDetailsClass::FACEBOOK)
         _jobs->clientPlatform = std::make_unique<lib::FacebookGraphInterfaceClass>(hooks);

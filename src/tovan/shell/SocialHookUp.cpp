@@ -32,7 +32,8 @@ void TellWebStoreTheCurrency(const SocialHookUp::Platform& platform)
         return;
     const double offset = network->CurrencyOffset();
     const int decimalPlaces = offset >= 100 ? 2 : offset >= 10 ? 1 : 0;
-    store->RegisterPlayerCurrencyAndLocale(network->CurrencyRate(), decimalPlaces, network->Locale(), network->CurrencyCode());
+    store->RegisterPlayerCurrencyAndLocale(network->CurrencyRate(), decimalPlaces, network->Locale(),
+                                           network->CurrencyCode());
 }
 
 } // namespace
@@ -47,7 +48,8 @@ void SocialHookUp::InitialiseSocialPlatforms()
     _manager->listen(SocialEventClass::FRIEND_PROFILES_RECEIVED, *this, &SocialHookUp::OnFriendProfilesReceived);
     for (const std::string_view type : SocialEventClass::ALL_TYPES)
         _manager->listen(type, *this, [](const SocialEventClass& event) {
-            lib::Common::OutputAppendText(event.SocialPlatform().SocialPlatformName() + ": " + std::string(event.type()),
+            lib::Common::OutputAppendText(event.SocialPlatform().SocialPlatformName() + ": " +
+                                              std::string(event.type()),
                                           lib::Common::LOG_SOCIAL);
         });
     _game.ServerPhp().listen(ServerResponseEvent::UPDATE_SERVER_FRIENDS_DATA, *this, &SocialHookUp::OnFriendAdded);
@@ -79,7 +81,8 @@ bool SocialHookUp::IsMorePreferredSocialPlatform(int candidateType, int currentT
 {
     if (currentType == Platform::GAME_CENTER)
         return candidateType == Platform::FACEBOOK;
-    return currentType == Platform::UNKNOWN && (candidateType == Platform::FACEBOOK || candidateType == Platform::GAME_CENTER);
+    return currentType == Platform::UNKNOWN &&
+           (candidateType == Platform::FACEBOOK || candidateType == Platform::GAME_CENTER);
 }
 
 void SocialHookUp::GetServerFriendsData(double timeoutSeconds)
@@ -143,9 +146,10 @@ void SocialHookUp::OnConnectionFailed(const SocialEventClass& event)
 {
     const Platform& platform = event.SocialPlatform();
     if (platform.SocialPlatformType() == Platform::FACEBOOK)
-        GameClass::ShowAlertOk(Loc::T("Cannot connect to " + platform.SocialPlatformName() + ". Please try again later.",
-                                      "IDS_FB_CONNECT_FAILED_MESSAGE"),
-                               Loc::T("Oops!", "IDS_FB_CONNECT_FAILED_TITLE"), lib::AlertType::ALERT_ERROR);
+        GameClass::ShowAlertOk(
+            Loc::T("Cannot connect to " + platform.SocialPlatformName() + ". Please try again later.",
+                   "IDS_FB_CONNECT_FAILED_MESSAGE"),
+            Loc::T("Oops!", "IDS_FB_CONNECT_FAILED_TITLE"), lib::AlertType::ALERT_ERROR);
 }
 
 void SocialHookUp::OnFriendProfilesReceived(const SocialEventClass& event)

@@ -32,8 +32,8 @@ public:
     Platform* GetBestAvailableSocialPlatform() const;
     static bool IsMorePreferredSocialPlatform(int candidateType, int currentType);
 
-    /// Shows the waiting alert. The game state dispatches `SERVER_FRIENDS_DATA_READY` with the answer, and again when the
-    /// time is up.
+    /// Shows the waiting alert. The game state dispatches `SERVER_FRIENDS_DATA_READY` with the answer, and again when
+    /// the time is up.
     void GetServerFriendsData(double timeoutSeconds);
     /// Records of "uid", "fbid" and "score".
     const core::Value::List& ServerFriendsData() const { return _serverFriendsData; }

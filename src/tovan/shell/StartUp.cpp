@@ -9,6 +9,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
+#include "tovan/screens/social/GameSocialClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/ClientVersion.h"
 #include "tovan/shell/DataFileLoader.h"
@@ -17,7 +18,6 @@
 #include "tovan/shell/LocalSnapshot.h"
 #include "tovan/shell/PlayerIdentity.h"
 #include "tovan/shell/PurchaseFlow.h"
-#include "tovan/screens/social/GameSocialClass.h"
 #include "tovan/shell/RootClass.h"
 #include "tovan/shell/SocialHookUp.h"
 

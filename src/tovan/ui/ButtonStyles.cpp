@@ -28,7 +28,7 @@ constexpr Skin LARGE{"largeButton", {28, 28, 24, 24}, {22, 16}, 72, "largeButton
 constexpr Skin GILT{"giltButton", {28, 28, 24, 24}, {26, 18}, 72, "largeButtonOutline"};
 constexpr Skin MEDIUM{"mediumButton", {22, 22, 16, 12}, {18, 12}, 56, "mediumButtonOutline"};
 constexpr Skin ACCENT{"accentButton", {22, 22, 16, 12}, {16, 12}, 56, {}};
-constexpr Skin SMALL{"smallButton", {20, 20, 8, 8}, {8, 8}, 48, {}};
+constexpr Skin SMALL_SKIN{"smallButton", {20, 20, 8, 8}, {8, 8}, 48, {}};
 constexpr Skin HEADER{"headerButton", {25, 22, 10, 8}, {21, 12}, 52, {}};
 
 struct ButtonStyle {
@@ -47,7 +47,7 @@ constexpr ButtonStyle BUTTONS[] = {
     {SHOP_RANDOM_KOI_ITEM_BUTTON, &GILT, 19},
     // Pulsing buttons are tapped several times in a row, which a press effect would hold up.
     {MEDIUM_PULSING_BUTTON, &ACCENT, 18},
-    {SMALL_PULSING_BUTTON, &SMALL, 24},
+    {SMALL_PULSING_BUTTON, &SMALL_SKIN, 24},
     {IN_HEADER_BUTTON, &HEADER, 16},
     {ICON_BUTTON, nullptr, 18},
     {MAIN_MENU_FOOTER_BUTTON, nullptr, 13},

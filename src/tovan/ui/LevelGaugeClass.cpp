@@ -8,7 +8,7 @@ namespace tovan {
 
 namespace {
 
-constexpr core::Size TITLE_BOX{20, 9};
+constexpr core::Size LEVEL_TITLE_BOX{20, 9};
 constexpr double TITLE_ABOVE = 8.5;
 constexpr double HIGHLIGHT = 0.5;
 
@@ -18,9 +18,9 @@ LevelGaugeClass::LevelGaugeClass(double scale, bool withTitle)
     : RingGauge(scale), _level(AddLabel(20, scene::WHITE, {28, 28}))
 {
     _level->setText("99");
-    PlaceLabel(*_level, withTitle ? TITLE_BOX.height * scale / 3 : 0);
+    PlaceLabel(*_level, withTitle ? LEVEL_TITLE_BOX.height * scale / 3 : 0);
     if (withTitle) {
-        const auto title = AddLabel(6, TITLE_COLOUR, TITLE_BOX);
+        const auto title = AddLabel(6, TITLE_COLOUR, LEVEL_TITLE_BOX);
         title->setText(lib::Loc::TU("Level", "IDS_LEVEL"));
         PlaceLabel(*title, -TITLE_ABOVE);
     }

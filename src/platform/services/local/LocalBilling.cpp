@@ -14,8 +14,6 @@ namespace services {
 
 namespace {
 
-constexpr double ANSWER_DELAY_MS = 200;
-
 constexpr std::pair<std::string_view, Billing::Notice> FAILURE_SETTINGS[] = {
     {"initialise", Billing::Notice::InitialisationFailed},
     {"restore", Billing::Notice::RestoreFailed},
@@ -73,7 +71,8 @@ void LocalBilling::showDialog(const ProductDetails& product)
     const core::Callback<> cancel{
         *this, [this] { tellLater(Notice::PurchaseFailed, fmt::format("User canceled. ({})", CANCELLED_MARK)); }};
     showSystemQuestion("Local store",
-                       fmt::format("{} - {}\n{}\n\nThis store runs on your computer.\nNo money moves.", product.title, product.price, product.description),
+                       fmt::format("{} - {}\n{}\n\nThis store runs on your computer.\nNo money moves.", product.title,
+                                   product.price, product.description),
                        {"Buy", {*this, [this, id = product.productId] { pay(id); }}}, {"Cancel", cancel});
 }
 

@@ -5,6 +5,9 @@
 
 namespace services {
 
+/// How long a stand-in takes over a request, so that it feels like the real thing.
+inline constexpr double ANSWER_DELAY_MS = 200;
+
 /// A file of the assets' "data" folder. Null when it is missing.
 core::Value readLocalData(std::string_view fileName);
 

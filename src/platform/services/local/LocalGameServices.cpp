@@ -11,8 +11,7 @@ namespace services {
 
 namespace {
 
-constexpr double ANSWER_DELAY_MS = 200;
-constexpr const char* TITLE = "Local game services";
+constexpr const char* GAME_SERVICES_TITLE = "Local game services";
 constexpr const char* KEPT_HERE = "\n\nAchievements and scores are kept\non your computer.";
 
 core::Path stateFile()
@@ -20,7 +19,7 @@ core::Path stateFile()
     return host::Device::current().settings().home / "game-services.json";
 }
 
-void note(std::string_view request, std::string_view id = {}, double number = 0)
+void noteGameServices(std::string_view request, std::string_view id = {}, double number = 0)
 {
     host::Device::current().outbox().write("gameServices",
                                            core::Value::Map{{"request", request}, {"id", id}, {"number", number}});
@@ -32,13 +31,13 @@ LocalGameServices::LocalGameServices() : _state(readKept(stateFile())) {}
 
 void LocalGameServices::signIn()
 {
-    note("signIn");
+    noteGameServices("signIn");
     later([this] { isSignedIn() ? setSignedIn(true) : ask(); });
 }
 
 void LocalGameServices::signOut()
 {
-    note("signOut");
+    noteGameServices("signOut");
     later([this] { setSignedIn(false); });
 }
 
@@ -49,15 +48,16 @@ std::string LocalGameServices::playerName() const
 
 void LocalGameServices::showAchievements()
 {
-    note("showAchievements");
+    noteGameServices("showAchievements");
     later([this] {
         const core::Value catalogue = readLocalData("GameServicesData.json")["achievements"];
         std::vector<std::string> names;
         for (const core::Value& achievement : catalogue.items())
             if (_state["achievements"].has(achievement["googlePlayGamesID"].toText()))
                 names.push_back(achievement["displayName"].toText());
-        showSystemNotice(TITLE, fmt::format("{} of {} achievements unlocked{}{}{}", names.size(), catalogue.size(),
-                                            names.empty() ? "" : "\n\n", core::join(names, " · "), KEPT_HERE));
+        showSystemNotice(GAME_SERVICES_TITLE,
+                         fmt::format("{} of {} achievements unlocked{}{}{}", names.size(), catalogue.size(),
+                                     names.empty() ? "" : "\n\n", core::join(names, " · "), KEPT_HERE));
     });
 }
 
@@ -73,9 +73,10 @@ void LocalGameServices::incrementAchievement(const std::string& id, int steps)
 
 void LocalGameServices::showLeaderboard(const std::string& id)
 {
-    note("showLeaderboard", id);
+    noteGameServices("showLeaderboard", id);
     later([this, id] {
-        showSystemNotice(TITLE, fmt::format("Best score of {}: {}{}", playerName(), _state["scores"][id].toText("0"), KEPT_HERE));
+        showSystemNotice(GAME_SERVICES_TITLE, fmt::format("Best score of {}: {}{}", playerName(),
+                                                          _state["scores"][id].toText("0"), KEPT_HERE));
     });
 }
 
@@ -90,7 +91,7 @@ void LocalGameServices::ask()
     if (!host::Device::current().http().isOnline())
         fail("There is no network.");
     else
-        showSystemQuestion(TITLE, fmt::format("Sign in as {}?{}", playerName(), KEPT_HERE),
+        showSystemQuestion(GAME_SERVICES_TITLE, fmt::format("Sign in as {}?{}", playerName(), KEPT_HERE),
                            {"Sign in", {*this, [this] { setSignedIn(true); }}},
                            {"Cancel", {*this, [fail] { fail("The player declined."); }}});
 }
@@ -104,7 +105,7 @@ void LocalGameServices::setSignedIn(bool signedIn)
 
 void LocalGameServices::raise(std::string_view table, const std::string& id, double number)
 {
-    note(table, id, number);
+    noteGameServices(table, id, number);
     core::Value numbers = _state[table];
     if (!isSignedIn() || number <= numbers[id].toNumber())
         return;

@@ -14,10 +14,9 @@ namespace {
 
 using Map = core::Value::Map;
 
-constexpr double ANSWER_DELAY_MS = 200;
 constexpr std::size_t FRIENDS_A_PAGE = 250;
 constexpr std::string_view PAGE_URL = "http://social.invalid/friends?offset=";
-constexpr const char* TITLE = "Local social network";
+constexpr const char* NETWORK_TITLE = "Local social network";
 constexpr const char* NOTHING_LEAVES = "\n\nThis network runs on your computer.\nNothing leaves it.";
 
 const host::Settings& settings()
@@ -30,7 +29,7 @@ core::Path loginFile()
     return settings().home / "social-login.json";
 }
 
-void note(Map record)
+void noteSocial(Map record)
 {
     host::Device::current().outbox().write("social", std::move(record));
 }
@@ -60,14 +59,15 @@ void LocalSocialNetwork::start(const std::string&)
     _friends.insert(_friends.end(), further.begin(), further.end());
 
     const auto servePage = [this](const host::HttpRequest& request, host::HttpResponse& response) {
-        response = {.status = 200, .body = core::toJson(friendsPage(core::toUint(request.url.substr(PAGE_URL.size()))))};
+        response = {.status = 200,
+                    .body = core::toJson(friendsPage(core::toUint(request.url.substr(PAGE_URL.size()))))};
     };
     host::Device::current().http().serveLocally(std::string(PAGE_URL), {*this, servePage});
 }
 
 void LocalSocialNetwork::logIn(const std::vector<std::string>& readPermissions, LoginCallback done)
 {
-    note({{"request", "logIn"}});
+    noteSocial({{"request", "logIn"}});
     core::Scheduler::current().callLater({*this, [=, this] { ask(readPermissions, done); }}, ANSWER_DELAY_MS);
 }
 
@@ -78,7 +78,7 @@ void LocalSocialNetwork::reauthorise(const std::vector<std::string>& publishPerm
 
 void LocalSocialNetwork::logOut()
 {
-    note({{"request", "logOut"}});
+    noteSocial({{"request", "logOut"}});
     _loggedIn = false;
     _permissions = nullptr;
     keep(loginFile(), _permissions);
@@ -86,7 +86,7 @@ void LocalSocialNetwork::logOut()
 
 void LocalSocialNetwork::request(const GraphRequest& request, GraphCallback done)
 {
-    note({{"request", request.method}, {"path", request.path}});
+    noteSocial({{"request", request.method}, {"path", request.path}});
     const auto reply = [=, this] {
         if (!host::Device::current().http().isOnline())
             done({}, Map{{"message", "There is no network."}});
@@ -100,13 +100,15 @@ void LocalSocialNetwork::showDialog(std::string_view dialog, const core::Value& 
                                     core::Callback<const core::Value&> done)
 {
     const auto send = [=, name = std::string(dialog)] {
-        note({{"request", name}, {"parameters", parameters}});
+        noteSocial({{"request", name}, {"parameters", parameters}});
         done(Map{{"request", name}, {"to", parameters["to"]}});
     };
     const std::string text = parameters["message"].toText(parameters["description"].toText());
     const auto show = [=, this] {
-        showSystemQuestion(TITLE, text + NOTHING_LEAVES, {"Send", {*this, send}},
-                           {"Cancel", {*this, [done] { done(Map{{"cancel", true}}); }}});
+        showSystemQuestion(NETWORK_TITLE, text + NOTHING_LEAVES, {"Send", {*this, send}},
+                           {"Cancel", {*this, [done] {
+                                           done(Map{{"cancel", true}});
+                                       }}});
     };
     core::Scheduler::current().callLater({*this, show}, ANSWER_DELAY_MS);
 }
@@ -124,8 +126,8 @@ void LocalSocialNetwork::ask(const std::vector<std::string>& permissions, const 
         grant(permissions);
         done({.success = true});
     };
-    showSystemQuestion(TITLE, fmt::format("Log in as {}?{}", ownName(), NOTHING_LEAVES), {"Log in", {*this, accept}},
-                       {"Cancel", {*this, [done] { done({.cancelled = true}); }}});
+    showSystemQuestion(NETWORK_TITLE, fmt::format("Log in as {}?{}", ownName(), NOTHING_LEAVES),
+                       {"Log in", {*this, accept}}, {"Cancel", {*this, [done] { done({.cancelled = true}); }}});
 }
 
 void LocalSocialNetwork::grant(const std::vector<std::string>& permissions)

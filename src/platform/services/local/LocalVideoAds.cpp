@@ -14,7 +14,7 @@ namespace services {
 
 namespace {
 
-constexpr double LOAD_MS = 5000;
+constexpr double VIDEO_LOAD_MS = 5000;
 
 } // namespace
 
@@ -30,12 +30,12 @@ bool LocalVideoAds::create(const std::vector<std::string>& appIds, Listeners lis
 
 void LocalVideoAds::load()
 {
-    _load.startRepeating(LOAD_MS, {*this, [this] {
-                                       _ready = host::Device::current().http().isOnline();
-                                       if (_ready)
-                                           _load.stop();
-                                       _listeners.playable(_ready);
-                                   }});
+    _load.startRepeating(VIDEO_LOAD_MS, {*this, [this] {
+                                             _ready = host::Device::current().http().isOnline();
+                                             if (_ready)
+                                                 _load.stop();
+                                             _listeners.playable(_ready);
+                                         }});
 }
 
 void LocalVideoAds::playAd(const Configuration&)

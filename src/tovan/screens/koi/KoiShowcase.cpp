@@ -14,26 +14,26 @@ namespace tovan {
 
 namespace {
 
-constexpr core::Rect WINDOW{0, 0, 428, 128};
-constexpr core::Size GLOW{310, 130};
+constexpr core::Rect SHOWCASE_WINDOW{0, 0, 428, 128};
+constexpr core::Size SHOWCASE_GLOW{310, 130};
 // From the window's centre.
 constexpr double GAUGE_X = -151, PLAY_X = 156;
 /// Of the head of a koi whose body has scale 1.
 constexpr double KOI_HEAD_X = 44;
 /// Keeps the tail of a grown koi clear of the ring.
-constexpr double KOI_SCALE = 0.92;
+constexpr double SHOWCASE_KOI_SCALE = 0.92;
 
 } // namespace
 
 KoiShowcase::KoiShowcase(lib::TapHandler onPlay)
 {
-    setSize(WINDOW.width, WINDOW.height);
+    setSize(SHOWCASE_WINDOW.width, SHOWCASE_WINDOW.height);
     _fishDisplayWindow = addChild(scene::make<ui::Control>());
     _fishDisplayWindow->setAnchors(ui::Anchors::fill());
     _fishDisplayWindow->setTouchable(false);
     const auto glow = lib::ControlsHelper::CreateImage(AssetManagerClass::Obj->getTexture("glow"), _fishDisplayWindow);
-    glow->setSize(GLOW.width, GLOW.height);
-    ui::centreAt(*glow, WINDOW.centre());
+    glow->setSize(SHOWCASE_GLOW.width, SHOWCASE_GLOW.height);
+    ui::centreAt(*glow, SHOWCASE_WINDOW.centre());
 
     _levelGauge = addChild(scene::make<LevelGaugeClass>(0.9, true));
     _levelGauge->setAnchors({.horizontalCentre = GAUGE_X, .verticalCentre = 0});
@@ -55,8 +55,8 @@ void KoiShowcase::RefreshFishImage(const std::shared_ptr<GeneticsClass>& koi)
         return;
     _fish = _fishDisplayWindow->addChild(scene::make<FishClass>());
     _fish->InitialiseFromGenetics(koi);
-    _fish->setPosition(WINDOW.centre() + core::Point{KOI_HEAD_X * _fish->Scale(), 0});
-    _fish->setScale(KOI_SCALE);
+    _fish->setPosition(SHOWCASE_WINDOW.centre() + core::Point{KOI_HEAD_X * _fish->Scale(), 0});
+    _fish->setScale(SHOWCASE_KOI_SCALE);
     _fish->setRotation(std::numbers::pi);
     _fish->SwimInPlace();
     _levelGauge->Reset(*koi);

@@ -9,7 +9,7 @@ namespace tovan {
 
 namespace {
 
-constexpr double ICON_SIDE = 30, SWITCH_WIDTH = 38, MARGIN = 5;
+constexpr double ICON_SIDE = 30, BOX_SWITCH_WIDTH = 38, BOX_MARGIN = 5;
 constexpr double SWITCH_SCALE = 0.75;
 
 } // namespace
@@ -18,9 +18,10 @@ HeaderSocialConnectClass::HeaderSocialConnectClass(scene::TexturePtr icon, lib::
                                                    std::string switchName)
     : _platform(platform)
 {
-    setSize(ICON_SIDE + SWITCH_WIDTH + 2 * MARGIN, ICON_SIDE + 2 * MARGIN);
+    setSize(ICON_SIDE + BOX_SWITCH_WIDTH + 2 * BOX_MARGIN, ICON_SIDE + 2 * BOX_MARGIN);
     setBackground(art::HeaderItemBackTexture.Image());
-    ui::stretchOver(*lib::ControlsHelper::CreateImage(std::move(icon), this), {MARGIN, MARGIN, ICON_SIDE, ICON_SIDE});
+    ui::stretchOver(*lib::ControlsHelper::CreateImage(std::move(icon), this),
+                    {BOX_MARGIN, BOX_MARGIN, ICON_SIDE, ICON_SIDE});
 
     _switch = lib::ControlsHelper::CreateToggleButton(
         {.style = styles::ICON_BUTTON,
@@ -32,7 +33,7 @@ HeaderSocialConnectClass::HeaderSocialConnectClass(scene::TexturePtr icon, lib::
          .selectedDownIcon = art::socialButtonsOnDownTexture,
          .name = std::move(switchName)});
     _switch->setScale(SWITCH_SCALE);
-    _switch->setPosition(ICON_SIDE + MARGIN, MARGIN);
+    _switch->setPosition(ICON_SIDE + BOX_MARGIN, BOX_MARGIN);
     _switch->setSelected(platform.Connected());
     for (const std::string_view type : SOCIAL_CONNECTION_EVENTS)
         lib::SocialPlatformManagerClass::Obj->listen(type, *this,

@@ -10,7 +10,7 @@ namespace tovan {
 namespace {
 
 /// Of the content's height.
-constexpr double MARGIN = 0.05;
+constexpr double CREDITS_MARGIN = 0.05;
 
 constexpr std::string_view CREDITS = R"(
 <b>Founders of Orvane Games</b><br>The Vessa contributors<br><br>
@@ -54,7 +54,7 @@ void ScreenCreditsClass::initializeHandler()
 
 void ScreenCreditsClass::postLayout()
 {
-    const double margin = std::floor(MARGIN * content().height());
+    const double margin = std::floor(CREDITS_MARGIN * content().height());
     _roll->setAnchors(ui::Anchors::fill(margin));
     // An empty page before the text and one after it let it rise into view and out of sight.
     _roll->setPadding(ui::Insets::symmetric(0, content().height() - 2 * margin));

@@ -72,9 +72,9 @@ void ScreenSettingsClass::AddSocialSection()
 {
     lib::SocialPlatformManagerClass& manager = *lib::SocialPlatformManagerClass::Obj;
     AddSection(Loc::T("Social Connection", "IDS_SETTINGS_SOCIAL_CONNECTION"));
-    _socialSwitches[Platform::FACEBOOK] =
-        AddSwitch(Loc::T("Facebook", "IDS_SETTINGS_FACEBOOK"), "socialNetworkSwitch", manager.IsConnected(Platform::FACEBOOK),
-                  {*this, [](bool on) { GameClass::Obj->Social().LogIntoOutOfFacebook(on); }});
+    _socialSwitches[Platform::FACEBOOK] = AddSwitch(
+        Loc::T("Facebook", "IDS_SETTINGS_FACEBOOK"), "socialNetworkSwitch", manager.IsConnected(Platform::FACEBOOK),
+        {*this, [](bool on) { GameClass::Obj->Social().LogIntoOutOfFacebook(on); }});
     if (Platform* gameServices = GameSocialClass::GameServicesSocialPlatform())
         AddGameServicesRows(*gameServices);
     for (const std::string_view type : SOCIAL_CONNECTION_EVENTS)
@@ -88,8 +88,8 @@ void ScreenSettingsClass::AddGameServicesRows(Platform& platform)
             on ? platform.Connect() : platform.Disconnect();
     };
     _socialSwitches[platform.SocialPlatformType()] =
-        AddSwitch(Loc::T("Google Play Games", "IDS_SETTINGS_GOOGLE_PLAY_GAMES"), "gameServicesSwitch", platform.Authenticated(),
-                  {platform, signInOrOut});
+        AddSwitch(Loc::T("Google Play Games", "IDS_SETTINGS_GOOGLE_PLAY_GAMES"), "gameServicesSwitch",
+                  platform.Authenticated(), {platform, signInOrOut});
 
     AddRow(Loc::T("Achievements", "IDS_SETTINGS_ACHIEVEMENTS") + " ",
            ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
@@ -98,16 +98,18 @@ void ScreenSettingsClass::AddGameServicesRows(Platform& platform)
                                          .downIcon = art::socialButtonsWhiteRibbonDownTexture,
                                          .name = "achievementsButton"}));
     AddRow(Loc::T("Leaderboards", "IDS_SETTINGS_LEADERBOARDS") + " ",
-           ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
-                                         .handler = {*this, [] { GameSocialClass::ShowGameServiceDefaultLeaderboardsUI(); }},
-                                         .icon = art::socialButtonsWhiteCrownUpTexture,
-                                         .downIcon = art::socialButtonsWhiteCrownDownTexture,
-                                         .name = "leaderboardsButton"}));
+           ControlsHelper::CreateButton(
+               {.style = styles::ICON_BUTTON,
+                .handler = {*this, [] { GameSocialClass::ShowGameServiceDefaultLeaderboardsUI(); }},
+                .icon = art::socialButtonsWhiteCrownUpTexture,
+                .downIcon = art::socialButtonsWhiteCrownDownTexture,
+                .name = "leaderboardsButton"}));
 }
 
 void ScreenSettingsClass::SetSocialToggleSwitchValue(const lib::SocialEventClass& event)
 {
-    if (const auto found = _socialSwitches.find(event.SocialPlatform().SocialPlatformType()); found != _socialSwitches.end())
+    if (const auto found = _socialSwitches.find(event.SocialPlatform().SocialPlatformType());
+        found != _socialSwitches.end())
         found->second->showSelected(event.type() == lib::SocialEventClass::SOCIAL_PLATFORM_CONNECTED);
 }
 

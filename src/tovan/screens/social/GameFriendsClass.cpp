@@ -58,8 +58,8 @@ void GameFriendsClass::InviteFacebookFriends(const std::vector<std::string>& soc
 bool GameFriendsClass::CheckServerAvailability()
 {
     if (!GameClass::Obj->ClientPlatform().HasNetworkConnection())
-        ShowUnavailable(
-            Loc::T("Please connect to the Internet before adding/removing friends.", "IDS_ADD_FRIEND_NO_NETWORK_MESSAGE"));
+        ShowUnavailable(Loc::T("Please connect to the Internet before adding/removing friends.",
+                               "IDS_ADD_FRIEND_NO_NETWORK_MESSAGE"));
     else if (GameClass::Obj->ServerIsOffline())
         ShowServerUnreachable();
     else
@@ -112,22 +112,25 @@ void GameFriendsClass::OnFriendDataUpdated(const core::Event& event)
     if (profile.PlatformId != _awaitedSocialId)
         return;
     EndWait();
-    GameClass::ShowAlertOk(IsValidFriendProperty(profile.Name)
-                               ? Loc::T("You have added\n" + profile.Name, "IDS_ADD_FRIEND_SUCCESS_MESSAGE", {profile.Name})
-                               : Loc::T("You have added\nyour friend to Vessa ", "IDS_ADD_FRIEND_UNKNOWN_SUCCESS_MESSAGE"),
-                           Loc::T("Success!", "IDS_SUCCESS"), AlertType::ALERT_SUCCESS,
-                           {*this, [this] { FriendAddedCallback(); }}, {}, INTERNATIONAL);
+    GameClass::ShowAlertOk(
+        IsValidFriendProperty(profile.Name)
+            ? Loc::T("You have added\n" + profile.Name, "IDS_ADD_FRIEND_SUCCESS_MESSAGE", {profile.Name})
+            : Loc::T("You have added\nyour friend to Vessa ", "IDS_ADD_FRIEND_UNKNOWN_SUCCESS_MESSAGE"),
+        Loc::T("Success!", "IDS_SUCCESS"), AlertType::ALERT_SUCCESS, {*this, [this] { FriendAddedCallback(); }}, {},
+        INTERNATIONAL);
 }
 
 void GameFriendsClass::OnFriendNotPlayer(const core::Event& event)
 {
     EndWait();
     const auto& socialId = event.data<std::string>();
-    const std::string name = GameClass::Obj->Host().FriendSocialData(social_platform::FACEBOOK, socialId)["name"].toText();
-    GameClass::ShowAlertYesNo(Loc::T(name + " is not playing VESSA.\nWould you like to invite him/her to play this game?",
-                                     "IDS_ADD_FRIEND_NOT_PLAYER_MESSAGE", {name, "VESSA"}),
-                              Loc::T("Invite friend?", "IDS_ADD_FRIEND_NOT_PLAYER_TITLE"), AlertType::ALERT_STOP,
-                              {*this, [socialId] { InviteFacebookFriends({socialId}); }}, {}, {}, INTERNATIONAL);
+    const std::string name =
+        GameClass::Obj->Host().FriendSocialData(social_platform::FACEBOOK, socialId)["name"].toText();
+    GameClass::ShowAlertYesNo(
+        Loc::T(name + " is not playing VESSA.\nWould you like to invite him/her to play this game?",
+               "IDS_ADD_FRIEND_NOT_PLAYER_MESSAGE", {name, "VESSA"}),
+        Loc::T("Invite friend?", "IDS_ADD_FRIEND_NOT_PLAYER_TITLE"), AlertType::ALERT_STOP,
+        {*this, [socialId] { InviteFacebookFriends({socialId}); }}, {}, {}, INTERNATIONAL);
 }
 
 } // namespace tovan

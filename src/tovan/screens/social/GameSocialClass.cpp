@@ -32,7 +32,8 @@ void GameSocialClass::ShowGameSocialPlatformLeaderboard(Platform& platform, std:
     if (found == leaderboards.end())
         return;
     const PlatformIds& ids = found->second;
-    const std::string& id = platform.SocialPlatformType() == Platform::GAME_CENTER ? ids.gameCenterID : ids.googlePlayGamesID;
+    const std::string& id =
+        platform.SocialPlatformType() == Platform::GAME_CENTER ? ids.gameCenterID : ids.googlePlayGamesID;
     if (!id.empty())
         platform.ShowPlatformLeaderboardsUI(id);
 }
@@ -76,7 +77,8 @@ void GameSocialClass::OnNotConnected(const SocialEventClass& event)
     _pending.reset();
     GameClass::ShowAlertOk(
         Loc::T("Please sign into Game Center from iOS Settings, Game Center.", "IDS_SETTINGS_GAME_CENTER_OFF_MESSAGE"),
-        Loc::T("Could not connect to Game Center", "IDS_SETTINGS_GAME_CENTER_OFF_TITLE"), lib::AlertType::ALERT_WARNING);
+        Loc::T("Could not connect to Game Center", "IDS_SETTINGS_GAME_CENTER_OFF_TITLE"),
+        lib::AlertType::ALERT_WARNING);
 }
 
 } // namespace tovan

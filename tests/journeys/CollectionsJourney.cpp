@@ -25,7 +25,7 @@ using testing::SizeIs;
 constexpr int LONG_RIPE = 1'000'000;
 
 /// Eggs laid so many seconds ago, of parents that differ in everything.
-Value Eggs(std::initializer_list<int> ages)
+Value EggsOf(std::initializer_list<int> ages)
 {
     const std::string rest = "2^8^2~1^9^1~0^10^0~3^7^3~450~100~0~1700000000~1-0^0-0^0-0^0-0~0";
     Value::List eggs;
@@ -87,7 +87,7 @@ public:
 
 TEST_F(Shelves, AnEggHatchesEarlyForThePriceShown)
 {
-    Start({{"eggs", Eggs({60, LONG_RIPE})}});
+    Start({{"eggs", EggsOf({60, LONG_RIPE})}});
     Go({"Eggs", "Hatch in"});
     const int price = Data().Eggs().GetEgg(1)->HatchNowCost().value();
     const int pearls = Data().PremiumCurrency();
@@ -100,7 +100,7 @@ TEST_F(Shelves, AnEggHatchesEarlyForThePriceShown)
 
 TEST_F(Shelves, AnEggRipensInTheListAndWaitsForAFreeSlot)
 {
-    Start({{"eggs", Eggs({60})}, {"fishSlots", 1}});
+    Start({{"eggs", EggsOf({60})}, {"fishSlots", 1}});
     Go({"Eggs"});
     journey->play(fmt::format("skip {}\nwait 0.05", Data().Eggs().GetEgg(1)->ClientSecondsRemainingUntilHatch() - 1));
     journey->play("until 2 Hatch in 1 s\nuntil 1.1 Ready!");
@@ -116,7 +116,7 @@ TEST_F(Shelves, AnEggRipensInTheListAndWaitsForAFreeSlot)
 
 TEST_F(Shelves, AReleasedEggIsGoneFromTheListAndTheServer)
 {
-    Start({{"eggs", Eggs({60, LONG_RIPE})}});
+    Start({{"eggs", EggsOf({60, LONG_RIPE})}});
     Go({"Eggs", "Empty", "Ready!", "Release Egg", "No", "Release Egg", "Yes"});
     EXPECT_THAT(Texts(R"(\d/8|Ready!|\[[12]\.)"), ElementsAre("1/8", "[2."));
     journey->expectSameBooks();
@@ -245,7 +245,7 @@ TEST_P(ShelvesAtWidth, Empty)
 
 TEST_P(ShelvesAtWidth, FullOfEggs)
 {
-    Start({{"eggs", Eggs({LONG_RIPE, 10, 600, 1200, 1800, 2400, 3000, 3400})}}, GetParam());
+    Start({{"eggs", EggsOf({LONG_RIPE, 10, 600, 1200, 1800, 2400, 3000, 3400})}}, GetParam());
     Go({"Eggs"});
     EXPECT_THAT(Texts("FULL|8/8|Ready!|Hatch in.*"), SizeIs(10));
     Shot("eggs-full");

@@ -18,7 +18,7 @@ constexpr double ROW_HEIGHT = 208;
 constexpr double ROW_DRAGON_SCALE = 0.33;
 /// Of the row's width.
 constexpr double ROW_DRAGON_CENTRE = 0.23125;
-constexpr core::Size GLOW{230, 200};
+constexpr core::Size DRAGON_GLOW{230, 200};
 
 constexpr double PAGE_DRAGON_SCALE = 0.8;
 /// Of the list's height.
@@ -58,7 +58,7 @@ void ListItemRendererDragonBase::CreateDragonSilhouette()
 void ListItemRendererDragonPattern::initialize()
 {
     _glow = addChild(scene::make<scene::Image>(Texture("glow")));
-    _glow->setSize(GLOW.width, GLOW.height);
+    _glow->setSize(DRAGON_GLOW.width, DRAGON_GLOW.height);
     _glow->setTouchable(false);
     ListItemRendererDragonBase::initialize();
     setHeight(ROW_HEIGHT);

@@ -24,8 +24,8 @@ using lib::Loc;
 
 namespace {
 
-constexpr double PROGRESS_BAR_HEIGHT = 14;
-constexpr double GLOW_SIZE = 150;
+constexpr double DETAIL_PROGRESS_BAR_HEIGHT = 14;
+constexpr double DETAIL_GLOW_SIZE = 150;
 
 // As shares of the content's width or height.
 constexpr double MARGIN = 0.2;
@@ -33,7 +33,7 @@ constexpr double STATUS_MIDDLE = 0.043;
 constexpr double COUNTDOWN_TOP = 0.08;
 constexpr double EGG_MIDDLE = 0.24;
 constexpr double DIAGRAM_MIDDLE = 0.52;
-constexpr double BUTTON_HEIGHT = 0.12;
+constexpr double DETAIL_BUTTON_HEIGHT = 0.12;
 constexpr double HATCH_MIDDLE = 0.8;
 constexpr double RELEASE_MIDDLE = 0.92;
 
@@ -46,8 +46,8 @@ ui::Anchors WideButtonAt(double middle)
 {
     return {.left = ui::share(MARGIN),
             .right = ui::share(MARGIN),
-            .top = ui::share(middle - BUTTON_HEIGHT / 2),
-            .bottom = ui::share(1 - middle - BUTTON_HEIGHT / 2)};
+            .top = ui::share(middle - DETAIL_BUTTON_HEIGHT / 2),
+            .bottom = ui::share(1 - middle - DETAIL_BUTTON_HEIGHT / 2)};
 }
 
 /// Tells the player why not.
@@ -96,7 +96,7 @@ void ScreenEggDetailClass::AddCountdown()
     _countdown = ControlsHelper::CreateLabel({}, styles::BODY_WHITE_CENTER_LABEL, content());
     _countdown->setAnchors({.left = margin, .right = margin, .top = ui::share(COUNTDOWN_TOP)});
     _progress = ControlsHelper::CreateProgressBar({.style = styles::FISH_STATS_PROGRESS_BAR, .parent = content()});
-    _progress->setHeight(PROGRESS_BAR_HEIGHT);
+    _progress->setHeight(DETAIL_PROGRESS_BAR_HEIGHT);
     _progress->setAnchors({.left = margin, .right = margin, .top = ui::from(*_countdown, 4)});
 }
 
@@ -106,7 +106,7 @@ void ScreenEggDetailClass::AddEggAndOffspring()
     nest->setAnchors({.horizontalCentre = 0, .verticalCentre = MiddleAt(EGG_MIDDLE)});
     ControlsHelper::PositionDisplayObject(
         *ControlsHelper::CreateImage(AssetManagerClass::Obj->getTexture("glow"), nest),
-        {.centrePivot = true, .width = GLOW_SIZE, .height = GLOW_SIZE});
+        {.centrePivot = true, .width = DETAIL_GLOW_SIZE, .height = DETAIL_GLOW_SIZE});
     _egg = nest->addChild(scene::make<EggClass>(_record, EggClass::EGG_MODE_INCUBATING, EggClass::EGG_SIZE_BIG));
 
     content()

@@ -3,6 +3,7 @@
 #include "platform/scene/Stage.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/shell/GameClass.h"
+#include "platform/core/Text.h"
 
 #include <fmt/format.h>
 
@@ -49,9 +50,9 @@ void Hunter::swimTo(Point place, double within, double seconds)
 void Hunter::craftPortal(double seconds)
 {
     huntUntil([this] { return !needsPrey(); }, seconds);
-    const auto isSheetOpen = [this] { return _journey.shows("Catch prey, craft them"); };
+    const auto isSheetOpen = [this] { return core::contains(_journey.look()["popups"].toText(), "PopupUnlockLevelClass"); };
     repeat([this](const Value&) { _journey.attempt("press gemButton"); }, isSheetOpen, 60, "opening the gem sheet");
-    _journey.wait(1);
+    _journey.wait(1.5);
     for (int row = 0; row < gems().length(); ++row)
         while (!gems().PortalCrafted() && !gems().IsRowCompleted(row))
             _journey.play(fmt::format("press craftRow{}\n wait 0.7", row));
@@ -81,8 +82,7 @@ void Hunter::repeat(const std::function<void(const Value&)>& act, const Conditio
     for (double spent = 0; !done(); spent += GLANCE_SECONDS) {
         const Value look = _journey.look();
         if (spent > seconds)
-            throw std::runtime_error(fmt::format("gave up {} with the gems at {}: {}", what, gems().toString(),
-                                                 look.toText()));
+            throw std::runtime_error(fmt::format("gave up {} with the gems at {}, on {} under {}", what, gems().toString(), look["screen"].toText(), look["popups"].toText()));
         if (look["popups"].size() > 0 || look["screen"].toText() != "pond")
             closeInterruption(look);
         else if (look["pond"]["koi"].has("id"))

@@ -109,12 +109,13 @@ TEST(Ascension, TheLastPortalMakesADragonAndTheNextKoiFindsThePondClear)
     EXPECT_EQ(journey.look()["dragonPoints"].toInt(), 1);
     EXPECT_EQ(journey.account()["fishList"].size(), 1u);
 
-    journey.play("press Continue\n until 2 Collector's Koi pattern\n wait 1");
+    journey.play("press Continue\n until 2 Collector's Koi pattern\n wait 1\n press No\n wait 1");
+    EXPECT_EQ(journey.screen(), "fishSlots");
     switchToOtherKoi(journey);
     journey.wait(1.5);
     EXPECT_EQ(radius(journey), 640);
     EXPECT_EQ(pond().childCount(), permanentChildren);
-    EXPECT_EQ(journey.look()["pond"]["koi"]["id"].toInt(), 3);
+    EXPECT_TRUE(support::canTap(journey, "gemButton"));
 }
 
 TEST(Ascension, OneKoiOpensAllEightPortals)

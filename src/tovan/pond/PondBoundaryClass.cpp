@@ -12,6 +12,7 @@ namespace {
 
 constexpr int POINTS_PER_RING = 100;
 
+/// Premultiplies in the vertex stage: Mesa's software renderer gets whole tiles wrong when the fragment stage does it.
 constexpr scene::Shader RIM_SHADER{"Quadmore",
                                    {"aPosition", "aColour"},
                                    R"(
@@ -22,11 +23,11 @@ constexpr scene::Shader RIM_SHADER{"Quadmore",
     varying vec4 vColour;
     void main() {
         gl_Position = uMatrix * aPosition;
-        vColour = vec4(aColour.rgb, aColour.a * uAlpha);
+        vColour = vec4(aColour.rgb, 1.0) * aColour.a * uAlpha;
     })",
                                    R"(
     varying vec4 vColour;
-    void main() { gl_FragColor = vec4(vColour.rgb * vColour.a, vColour.a); })"};
+    void main() { gl_FragColor = vColour; })"};
 
 scene::Mesh MakeMesh(std::span<const PondBoundaryClass::Ring> rings)
 {

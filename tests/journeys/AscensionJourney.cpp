@@ -120,7 +120,7 @@ TEST(Ascension, TheLastPortalMakesADragonAndTheNextKoiFindsThePondClear)
 
 TEST(Ascension, OneKoiOpensAllEightPortals)
 {
-#ifndef __OPTIMIZE__
+#ifndef VESSA_RELEASE
     GTEST_SKIP() << "Hours of play take too long in a build that is not optimised";
 #endif
     Journey journey({.account = Journey::ADULT_KOI});
@@ -130,7 +130,6 @@ TEST(Ascension, OneKoiOpensAllEightPortals)
         hunter.craftPortal();
         hunter.deliverPortal();
         journey.wait(4.1);
-        fmt::print("portal {} at {} s, level {}\n", portal, journey.game().GetCurrentTime() / 1000, journey.look()["pond"]["koi"]["level"].toInt());
         ASSERT_EQ(radius(journey), 640 + 600 * portal);
     }
     hunter.craftPortal();

@@ -5,6 +5,7 @@
 #include "tovan/pond/OrbClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/RootClass.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -123,7 +124,8 @@ TEST(Ascension, OneKoiOpensAllEightPortals)
 #ifndef VESSA_RELEASE
     GTEST_SKIP() << "Hours of play take too long in a build that is not optimised";
 #endif
-    Journey journey({.account = Journey::ADULT_KOI});
+    // Born fast and agile, since the hunter spends no ability points.
+    Journey journey({.account = core::replaceAll(Journey::ADULT_KOI, "2^8^2~1^9^1", "8^10^8~8^10^8")});
     journey.start();
     Hunter hunter(journey);
     for (int portal = 1; portal < 8; ++portal) {

@@ -4,6 +4,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/shell/GameClass.h"
 #include "platform/core/Text.h"
+#include "tovan/pond/DecoratorManagerClass.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +18,14 @@ using core::Value;
 constexpr double GLANCE_SECONDS = 0.3;
 /// Keeps taps clear of the header, the notifications and the gem button.
 constexpr double SIDE_MARGIN = 15, TOP_MARGIN = 60, BOTTOM_MARGIN = 110;
+constexpr int PATIENT_GLANCES = 60, DETOUR_GLANCES = 12;
 constexpr int PREY_KINDS = 13;
+constexpr int STICKY = 4;
+/// A sticky prey that stays this near for so many glances is clinging to the koi, where it cannot be caught.
+constexpr double BODY_LENGTH = 140;
+constexpr int CLINGING_GLANCES = 12;
+/// This near to a hiding plant it lets go.
+constexpr double BRUSHING_DISTANCE = 40;
 
 Point onCanvas(const Value& thing)
 {
@@ -32,6 +40,14 @@ Point inWorld(const Value& thing)
 Point toCanvas(const Value& pond, Point place)
 {
     return onCanvas(pond["koi"]) + place - inWorld(pond["koi"]);
+}
+
+std::optional<Point> nearestHidingPlant(Point place)
+{
+    const auto& plants = tovan::DecoratorManagerClass::Obj->HidingPlants();
+    if (plants.empty())
+        return std::nullopt;
+    return std::ranges::min(plants, {}, [&](const auto& plant) { return (plant->position() - place).length(); })->position();
 }
 
 } // namespace
@@ -101,13 +117,30 @@ void Hunter::closeInterruption(const Value& look)
 
 void Hunter::chase(const Value& pond)
 {
+    const Point koi = inWorld(pond["koi"]);
+    // A chase can settle into circling for ever, so a hungry spell ends in a swim elsewhere.
+    const int xp = pond["koi"]["xp"].toInt();
+    _hungryGlances = std::exchange(_lastXp, xp) == xp ? _hungryGlances + 1 : 0;
+    if (const int spell = _hungryGlances / PATIENT_GLANCES; spell > 0 && _hungryGlances % PATIENT_GLANCES < DETOUR_GLANCES)
+        return tapTowards(pond, onCanvas(pond["koi"]) + Point{std::cos(2.0 * spell), std::sin(2.0 * spell)} * 300);
+
+    const bool stickyNear = std::ranges::any_of(pond["prey"].items(), [&](const Value& prey) {
+        return prey["id"].toInt() == STICKY && (inWorld(prey) - koi).length() < BODY_LENGTH;
+    });
+    _stickyGlances = stickyNear ? _stickyGlances + 1 : 0;
+    if (const auto plant = nearestHidingPlant(koi); plant && _stickyGlances > CLINGING_GLANCES) {
+        if ((*plant - koi).length() < BRUSHING_DISTANCE)
+            _stickyGlances = 0;
+        return tapTowards(pond, toCanvas(pond, *plant));
+    }
+
     const bool choosy = needsPrey();
     const double radius = pond["radius"].toNumber();
     // With nothing in sight the middle of the pond is the best bet.
     Point target = toCanvas(pond, {});
     double nearest = std::numeric_limits<double>::max();
     for (const Value& prey : pond["prey"].items()) {
-        const double distance = (inWorld(prey) - inWorld(pond["koi"])).length();
+        const double distance = (inWorld(prey) - koi).length();
         const bool wanted = !choosy || gems().CountPreysRemaining(prey["id"].toInt()) > 0;
         if (wanted && distance < nearest && inWorld(prey).length() < radius) {
             nearest = distance;

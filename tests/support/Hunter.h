@@ -41,6 +41,9 @@ private:
     bool needsPrey();
 
     Journey& _journey;
+    int _lastXp = 0;
+    int _hungryGlances = 0;
+    int _stickyGlances = 0;
 };
 
 } // namespace support

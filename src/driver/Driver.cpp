@@ -14,6 +14,8 @@ namespace {
 /// Noon on the first of June 2024, UTC.
 constexpr double FIRST_START_TIME = 1'717'243'200;
 constexpr const char* TIME_FILE = "driver-time";
+/// How stale the time in that file may be if the run is killed.
+constexpr double REMEMBER_SECONDS = 10;
 
 double startTimeOf(const Options& options)
 {
@@ -53,9 +55,9 @@ core::Value Driver::execute(std::string_view line)
 {
     _answer = core::Value::Map{{"ok", true}};
     try {
-        const double timeBefore = _clock.unixSeconds();
         run(line);
-        if (_clock.unixSeconds() != timeBefore)
+        // Writing waits for the disk, which would take most of a long script's time.
+        if (_clock.unixSeconds() - _rememberedTime >= REMEMBER_SECONDS)
             rememberTime();
     } catch (const std::exception& error) {
         _answer = core::Value::Map{{"ok", false}, {"error", error.what()}};
@@ -82,6 +84,7 @@ void Driver::close()
 {
     _device.quit();
     _device.deliverInput();
+    rememberTime();
 }
 
 void Driver::step(long frames)
@@ -120,6 +123,7 @@ void Driver::report(const core::Value& fields)
 /// So that the next run in this home folder does not find its saved times in the future.
 void Driver::rememberTime()
 {
+    _rememberedTime = _clock.unixSeconds();
     if (!_options.home.empty())
         core::replaceFile(_options.home / TIME_FILE, core::toText(_clock.unixSeconds()));
 }

@@ -84,6 +84,7 @@ private:
     Options _options;
     core::TemporaryFolder _temporaryHome;
     core::ManualClock _clock;
+    double _rememberedTime = 0;
     host::Device _device;
     std::unique_ptr<App> _app;
     FrameStats _stats;

@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "platform/host/Device.h"
 #include "support/HudSteps.h"
 #include "support/Hunter.h"
@@ -5,7 +6,6 @@
 #include "tovan/pond/OrbClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/RootClass.h"
-#include "platform/core/Text.h"
 
 namespace {
 
@@ -16,10 +16,7 @@ using support::Journey;
 constexpr const char* FIRST_PORTAL = "1-1^0-0^0-0^0-0";
 constexpr const char* LAST_PORTAL = "8-1^0-0^0-0^0-0^0-0^0-0^0-0^0-0^0-0";
 
-tovan::ScreenPondClass& pond()
-{
-    return *tovan::ScreenPondClass::Obj;
-}
+using support::pond;
 
 int radius(Journey& journey)
 {
@@ -82,7 +79,11 @@ TEST(Portal, GrowsThePondOnlyWhenTheRimHasArrived)
 TEST(Portal, LeavesNothingRunningForTheNextKoi)
 {
     const std::vector<std::pair<const char*, std::function<bool()>>> moments{
-        {"orbs in flight", [] { return std::ranges::any_of(pond().Environment().children(), [](const auto& child) { return dynamic_cast<tovan::OrbClass*>(child.get()); }); }},
+        {"orbs in flight",
+         [] {
+             return std::ranges::any_of(pond().Environment().children(),
+                                        [](const auto& child) { return dynamic_cast<tovan::OrbClass*>(child.get()); });
+         }},
         {"a growing rim", [] { return pond().IsExpanding(); }}};
     for (const auto& [name, hasCome] : moments) {
         SCOPED_TRACE(name);

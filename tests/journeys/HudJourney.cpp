@@ -10,10 +10,7 @@ namespace {
 using namespace support;
 using namespace tovan;
 
-ScreenPondClass& pond()
-{
-    return *ScreenPondClass::Obj;
-}
+using support::pond;
 
 void feed(Journey& journey, int preyKind, int count = 1)
 {

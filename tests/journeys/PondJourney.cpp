@@ -23,10 +23,7 @@ constexpr const char* ALARM = "Qor_SFX_Red";
 /// With nothing collected for the fifth portal.
 const std::string LARGE_POND = support::accountWith(2, 450, "5-0^0-0^0-0^0-0^0-0^0-0^0-0^0-0^0-0");
 
-tovan::ScreenPondClass& pond()
-{
-    return *tovan::ScreenPondClass::Obj;
-}
+using support::pond;
 
 int xp()
 {
@@ -88,7 +85,8 @@ TEST(Pond, OneTapOnAPreyChasesItDown)
         const Value look = journey.play("wait 0.3\n look");
         for (const Value& prey : look["pond"]["prey"].items())
             if (const Point place{prey["x"].toNumber(), prey["y"].toNumber()};
-                !steering.TouchedPrey() && prey["id"].toInt() == TADPOLE && core::Rect{20, 80, 530, 560}.contains(place))
+                !steering.TouchedPrey() && prey["id"].toInt() == TADPOLE &&
+                core::Rect{20, 80, 530, 560}.contains(place))
                 journey.tap(place.x, place.y);
     }
     ASSERT_TRUE(steering.TouchedPrey());

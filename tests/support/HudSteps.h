@@ -24,9 +24,14 @@ inline std::string accountWith(int id, int xp, std::string_view gems, std::strin
                        moreKeys);
 }
 
+inline tovan::ScreenPondClass& pond()
+{
+    return *tovan::ScreenPondClass::Obj;
+}
+
 inline tovan::InfoPanelControllerClass& panels()
 {
-    return tovan::ScreenPondClass::Obj->InfoPanelController();
+    return pond().InfoPanelController();
 }
 
 /// Starts the game, and lets the header slide in and the offer of a video come and go.

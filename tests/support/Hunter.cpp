@@ -1,10 +1,10 @@
 #include "support/Hunter.h"
 
+#include "platform/core/Text.h"
 #include "platform/scene/Stage.h"
 #include "tovan/model/GameDataClass.h"
-#include "tovan/shell/GameClass.h"
-#include "platform/core/Text.h"
 #include "tovan/pond/DecoratorManagerClass.h"
+#include "tovan/shell/GameClass.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +47,8 @@ std::optional<Point> nearestHidingPlant(Point place)
     const auto& plants = tovan::DecoratorManagerClass::Obj->HidingPlants();
     if (plants.empty())
         return std::nullopt;
-    return std::ranges::min(plants, {}, [&](const auto& plant) { return (plant->position() - place).length(); })->position();
+    return std::ranges::min(plants, {}, [&](const auto& plant) { return (plant->position() - place).length(); })
+        ->position();
 }
 
 } // namespace
@@ -66,7 +67,9 @@ void Hunter::swimTo(Point place, double within, double seconds)
 void Hunter::craftPortal(double seconds)
 {
     huntUntil([this] { return !needsPrey(); }, seconds);
-    const auto isSheetOpen = [this] { return core::contains(_journey.look()["popups"].toText(), "PopupUnlockLevelClass"); };
+    const auto isSheetOpen = [this] {
+        return core::contains(_journey.look()["popups"].toText(), "PopupUnlockLevelClass");
+    };
     repeat([this](const Value&) { _journey.attempt("press gemButton"); }, isSheetOpen, 60, "opening the gem sheet");
     _journey.wait(1.5);
     for (int row = 0; row < gems().length(); ++row)
@@ -98,7 +101,8 @@ void Hunter::repeat(const std::function<void(const Value&)>& act, const Conditio
     for (double spent = 0; !done(); spent += GLANCE_SECONDS) {
         const Value look = _journey.look();
         if (spent > seconds)
-            throw std::runtime_error(fmt::format("gave up {} with the gems at {}, on {} under {}", what, gems().toString(), look["screen"].toText(), look["popups"].toText()));
+            throw std::runtime_error(fmt::format("gave up {} with the gems at {}, on {} under {}", what,
+                                                 gems().toString(), look["screen"].toText(), look["popups"].toText()));
         if (look["popups"].size() > 0 || look["screen"].toText() != "pond")
             closeInterruption(look);
         else if (look["pond"]["koi"].has("id"))
@@ -121,7 +125,8 @@ void Hunter::chase(const Value& pond)
     // A chase can settle into circling for ever, so a hungry spell ends in a swim elsewhere.
     const int xp = pond["koi"]["xp"].toInt();
     _hungryGlances = std::exchange(_lastXp, xp) == xp ? _hungryGlances + 1 : 0;
-    if (const int spell = _hungryGlances / PATIENT_GLANCES; spell > 0 && _hungryGlances % PATIENT_GLANCES < DETOUR_GLANCES)
+    if (const int spell = _hungryGlances / PATIENT_GLANCES;
+        spell > 0 && _hungryGlances % PATIENT_GLANCES < DETOUR_GLANCES)
         return tapTowards(pond, onCanvas(pond["koi"]) + Point{std::cos(2.0 * spell), std::sin(2.0 * spell)} * 300);
 
     const bool stickyNear = std::ranges::any_of(pond["prey"].items(), [&](const Value& prey) {

@@ -32,6 +32,15 @@ void ListBase::onItemsChanged(const CollectionEvent& change, std::size_t count)
         if (slot.index)
             bindRow(*slot.row, *slot.index, false);
     }
+
+    // A tap that is still held back ends with its item.
+    const auto orphan = std::ranges::find_if(
+        _slots, [this](const Slot& slot) { return !slot.index && slot.row.get() == _touchedRow.get(); });
+    if (orphan != _slots.end()) {
+        const auto row = orphan->row;
+        _slots.erase(orphan);
+        row->dispose();
+    }
 }
 
 std::vector<std::shared_ptr<Control>> ListBase::rowsInSight()
@@ -41,7 +50,7 @@ std::vector<std::shared_ptr<Control>> ListBase::rowsInSight()
     std::ranges::sort(slots, {}, &Slot::index);
     std::vector<std::shared_ptr<Control>> rows;
     for (const Slot& slot : slots)
-        if (slot.index)
+        if (slot.index && slot.inSight)
             rows.push_back(slot.row);
     return rows;
 }
@@ -75,7 +84,7 @@ double ListBase::layoutContent()
     }
     for (Slot& slot : _slots) {
         if (!slot.inSight)
-            slot.index.reset();
+            freeRow(slot);
         slot.row->setVisible(slot.inSight);
     }
     return offset - (_lengths.empty() ? 0 : gap) + axis.pick(padding().right, padding().bottom);
@@ -92,8 +101,14 @@ void ListBase::freeRowsOutOfSight(double start)
     for (Slot& slot : _slots) {
         slot.inSight = false;
         if (slot.index && (*slot.index < first || *slot.index >= end))
-            slot.index.reset();
+            freeRow(slot);
     }
+}
+
+void ListBase::freeRow(Slot& slot) const
+{
+    if (slot.row.get() != _touchedRow.get())
+        slot.index.reset();
 }
 
 ListBase::Slot& ListBase::slotFor(std::size_t index)
@@ -106,6 +121,7 @@ ListBase::Slot& ListBase::slotFor(std::size_t index)
         return *slot = {slot->row, index};
     const auto row = scrolled().addChild(makeRow());
     row->listen(RESIZE, *this, &ListBase::invalidate);
+    row->listen(TOUCH, *this, [this, touched = row.get()] { _touchedRow = touched; });
     return _slots.emplace_back(Slot{row, index});
 }
 

@@ -39,11 +39,14 @@ private:
     double layoutContent() override;
     double lengthOf(std::size_t index) const { return _lengths[index].value_or(_typicalLength); }
     void freeRowsOutOfSight(double start);
+    void freeRow(Slot& slot) const;
     Slot& slotFor(std::size_t index);
     void showRow(std::size_t index, double offset);
 
     Styled<LinearLayout> _layout{*this, {.across = Align::Stretch}};
     std::vector<Slot> _slots;
+    /// The row touched last is never handed on: a press effect may still hold back its tap, which belongs to its item.
+    core::Ref<Control> _touchedRow;
     /// One for each item.
     std::vector<Extent> _lengths;
     double _typicalLength = 0;

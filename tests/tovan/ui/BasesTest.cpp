@@ -212,4 +212,25 @@ TEST_F(Bases, ARowTellsOfATapAfterItsHighlightAndKeepsOneKoi)
     EXPECT_TRUE(former.expired());
 }
 
+TEST_F(Bases, AHeldBackTapNeverGoesToAnotherItem)
+{
+    const auto screen = showScreen();
+    std::vector<int> tapped;
+    screen->list->listenToRows(ui::TRIGGERED, {*screen, [&](KoiRow& row) { tapped.push_back(row.item()); }});
+    for (int item = 0; item < 40; ++item)
+        screen->list->items().add(item);
+
+    journey.play("wait 0.1\n press row1");
+    screen->list->items().removeAt(1);
+    journey.wait(0.3);
+    EXPECT_THAT(tapped, testing::IsEmpty());
+
+    journey.press("row2");
+    screen->list->scrollTo(INFINITY);
+    journey.wait(0.3);
+    EXPECT_THAT(tapped, testing::ElementsAre(2));
+    EXPECT_FALSE(journey.shows("row0"));
+    EXPECT_GT(screen->list->rows().front()->item(), 2);
+}
+
 } // namespace

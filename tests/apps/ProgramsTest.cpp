@@ -45,6 +45,20 @@ TEST_F(Programs, RefuseWhatTheyCannotUseWithOneLine)
     }
 }
 
+TEST_F(Programs, TheGameRunsQuietlyAndAloneInAPrivateHomeUntilASignalEndsIt)
+{
+    // The machine's own sound libraries get loaded, and what they leak is not ours.
+    write("session", R"(
+        export SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0
+        vessa &
+        while [ ! -d vessa/outbox ] && kill -0 $!; do sleep 0.1; done
+        vessa
+        stat --format=%a vessa
+        kill -TERM $! && wait $!)");
+    EXPECT_EQ(run("sh session"), 0);
+    EXPECT_THAT(output, ElementsAre(HasSubstr("another copy is already running"), "700"));
+}
+
 TEST_F(Programs, TheDriverPlaysAnAccountFileOrOnAnOutsideServer)
 {
     write("script", "until 5 In-App Purchases\nlook\n");

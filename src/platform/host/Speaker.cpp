@@ -16,10 +16,23 @@ void feed(void* mixer, Uint8* bytes, int size)
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
+void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+/// ALSA fills the terminal with complaints about a missing sound card, which is no fault here. It stays loaded, or it
+/// would forget the handler.
+void hushAlsa()
+{
+    using SetHandler = int (*)(decltype(&ignoreComplaint));
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<SetHandler>(setHandler)(ignoreComplaint);
+}
+
 } // namespace
 
 Speaker::Speaker(Mixer& mixer) : _mixer(mixer)
 {
+    hushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     const SDL_AudioSpec format{.freq = Mixer::RATE,

@@ -2,7 +2,10 @@
 
 #include "lib/armature/ArmatureInstance.h"
 #include "platform/host/Device.h"
+#include "tovan/shell/GameClass.h"
 #include "tovan/ui/TovanMobileTheme.h"
+
+#include <iostream>
 
 namespace tovan {
 
@@ -11,6 +14,14 @@ namespace {
 using Pictures = scene::Assets::Pictures;
 
 constexpr int PARALLEL_LOADS_AT_START = 7;
+
+/// The game goes on without the file. An error that wipes the state would cost the play that is not yet sent.
+void ReportDamagedFile(const core::Event& event)
+{
+    const auto& message = event.data<std::string>();
+    std::cerr << message << '\n';
+    GameClass::HandleError(message, true);
+}
 
 } // namespace
 
@@ -33,6 +44,7 @@ AssetManagerClass::AssetManagerClass(int contentScale)
     : _contentScale(contentScale), _folder(host::Device::current().settings().assets), _assets(contentScale)
 {
     Obj = this;
+    _assets.listen(scene::Assets::LOAD_FAILED, *this, ReportDamagedFile);
     lib::ArmatureInstance::SetArmatureAssetSource(this);
 }
 

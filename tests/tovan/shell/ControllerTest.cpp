@@ -162,6 +162,11 @@ TEST_F(ControllerTest, AnnouncesOnDemandImagesWhenTheyArriveOrAtOnce)
 
     assets.getOnDemandTexture("dragonSkinMask");
     EXPECT_EQ(announced, 3);
+
+    assets.getOnDemandTexture("noSuchSkin");
+    journey.wait(0.1);
+    EXPECT_THAT(journey.silentErrors(), testing::ElementsAre(testing::HasSubstr("noSuchSkin.png")));
+    EXPECT_TRUE(game.GameData().IsLoaded()) << "a missing picture costs no play";
 }
 
 TEST(App, LeavesNothingBehind)

@@ -43,6 +43,8 @@ try {
     options.width = width;
     options.height = height;
     game.serverSeed = options.seed;
+    if (*server)
+        launch::serverAddress(game.serverUrl);
 
     const bool hasScript = !scriptPath.empty();
     std::istringstream script(hasScript ? core::readFile(scriptPath) : "");

@@ -10,6 +10,7 @@
 #include "tovan/prey/PreyBaseClass.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
 
 namespace driven {
 
@@ -42,7 +43,7 @@ Value describeKoi(const tovan::FishClass* koi)
 Value describePond()
 {
     const tovan::ScreenPondClass* pond = tovan::ScreenPondClass::Obj;
-    if (!pond || !pond->stage() || !pond->PreyManager())
+    if (!pond || !pond->PreyManager())
         return nullptr;
     Value::List prey;
     for (const auto& one : pond->PreyManager()->Preys())
@@ -72,7 +73,7 @@ void DrivenGame::describe(core::Value& look)
     look.set("pearls", game.GameData().PremiumCurrency());
     look.set("dragonPoints", game.GameData().DragonPoints());
     look.set("errors", std::exchange(_errors, {}));
-    look.set("pond", describePond());
+    look.set("pond", look["screen"].toText() == tovan::RootClass::POND ? describePond() : nullptr);
 }
 
 } // namespace driven

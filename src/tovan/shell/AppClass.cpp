@@ -4,6 +4,7 @@
 #include "lib/native/NativeExtensions.h"
 #include "lib/platforms/DeviceDetailsClass.h"
 #include "lib/services/analytics/AnalyticsServiceClass.h"
+#include "platform/core/ClassName.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
 #include "platform/scene/Stage.h"
@@ -27,7 +28,7 @@ void OnUncaughtError(const std::exception& error)
 {
     const auto* systemError = dynamic_cast<const std::system_error*>(&error);
     GameClass::HandleError(fmt::format("{}, errorID: {}, name: {}", error.what(),
-                                       systemError ? systemError->code().value() : 0, typeid(error).name()));
+                                       systemError ? systemError->code().value() : 0, core::className(typeid(error))));
 }
 
 } // namespace

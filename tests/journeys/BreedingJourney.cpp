@@ -131,6 +131,16 @@ TEST(BreedingJourney, TheIntroHatchesANewPlayersFirstKoi)
     journey.play("key back\nuntil 2 Shop");
 }
 
+TEST(BreedingJourney, TheIntroComesToItsEndThroughStalls)
+{
+    Journey journey;
+    journey.start();
+    journey.play("skip 100");
+    journey.waitFor([] { return Breeding().IsMating(); }, 5);
+    journey.play("wait 1\nskip 100");
+    journey.waitFor([] { return Pond().Fish(); }, 20);
+}
+
 TEST(BreedingJourney, AKoiGrowsUpWoosDancesAndItsEggHatches)
 {
     Journey journey({.account = Account(GeneticsClass::MinXpFromLevel(4))});

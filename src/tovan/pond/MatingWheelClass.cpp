@@ -70,7 +70,9 @@ void MatingWheelClass::FrameUpdate(double seconds, int now)
     const double before = std::exchange(_time, (now - *_startMs) / 1000.0);
     MoveKoi(seconds, now);
 
-    if (_phase == Phase::Circling && (_time < _circlingEnd || _egg))
+    // The intro cannot go on without its egg, whose moment a stall may have jumped.
+    const bool eggToCome = _egg || (_intro && !_eggArrived);
+    if (_phase == Phase::Circling && (_time < _circlingEnd || eggToCome))
         Circle(before);
     else if (_phase == Phase::Circling)
         EndCircling(seconds, now);

@@ -29,6 +29,8 @@ constexpr double PARTNER_PACE = 0.93;
 // In screens: from the pond's centre, and from the camera's.
 constexpr double INTRO_DANCE_REACH = 1.0 / 3;
 constexpr double FAR_AWAY = 1.2;
+/// Seconds. A stall must not carry the parents out of the pond while the player can only wait for them.
+constexpr double LONGEST_INTRO_STEP = 0.25;
 
 } // namespace
 
@@ -200,6 +202,8 @@ void PondBreeding::Refresh()
 
 void PondBreeding::MoveKoi(double seconds, int now)
 {
+    if (_firstParent)
+        seconds = std::min(seconds, LONGEST_INTRO_STEP);
     if (IsMating())
         _dance->FrameUpdate(seconds, now);
     else if (_firstParent)

@@ -41,6 +41,29 @@ TEST_F(Play, ANewAccountOpensAllEightPortalsAndAscends)
     EXPECT_EQ(player.game.DragonCollection()[0], koi->Look().Bit());
 }
 
+TEST_F(Play, APreyThatTwoRowsAskForFeedsBothInOneSession)
+{
+    // Both of level 2's prey rows have their first candidate, prey 1. The koi is too old for a level to end the
+    // session.
+    startWith({{"fishList", Value::List{"1~0~1~2~2^8^2~1^9^1~0^10^0~3^7^3~11000~100~0~1~2-0^0-0^0-0^0-0^0-0^0-0~0"}}});
+    const auto craft = [this](int row) {
+        player.game.CurrentSession()->AddAction(fmt::format("CRAFT|{}", row));
+        player.koi().Gems().CraftGem(row);
+    };
+    for (int gem = 0; gem < 3; ++gem) {
+        player.eat(1, 4);
+        player.eat(2, 4);
+        craft(0);
+    }
+    player.eat(1, 6);
+    craft(1);
+
+    ASSERT_EQ(player.tick()["result"], "ok");
+    player.expectInStep();
+    EXPECT_EQ(player.koi().SVR_gems(), "2-0^0-0^0-0^0-2^0-3^0-1");
+    EXPECT_EQ(player.tick({"CRAFT|1"})["result"], "serverResettingClient");
+}
+
 TEST_F(Play, AMatingLaysAnEggThatHatchesOnTime)
 {
     setOdds(R"({"partnerChance": 0})");
@@ -305,7 +328,7 @@ TEST_F(Play, ChildrenPartnersAndTreasuresFollowTheOdds)
     const KoiLook own{9, 1, 6};
     startWith({{"fishList", Value::List{"1~9~1~6~2^8^2~1^9^1~0^10^0~4^10^10~99999~100~0~1~1-0^0-0^0-0^0-0~0"}}});
     Share pattern, base, rareSpot, rarePartner, treasureOffered, pearl, gem;
-    std::set<int> partnerPatterns;
+    std::set<int> partnerPatterns, basesAndCaps;
     std::vector<std::string> actions;
     KoiLook partner;
     int highestCollected = own.pattern;
@@ -331,6 +354,9 @@ TEST_F(Play, ChildrenPartnersAndTreasuresFollowTheOdds)
                 base.count(look.base == own.base);
             if (!partner.IsRare())
                 rareSpot.count(look.IsRare());
+            const tovan::Attribute& speed = child->SpeedAttribute();
+            ASSERT_EQ(speed.Value(), speed.Base());
+            basesAndCaps.insert({speed.Base(), speed.Cap()});
             highestCollected = std::max(highestCollected, look.pattern);
             actions.push_back("NUKE_FISH|" + child->SVR_fid());
             player.game.RemoveFishFromSlots(*child);
@@ -357,6 +383,7 @@ TEST_F(Play, ChildrenPartnersAndTreasuresFollowTheOdds)
     treasureOffered.expect(0.5, "treasure");
     pearl.expect(0.1, "pearl");
     gem.expect(0.2, "gem");
+    EXPECT_THAT(basesAndCaps, testing::ElementsAre(0, 1, 2, 3, 4, 6, 7, 8, 9, 10));
     EXPECT_EQ(partnerPatterns.size(), 17u);
     EXPECT_EQ(*partnerPatterns.rbegin(), 16);
 }

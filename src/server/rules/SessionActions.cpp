@@ -120,6 +120,7 @@ void SessionReplay::craft(const Action& action)
     requirePossible(isWholeNumber(craft[0]) && repeats <= MAX_CRAFT_REPEATS, "a craft of no row");
     const Koi koi = pondKoi();
     for (int done = 0; koi && done < repeats; ++done) {
+        countPreyNeededBy(koi->Gems(), craft.Int(0));
         requirePossible(koi->Gems().CanCraftRow(craft.Int(0)), "a craft without its ingredients");
         koi->Gems().CraftGem(craft.Int(0));
     }

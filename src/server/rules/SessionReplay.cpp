@@ -25,6 +25,28 @@ bool spawnsUpToLevel(const tovan::GemRecipes& recipes, int prey, int portalLevel
     return false;
 }
 
+/// Null unless the row has that side and it takes prey.
+const tovan::Ingredient* preySide(const tovan::GemProgressDataClass& gems, int row, bool first)
+{
+    if (row >= gems.length())
+        return nullptr;
+    const tovan::RecipeRow& recipe = gems.Rows()[row];
+    const tovan::Ingredient* side = first ? &recipe.first : recipe.second ? &*recipe.second : nullptr;
+    return side && side->type == tovan::RecipeItem::Prey ? side : nullptr;
+}
+
+int rowsAskingFor(const tovan::GemProgressDataClass& gems, int prey)
+{
+    int rows = 0;
+    for (int row = 0; row < gems.length(); ++row) {
+        const auto asks = [&](bool first) {
+            return preySide(gems, row, first) && gems.ItemIDForRow(row, first) == prey;
+        };
+        rows += asks(true) || asks(false);
+    }
+    return rows;
+}
+
 /// How many middles of adult levels lie at or below that experience.
 int adultMidLevelsPassed(int xp)
 {
@@ -59,6 +81,8 @@ void SessionReplay::run()
     }
     for (const std::string& action : _session.SVR_actions())
         apply(Action(action, "|"));
+    for (const auto& [prey, count] : _uncountedPrey)
+        countPrey(prey, count);
 }
 
 void SessionReplay::takeAttributes(const tovan::Fields& koiText)
@@ -102,20 +126,40 @@ void SessionReplay::feed()
 {
     const int oldXp = _koi->Xp();
     const int oldLevel = _koi->Level();
-    // All the eating goes before any crafting. That counts every prey that another order would have counted, so each
-    // craft that could have happened is still possible.
+    // Eating goes before any crafting, which counts every prey that another order would have counted. A prey that
+    // several rows ask for is the exception: it reaches a later row only once crafts have completed the earlier one.
     for (const auto& [prey, count] : _session.SVR_food()) {
         const tovan::PreyKind& kind = *_account.Data().PondData().FindPrey(prey);
         const double meals = count;
         _koi->GainXp(tovan::Saturated(meals * kind.xp));
         _koi->SetEnergy(tovan::Saturated(_koi->Energy() + meals * kind.energy));
-        if (_session.SVR_countTowardsPortal())
-            _koi->Gems().OnPreyEaten(prey, count);
+        if (_session.SVR_countTowardsPortal()) {
+            _uncountedPrey[prey] += count;
+            if (rowsAskingFor(_koi->Gems(), prey) == 1)
+                countPrey(prey, count);
+        }
         _outcome.ate |= count > 0;
     }
     if (_koi->Level() > oldLevel)
         _koi->SetEnergy(_koi->EnergyStat());
     _outcome.passedMidLevel |= adultMidLevelsPassed(_koi->Xp()) > adultMidLevelsPassed(oldXp);
+}
+
+void SessionReplay::countPrey(int prey, int most)
+{
+    const auto uncounted = _uncountedPrey.find(prey);
+    if (uncounted == _uncountedPrey.end() || most <= 0)
+        return;
+    const int count = std::min(most, uncounted->second);
+    uncounted->second -= count;
+    _koi->Gems().OnPreyEaten(prey, count);
+}
+
+void SessionReplay::countPreyNeededBy(const tovan::GemProgressDataClass& gems, int row)
+{
+    for (const bool first : {true, false})
+        if (const tovan::Ingredient* side = preySide(gems, row, first))
+            countPrey(gems.ItemIDForRow(row, first), side->count - gems.ItemCollectedForRow(row, first));
 }
 
 void SessionReplay::apply(const Action& action)

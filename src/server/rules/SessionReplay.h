@@ -3,6 +3,8 @@
 #include "server/account/Account.h"
 #include "tovan/model/Fields.h"
 
+#include <map>
+
 namespace server {
 
 /// What a tick's sessions came to, as far as its answer depends on it.
@@ -33,6 +35,9 @@ private:
     void takeAttributes(const tovan::Fields& koiText);
     void checkFood() const;
     void feed();
+    /// Moves up to that many of the uncounted prey into the koi's gem rows.
+    void countPrey(int prey, int most);
+    void countPreyNeededBy(const tovan::GemProgressDataClass& gems, int row);
     void apply(const Action& action);
 
     void mate(const Action& action);
@@ -74,6 +79,8 @@ private:
     const int _endTime;
     /// Null when the session has no koi, or its koi has left.
     Koi _koi;
+    /// Eaten, but not yet in a gem row: how many of each kind.
+    std::map<int, int> _uncountedPrey;
     int _videos = 0;
 };
 

@@ -1,0 +1,48 @@
+#include "tovan/screens/social/ListItemRendererRanking.h"
+
+#include "lib/controls/ControlsHelper.h"
+#include "lib/locale/Loc.h"
+#include "lib/utils/Amounts.h"
+#include "tovan/screens/social/PopupAddFriendsClass.h"
+#include "tovan/screens/social/SocialParts.h"
+#include "tovan/ui/Divider.h"
+#include "tovan/ui/Styles.h"
+
+namespace tovan {
+
+void ListItemRendererRanking::initialize()
+{
+    setHeight(70);
+    addChild(scene::make<Divider>())->setAnchors({.left = 0, .right = 0, .bottom = 0});
+    _picture = AddProfilePicture(*this, ui::share(0.1));
+    _actionButton = AddRowButton(*this, 120, {*this, &ListItemRendererRanking::ActionButtonHandler});
+    _actionButton->setLabel(lib::Loc::T("Add", "IDS_ADD"));
+
+    const auto addLabel = [this](ui::Offset left, ui::Offset right, host::TextAlign align) {
+        const auto label = lib::ControlsHelper::CreateLabel({}, styles::INTERNATIONAL_MEDIUM_WHITE_LEFT_LABEL, this);
+        label->setAlign(align);
+        label->setAnchors({.left = left, .right = right, .top = 8, .bottom = 8});
+        return label;
+    };
+    _position = addLabel(0, ui::from(*_picture, 8), host::TextAlign::Right);
+    _name = addLabel(ui::share(0.23, 4), ui::from(*_actionButton, 6), host::TextAlign::Left);
+    _score = addLabel(ui::from(*_name, 4), 70, host::TextAlign::Right);
+}
+
+void ListItemRendererRanking::commitData()
+{
+    _position->setText(std::to_string(index() + 1));
+    _picture->setSource(item().thumbnail);
+    _name->setText(item().label);
+    _score->setText(lib::Common::NumberToString(item().score));
+    _position->setVisible(!item().addFriend);
+    _score->setVisible(!item().addFriend);
+    _actionButton->setVisible(item().addFriend);
+}
+
+void ListItemRendererRanking::ActionButtonHandler()
+{
+    PopupAddFriendsClass::TryToShowAddFriendsPopup();
+}
+
+} // namespace tovan

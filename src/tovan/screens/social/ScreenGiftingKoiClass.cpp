@@ -1,0 +1,153 @@
+#include "tovan/screens/social/ScreenGiftingKoiClass.h"
+
+#include "lib/controls/ControlsHelper.h"
+#include "lib/locale/Loc.h"
+#include "tovan/koi/FishClass.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/shell/AppClass.h"
+#include "tovan/shell/AssetManagerClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
+
+#include <numbers>
+
+namespace tovan {
+
+using lib::Loc;
+
+namespace {
+
+constexpr double GIFT_TIMEOUT_SECONDS = 15;
+
+/// Empty for a result that has no text.
+std::string RefusalText(std::string_view result)
+{
+    const std::pair<std::string_view, std::string> texts[] = {
+        {"ok_inbox_full",
+         Loc::T("Your friends inbox is full. The fish could not be delivered and has been returned to you.",
+                "IDS_GIFT_REQUEST_INBOX_FULL")},
+        {"ok_pattern_locked",
+         Loc::T("Your friend has not unlocked this pattern yet. The fish could not be delivered and has been returned to you.",
+                "IDS_GIFT_REQUEST_PATTERN_LOCKED")},
+        {"ok_fail_maxTimesFishCanBeGifted_exceeded",
+         Loc::T("The Koi has been gifted too many times. The fish could not be delivered and has been returned to you.",
+                "IDS_GIFT_REQUEST_REGIFT_ERROR")},
+        {"ok_fail_maxLevelFishCanBeGifted_exceeded",
+         Loc::T("This Koi's Level is now too high for it to be gifted. The fish could not be delivered and has been returned to you.",
+                "IDS_GIFT_REQUEST_LEVEL_ERROR")},
+        {"ok_fail_friendNotFound",
+         Loc::T("Your friend's Inbox was not found. The fish could not be delivered and has been returned to you.",
+                "IDS_GIFT_REQUEST_FRIEND_NOT_FOUND")},
+    };
+    for (const auto& [known, text] : texts)
+        if (result == known)
+            return text;
+    return {};
+}
+
+} // namespace
+
+ScreenGiftingKoiClass::ScreenGiftingKoiClass()
+    : _koi(std::get<std::shared_ptr<GeneticsClass>>(GameClass::Obj->GameData().Context))
+{
+    _headerTitle = Loc::T("Gift your koi", "IDS_GIFTING_KOI_HEADER");
+    _chooseFriendText = Loc::T("Choose a friend to give this koi to.", "IDS_GIFT_KOI_CHOOSE_FRIEND");
+    _giftName = _koi->DisplayName();
+}
+
+void ScreenGiftingKoiClass::initializeHandler()
+{
+    ScreenGiftingBaseClass::initializeHandler();
+    AddKoiDisplay();
+}
+
+void ScreenGiftingKoiClass::AddKoiDisplay()
+{
+    constexpr core::Rect GLOW{0, 0, 310, 130};
+    constexpr double HEAD_FROM_CENTRE = 47;
+
+    const auto window = content().addChild(scene::make<ui::Control>());
+    window->setSize(GLOW.width, GLOW.height);
+    window->setTouchable(false);
+    window->setAnchors({.top = ui::share(0.17, -GLOW.height / 2), .horizontalCentre = 0});
+    window->setBackground(scene::make<scene::Image>(AssetManagerClass::Obj->getTexture("glow")));
+
+    const auto fish = window->addChild(scene::make<FishClass>());
+    fish->InitialiseFromGenetics(_koi);
+    fish->setPosition(GLOW.centre() + core::Point{HEAD_FROM_CENTRE * fish->Scale(), 0});
+    fish->setRotation(std::numbers::pi);
+    fish->SwimInPlace();
+}
+
+void ScreenGiftingKoiClass::GiftToFriend(const std::string& socialId)
+{
+    if (_timeout.isActive())
+        return;
+
+    // The koi's play must reach the server before the gift does, and no more of it may follow.
+    GameDataClass& gameData = GameClass::Obj->GameData();
+    _wasInPond = _koi == gameData.CurrentPondFish();
+    if (_wasInPond) {
+        _koi->StopSession();
+        gameData.SetCurrentPondFish(nullptr);
+    }
+    const unsigned wipes = gameData.WipeCount();
+    GameClass::Obj->CommunicationsTickHandler();
+    if (gameData.WipeCount() != wipes)
+        return;
+
+    ServerInterfaceClass& server = GameClass::Obj->ServerPhp();
+    server.listen(ServerResponseEvent::SEND_GIFT_REQUEST, *this, &ScreenGiftingKoiClass::OnAnswer);
+    server.SendGiftRequest(socialId, _koi->Fid());
+    AppClass::Obj->RootInstance().ShowWaitingForServerAlert();
+    _timeout = scene::delayCall(GIFT_TIMEOUT_SECONDS, {*this, &ScreenGiftingKoiClass::OnTimeout});
+}
+
+void ScreenGiftingKoiClass::OnAnswer(const ServerResponseEvent& answer)
+{
+    // The offline server's "error" settles nothing, as the gift stays queued. And an earlier gift may be queued too.
+    const std::string result = answer.Result();
+    if (!result.starts_with("ok") || GameClass::Obj->ServerPhp().KoiOfOldestQueuedGift() != _koi->Fid())
+        return;
+    if (answer.data.has("released"))
+        return OnTimeout();
+
+    EndWait();
+    if (result == "ok")
+        return PartWithKoi(Loc::T("The koi was successfully delivered", "IDS_GIFT_REQUEST_SUCCESS"));
+    if (_wasInPond)
+        GameClass::Obj->GameData().SetCurrentPondFish(_koi);
+    if (std::string text = RefusalText(result); !text.empty())
+        GameClass::ShowAlertOk(std::move(text), {}, lib::AlertType::ALERT_INFO,
+                               {*this, &ScreenGiftingKoiClass::onBackButton});
+}
+
+void ScreenGiftingKoiClass::OnTimeout()
+{
+    EndWait();
+    PartWithKoi(
+        Loc::T("You may be offline. If the koi cannot be delivered – it will be released.", "IDS_GIFT_REQUEST_TIMEOUT"));
+}
+
+void ScreenGiftingKoiClass::EndWait()
+{
+    _timeout.cancel();
+    GameClass::Obj->ServerPhp().unlisten(*this);
+    AppClass::Obj->RootInstance().HideWaitingForServerAlert();
+}
+
+void ScreenGiftingKoiClass::PartWithKoi(std::string message)
+{
+    GameClass::Obj->GameData().RemoveFishFromSlots(*_koi);
+    GameClass::ShowAlertOk(std::move(message), {}, lib::AlertType::ALERT_INFO,
+                           {*this, &ScreenGiftingKoiClass::CompleteGifting});
+}
+
+void ScreenGiftingKoiClass::CompleteGifting()
+{
+    AppClass::Obj->RootInstance().ResetScreenStack({RootClass::MAIN_MENU, RootClass::FISH_SLOTS});
+    dispatch("showFishSlots");
+}
+
+} // namespace tovan

@@ -1,0 +1,138 @@
+#include "tovan/screens/social/ScreenInboxClass.h"
+
+#include "lib/controls/ControlsHelper.h"
+#include "lib/locale/Loc.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/screens/shop/GameShopClass.h"
+#include "tovan/shell/AppClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
+#include "tovan/ui/Styles.h"
+
+#include <fmt/format.h>
+
+namespace tovan {
+
+using lib::ControlsHelper;
+using lib::Loc;
+
+ScreenInboxClass::ScreenInboxClass()
+{
+    _headerTitle = Loc::T("Inbox", "IDS_INBOX");
+    _enableBackgroundCaustics = true;
+}
+
+void ScreenInboxClass::initializeHandler()
+{
+    ScreenBasePanelClass::initializeHandler();
+    GameDataClass& gameData = GameClass::Obj->GameData();
+    gameData.SetNewGift(false);
+
+    _counter = ControlsHelper::CreateLabel();
+    header().rightItems().addChild(
+        gameData.Inbox().length() < Settings::MAX_GIFT_INBOX_SLOTS
+            ? _counter
+            : ControlsHelper::CreateLabel(Loc::TU("FULL", "IDS_INBOX_LIST_FULL"), styles::HEADER_WARNING_LABEL));
+
+    _list = content().addChild(scene::make<ui::List<Row>>());
+    _list->setAnchors(ui::Anchors::fill());
+    _list->listenToRows(Row::ACCEPT, {*this, &ScreenInboxClass::OnAccept});
+    _list->listenToRows(Row::DELETE, {*this, &ScreenInboxClass::OnDelete});
+
+    _emptyText = ControlsHelper::CreateLabel({}, styles::BIG_WHITE_CENTER_LABEL, content());
+    _emptyText->setWrap(true);
+    _emptyText->setAnchors({.left = 10, .right = 10, .verticalCentre = 0});
+
+    ShowCount();
+    StartAddNextListItemDelayedCall(FIRST_ROW_SECONDS);
+}
+
+void ScreenInboxClass::UpdateInboxScreen()
+{
+    _list->items().clear();
+    ShowCount();
+    StopAddNextListItemDelayedCall();
+    AddNextListItem();
+}
+
+void ScreenInboxClass::SetInboxEmptyMessage(bool isEmpty)
+{
+    const bool hasId = !GameClass::Obj->GameData().PlayerProfile().PlatformId.value_or("").empty();
+    _emptyText->setVisible(isEmpty);
+    _emptyText->setText(
+        hasId ? Loc::T("Your inbox is empty. \nSend koi to your friends \nto prompt them to send some to you!",
+                       "IDS_EMPTY_INBOX_MESSAGE_2")
+              : Loc::T("You must connect to Facebook \nto receive gifts from friends", "IDS_EMPTY_INBOX_MESSAGE_1"));
+}
+
+void ScreenInboxClass::AddNextListItem()
+{
+    // Counting the rows keeps the place when an item is removed during the fill.
+    if (const auto item = GameClass::Obj->GameData().Inbox().ItemAt(static_cast<int>(_list->items().size()))) {
+        _list->items().add(item);
+        StartAddNextListItemDelayedCall(ADD_INBOX_ITEM_TIME);
+    }
+}
+
+void ScreenInboxClass::ShowCount()
+{
+    const int count = GameClass::Obj->GameData().Inbox().length();
+    _counter->setText(fmt::format("{}/{}", count, Settings::MAX_GIFT_INBOX_SLOTS));
+    SetInboxEmptyMessage(count == 0);
+}
+
+void ScreenInboxClass::OnAccept(Row& row)
+{
+    GameDataClass& gameData = GameClass::Obj->GameData();
+    if (!gameData.HasFreeSlot())
+        return GameShopClass::AskBuyFishSlot();
+
+    const InboxClass::Item item = row.item();
+    const auto session = gameData.CurrentSession();
+    session->AddAction("CLAIM_INBOX_ITEM|" + item->ToString());
+    gameData.Context = WaitingForSessionToBeProcessed{session->SessionId()};
+    const unsigned wipes = gameData.WipeCount();
+    GameClass::Obj->CommunicationsTickHandler();
+    if (gameData.WipeCount() != wipes)
+        return;
+
+    if (gameData.WillCompleteCollectionWithFish(*item->Genetics()))
+        return GoToKoiList();
+    GameClass::ShowAlertYesNo(Loc::T("Your new koi will added to your koi list. \nDo you want to see your koi list now?",
+                                     "IDS_GIFT_ACCEPTED_MESSAGE"),
+                              {}, lib::AlertType::ALERT_SUCCESS, {*this, &ScreenInboxClass::GoToKoiList});
+    RemoveItem(item->ToString());
+}
+
+void ScreenInboxClass::OnDelete(Row& row)
+{
+    const auto deleteItem = [this, itemText = row.item()->ToString()] {
+        GameDataClass& gameData = GameClass::Obj->GameData();
+        gameData.CurrentSession()->AddAction("NUKE_INBOX_ITEM|" + itemText);
+        RemoveItem(itemText);
+        SetInboxEmptyMessage(gameData.Inbox().length() == 0);
+    };
+    GameClass::ShowAlertYesNo(
+        Loc::T("This koi will be permanently removed from your inbox. Do you want to remove this koi?",
+               "IDS_GIFT_CONFIRM_REMOVE_KOI_MESSAGE"),
+        {}, lib::AlertType::ALERT_WARNING, {*this, deleteItem});
+}
+
+void ScreenInboxClass::RemoveItem(const std::string& itemText)
+{
+    const auto indexIn = [&](const auto& items) {
+        return std::ranges::find(items, itemText, &InboxItemClass::ToString) - items.begin();
+    };
+    InboxClass& inbox = GameClass::Obj->GameData().Inbox();
+    inbox.RemoveItemAt(static_cast<int>(indexIn(inbox.Items())));
+    if (const auto index = indexIn(_list->items()); index < std::ssize(_list->items()))
+        _list->items().removeAt(index);
+}
+
+void ScreenInboxClass::GoToKoiList()
+{
+    if (AppClass::Obj->RootInstance().activeScreen().get() == this)
+        dispatch("showFishSlots");
+}
+
+} // namespace tovan

@@ -79,6 +79,7 @@ Journey::~Journey()
 void Journey::launch(std::optional<double> startTime, const core::Path& accountFile)
 {
     const launch::GameOptions gameOptions{
+.serverUrl = _options.server ? _options.server->url() : "",
         .serverSeed = _options.seed, .accountFile = accountFile, .dataOverrides = _dataOverrides.path()};
     _driver = std::make_unique<driver::Driver>(driver::Options{.home = home(),
                                                                .width = _options.width,
@@ -122,10 +123,12 @@ void Journey::start()
     wait(0.1);
 }
 
-void Journey::restart(double secondsLater)
+void Journey::restart(double secondsLater, const std::function<void()>& meanwhile)
 {
     const double now = device().scheduler().clock().unixSeconds();
     _driver.reset();
+    if (meanwhile)
+        meanwhile();
     launch(now + secondsLater, {});
 }
 
@@ -257,6 +260,8 @@ GameClass& Journey::game()
 
 server::GameServer& Journey::server()
 {
+    if (_options.server)
+        return *_options.server;
     return *dynamic_cast<driven::DrivenGame&>(_driver->app()).hosted().embeddedServer();
 }
 

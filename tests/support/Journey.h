@@ -31,6 +31,8 @@ struct JourneyOptions {
     core::Value settings;
     /// Names and contents of files that replace those of data/.
     std::vector<std::pair<std::string, std::string>> dataFiles;
+    /// A server that outlives the journey, in place of one of its own.
+    server::GameServer* server = nullptr;
 };
 
 /// The whole game and its server in a home folder of their own, played by the commands of docs/driver.md. The test
@@ -49,8 +51,8 @@ public:
     /// Steps until the game has opened, past the notice that a new player gets.
     void start();
     /// Closes the game as the window would and launches it again on the same home, so many seconds later. Follow it
-    /// with `start`.
-    void restart(double secondsLater = 10);
+    /// with `start`. While it is closed, another journey can be played.
+    void restart(double secondsLater = 10, const std::function<void()>& meanwhile = {});
     /// Carries out a command a line and gives the last answer. A failure throws, with the texts that were showing.
     core::Value play(std::string_view commands);
     /// One command, whose failure is only an answer.

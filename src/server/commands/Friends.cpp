@@ -80,9 +80,13 @@ core::Value sendGiftRequest(Account& account, const Command& command)
     const auto recipient = findOther(account, command.variable(4));
     if (const std::string_view refusal = giftRefusal(*koi, recipient.get()); !refusal.empty()) {
         // A client that gave up waiting has told the player that the koi is released if it cannot be delivered.
-        if (command.isMarkedOffline() || account.link.lateTickTime >= account.world.now - LATE_SECONDS)
+        // One that is still waiting must not tell them that it has come back.
+        core::Value answer = result(refusal);
+        if (command.isMarkedOffline() || account.link.lateTickTime >= account.world.now - LATE_SECONDS) {
             account.removeKoi(*koi);
-        return result(refusal);
+            answer.set("released", 1);
+        }
+        return answer;
     }
 
     account.removeKoi(*koi);

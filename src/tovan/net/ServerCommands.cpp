@@ -106,6 +106,12 @@ void ServerInterfaceClass::SendGiftRequest(std::string_view friendSocialId, int 
     SendWithVersion(ServerCommand::SEND_GIFT_REQUEST, {friendSocialId, koiId});
 }
 
+std::optional<int> ServerInterfaceClass::KoiOfOldestQueuedGift() const
+{
+    const Message* gift = _outgoingMessageQueue.Find(ServerCommand::SEND_GIFT_REQUEST);
+    return gift ? std::optional(gift->ScriptVars["var5"].toInt()) : std::nullopt;
+}
+
 void ServerInterfaceClass::UpdateServerFriendsDataAdd(std::string_view friendSocialId)
 {
     SendWithVersion(ServerCommand::UPDATE_SERVER_FRIENDS_DATA, {"", friendSocialId, "add"});

@@ -55,8 +55,7 @@ void RootClass::AssetLoadingUpdate(double progress)
 void RootClass::showOnAssetsLoaded()
 {
     for (const ScreenRow& row : ScreenTable())
-        if (row.make)
-            RegisterScreen(row);
+        RegisterScreen(row);
     _assetLoadingScreen->UpdateLoadingText(Loc::T("Checking the connection...", "IDS_LOADING_CHECKING_CONNECTION"));
 }
 

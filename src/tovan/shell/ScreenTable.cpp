@@ -20,6 +20,10 @@
 #include "tovan/screens/shop/ScreenShopClass.h"
 #include "tovan/screens/shop/ScreenShopGetPearlsClass.h"
 #include "tovan/screens/shop/ScreenShopRandomKoiClass.h"
+#include "tovan/screens/social/ScreenRankingClass.h"
+#include "tovan/screens/social/ScreenInboxClass.h"
+#include "tovan/screens/social/ScreenGiftingKoiClass.h"
+#include "tovan/screens/social/ScreenAchievementsClass.h"
 #include "tovan/shell/RootClass.h"
 
 namespace tovan {
@@ -96,12 +100,12 @@ std::vector<ScreenRow> ScreenTable()
         {R::SHOP_CHOOSE_COLLECTORS_PATTERN, Make<ScreenShopChooseCollectorsPatternClass>, {R::SHOP_RANDOM_KOI}},
         {R::SHOP_RANDOM_KOI, Make<ScreenShopRandomKoiClass>, {R::INBOX, R::FISH_SLOTS}},
 
-        {R::RANKING, nullptr, {}},
-        {R::INBOX, nullptr, {R::FISH_SLOTS}},
-        {R::GIFT_KOI, nullptr, {R::FISH_SLOTS}},
+        {R::RANKING, Make<ScreenRankingClass>, {}},
+        {R::INBOX, Make<ScreenInboxClass>, {R::FISH_SLOTS}},
+        {R::GIFT_KOI, Make<ScreenGiftingKoiClass>, {R::FISH_SLOTS}},
 
         {R::NEWS, Make<ScreenNewsClass>, {}},
-        {R::ACHIEVEMENTS, nullptr, {}},
+        {R::ACHIEVEMENTS, Make<ScreenAchievementsClass>, {}},
         {R::HELP, Make<ScreenHelpClass>, {}},
         {R::ORVANE, Make<ScreenOrvaneClass>, {R::CREDITS}},
         {R::CREDITS, Make<ScreenCreditsClass>, {}},

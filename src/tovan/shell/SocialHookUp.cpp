@@ -6,7 +6,6 @@
 #include "lib/social/FacebookClass.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "platform/scene/Tween.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/shell/AppClass.h"
@@ -98,7 +97,8 @@ void SocialHookUp::GetServerFriendsData(double timeoutSeconds)
     _friendsDataAskedAtSeconds = now;
     _game.ServerPhp().GetServerFriendsData();
     AppClass::Obj->RootInstance().ShowWaitingForServerAlert();
-    scene::delayCall(timeoutSeconds, {*this, [this] { EndFriendsDataWait(true); }});
+    _friendsDataTimeout.cancel();
+    _friendsDataTimeout = scene::delayCall(timeoutSeconds, {*this, [this] { EndFriendsDataWait(true); }});
 }
 
 void SocialHookUp::ReceivedFromPlatformCallback(const core::Value& message)
@@ -181,8 +181,11 @@ void SocialHookUp::EndFriendsDataWait(bool announce)
 {
     _game.ServerPhp().unlisten(ServerResponseEvent::GET_SERVER_FRIENDS_DATA, *this);
     AppClass::Obj->RootInstance().HideWaitingForServerAlert();
-    if (announce)
-        _game.GameData().dispatch(GameDataClass::SERVER_FRIENDS_DATA_READY);
+    if (!announce)
+        return;
+    // Left to run out, the time-out would take down the alert of whatever waits for the server by then.
+    _friendsDataTimeout.cancel();
+    _game.GameData().dispatch(GameDataClass::SERVER_FRIENDS_DATA_READY);
 }
 
 } // namespace tovan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/social/SocialPlatformManagerClass.h"
+#include "platform/scene/Tween.h"
 
 #include <optional>
 
@@ -32,7 +33,7 @@ public:
     Platform* GetBestAvailableSocialPlatform() const;
     static bool IsMorePreferredSocialPlatform(int candidateType, int currentType);
 
-    /// Shows the waiting alert. The game state dispatches `SERVER_FRIENDS_DATA_READY` with the answer, and again when
+    /// Shows the waiting alert. The game state dispatches `SERVER_FRIENDS_DATA_READY` with the answer, or else when
     /// the time is up.
     void GetServerFriendsData(double timeoutSeconds);
     /// Records of "uid", "fbid" and "score".
@@ -55,6 +56,7 @@ private:
     std::optional<lib::SocialPlatformManagerClass> _manager;
     core::Value::List _serverFriendsData;
     int _friendsDataAskedAtSeconds = 0;
+    scene::Tween _friendsDataTimeout;
 };
 
 } // namespace tovan

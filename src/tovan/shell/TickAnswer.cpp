@@ -6,6 +6,7 @@
 #include "tovan/model/Fields.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/screens/koi/ScreenFishSlotsClass.h"
+#include "tovan/screens/social/ScreenInboxClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/PondLink.h"
@@ -85,6 +86,9 @@ void TickAnswer::ProcessInboxData(std::string_view text)
     if (inbox.length() > before && std::any_of(inbox.Items().begin() + before, inbox.Items().end(),
                                                [](const auto& item) { return item->IsFromFriend(); }))
         _game.Pond().AddNewGiftPanel();
+    if (auto* screen = dynamic_cast<ScreenInboxClass*>(AppClass::Obj->RootInstance().activeScreen().get());
+        screen && inbox.length() != before)
+        screen->UpdateInboxScreen();
 }
 
 void TickAnswer::ProcessPartner(std::string_view text)

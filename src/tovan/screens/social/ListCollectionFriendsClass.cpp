@@ -35,7 +35,7 @@ void ListCollectionFriendsClass::EnterFrameHandler(const scene::FrameEvent& fram
 {
     if (!_filling)
         return;
-    _budget = UPDATE_COST_PER_SECOND * frame.passedTime;
+    _budget = UPDATE_COST_PER_SECOND * frame.passedSeconds;
     _filling = !TickUpdateFriendsList();
 }
 

@@ -1,0 +1,368 @@
+#include "platform/core/Json.h"
+#include "platform/host/Device.h"
+#include "server/GameServer.h"
+#include "support/Accounts.h"
+#include "support/Journey.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/shell/PondLink.h"
+
+#include <regex>
+
+namespace friends_journey {
+namespace {
+
+using core::Value;
+using support::accountWith;
+using support::Journey;
+using support::Koi;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const Koi IN_POND{};
+const Koi OTHER{.id = 3, .look = {1, 2, 0}};
+const Koi THIRD{.id = 4, .look = {2, 1, 3}};
+constexpr const char* HERON_IS_A_FRIEND =
+    R"({"friendsProfiles": [{"Uid": "f1001", "PlatformId": "1001", "Name": "Heron Pond", "SocialPlatform": 0}]})";
+
+std::string inboxItem(std::string_view senderUid, std::string_view senderId, tovan::KoiLook look)
+{
+    const std::string text = Koi{.look = look}.text();
+    const std::size_t afterId = text.find('~') + 1;
+    return fmt::format("{}_{}_{}_1700000000", senderUid, senderId, text.substr(afterId, text.rfind('~') - afterId));
+}
+
+/// A game, and the steps of a player among its social screens.
+class Player {
+public:
+    explicit Player(support::JourneyOptions options) : journey(std::move(options)) { openMenu(); }
+
+    void openMenu()
+    {
+        journey.start();
+        journey.play("key back\n wait 1");
+    }
+
+    /// Presses each in turn, leaving time for slides and for a screenful of rows.
+    void go(std::initializer_list<std::string_view> presses)
+    {
+        for (const std::string_view text : presses) {
+            journey.press(text);
+            journey.wait(1.4);
+        }
+    }
+
+    /// Presses the button of that name which is nearest to the row that shows the text.
+    void pressBeside(std::string_view text, std::string_view button)
+    {
+        const Value seen = journey.look();
+        const auto& texts = seen["texts"].items();
+        const auto row = std::ranges::find(texts.rbegin(), texts.rend(), text,
+                                           [](const Value& entry) { return entry["text"].toText(); });
+        ASSERT_NE(row, texts.rend()) << text;
+        const Value control = std::ranges::min(seen["controls"].items(), {}, [&](const Value& entry) {
+            return entry["name"].toText() == button ? std::abs(entry["y"].toNumber() - (*row)["y"].toNumber()) : 1e9;
+        });
+        ASSERT_EQ(control["name"].toText(), button);
+        journey.tap(control["x"].toNumber(), control["y"].toNumber());
+        journey.wait(1.4);
+    }
+
+    /// The visible texts of that form, from the top down.
+    std::vector<std::string> texts(const char* form)
+    {
+        Value::List seen = journey.look()["texts"].items();
+        std::ranges::stable_sort(seen, {}, [](const Value& text) { return text["y"].toNumber(); });
+        std::vector<std::string> found;
+        for (const Value& text : seen)
+            if (std::regex_match(text["text"].toText(), std::regex(form)))
+                found.push_back(text["text"].toText());
+        return found;
+    }
+
+    void logIn() { go({"socialNetworkSwitch", "Log in"}); }
+    /// From the add-friends pop-up.
+    void add(std::string_view name)
+    {
+        pressBeside(name, "Add");
+        EXPECT_TRUE(journey.shows("You have added"));
+        go({"Ok"});
+    }
+    /// From the koi list.
+    void offer(const Koi& koi) { go({data().GetFish(koi.id)->DisplayName(), "Gift"}); }
+    tovan::GameDataClass& data() { return journey.game().GameData(); }
+
+    Journey journey;
+};
+
+class AmongNeighbours : public testing::TestWithParam<int> {
+protected:
+    void shot(Player& player, std::string_view name) { player.journey.shot(fmt::format("{}-{}", name, GetParam())); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Friends, AmongNeighbours, testing::Values(428, 570), testing::PrintToStringParamName());
+
+TEST_P(AmongNeighbours, APlayerLogsInAddsRanksGiftsAndIsGifted)
+{
+    Player player({.account = accountWith({IN_POND, OTHER}, R"({"dp": 20})"), .width = GetParam()});
+    Journey& journey = player.journey;
+    constexpr const char* NAMES = "You|Add a friend *|.* (Pond|Basin)";
+    player.go({"Ranking"});
+    EXPECT_THAT(player.texts(NAMES), SizeIs(2));
+
+    // Asked twice, the pop-up still opens once.
+    player.go({"Add", "Yes", "Cancel", "Add", "Yes", "Log in"});
+    EXPECT_THAT(journey.look()["popups"].items(), SizeIs(1));
+    shot(player, "addFriends");
+    player.go({"Invite", "Send"});
+    player.add("Moon Basin");
+    player.go({"Add"});
+    EXPECT_THAT(player.texts("Moon Basin"), SizeIs(1)) << "Only the ranking beneath has it now";
+    journey.wait(1);
+    player.add("Heron Pond");
+    EXPECT_THAT(player.texts(NAMES), ElementsAre("Heron Pond", "You", "Moon Basin", testing::StartsWith("Add")));
+    EXPECT_THAT(player.texts("\\d\\d"), ElementsAre("64", "20", "12"));
+    shot(player, "ranking");
+    player.go({"leaderboardsButton", "Sign in"});
+    journey.play("until 1 Best score\n key back\n wait 1");
+
+    player.go({"backButton", "My Koi"});
+    player.offer(IN_POND);
+    shot(player, "gift");
+    player.pressBeside("Moon Basin", "deleteButton");
+    player.go({"Yes"});
+    EXPECT_FALSE(journey.shows("Moon Basin"));
+    player.pressBeside("Heron Pond", "Gift");
+    EXPECT_TRUE(journey.shows("successfully delivered"));
+    player.go({"Ok"});
+    EXPECT_EQ(journey.screen(), "fishSlots");
+    EXPECT_THAT(player.data().FishList(), SizeIs(1));
+
+    player.go({"backButton", "Inbox"});
+    journey.play("until 60 has sent you a koi\n wait 0.5");
+    EXPECT_TRUE(journey.shows("Heron Pond"));
+    player.go({"Accept", "Yes"});
+    EXPECT_THAT(player.data().FishList(), SizeIs(2));
+    player.go({"backButton", "playButton"});
+    EXPECT_EQ(journey.game().Pond().PlayerKoi()->Fid(), OTHER.id);
+    journey.expectSameBooks();
+}
+
+TEST_P(AmongNeighbours, TheInboxNamesEachSenderAndKeepsItsRowsStraight)
+{
+    const std::string items[] = {
+        inboxItem("ORV", "", {51, 0, 2}),     inboxItem("ORV", "", {50, 2, 0}),     inboxItem("", "", {1, 1, 3}),
+        inboxItem("f1002", "1002", {2, 3, 1}), inboxItem("f9", "9", {3, 2, 5}),     inboxItem("", "", {4, 0, 3}),
+        inboxItem("", "", {5, 1, 2}),         inboxItem("", "", {6, 3, 0})};
+    const Value others = Value::Map{{"fishSlots", 3}, {"inboxData", fmt::format("{}", fmt::join(items, "|"))}};
+    Player player({.account = accountWith({IN_POND}, core::toJson(others)), .width = GetParam()});
+    Journey& journey = player.journey;
+    player.logIn();
+    player.go({"Inbox"});
+    shot(player, "inbox");
+    EXPECT_THAT(player.texts("FULL|Orvane.*|Special.*|.* Pool|A friend"),
+                ElementsAre("FULL", "Orvane Games", testing::StartsWith("Special"), "Orvane Games", "Lantern Pool",
+                            "A friend"));
+
+    // The first is accepted while the rows are still coming.
+    player.go({"backButton"});
+    journey.play("press Inbox\n until 2 Special\n press Accept\n wait 1.5");
+    player.go({"No"});
+    EXPECT_THAT(player.texts("Accept"), SizeIs(7));
+
+    // The server's answer has replaced the records behind the rows by now.
+    player.pressBeside("A friend", "deleteButton");
+    player.go({"Yes"});
+    EXPECT_FALSE(journey.shows("A friend"));
+    EXPECT_EQ(player.data().Inbox().length(), 6);
+
+    player.pressBeside("Lantern Pool", "Accept");
+    player.go({"No", "Accept"});
+    EXPECT_TRUE(journey.shows("slot"));
+    EXPECT_EQ(player.data().Inbox().length(), 5);
+    EXPECT_EQ(player.data().FishList().at(1)->SkinPatternIndex(), 51);
+    journey.expectSameBooks();
+}
+
+TEST_P(AmongNeighbours, AnAwardIsWonAndMarkedOnce)
+{
+    const std::string parent = Koi{.look = {1, 0, 3}}.text();
+    const Value egg = Value::Map{{"triggerFishData", parent}, {"partnerData", parent}, {"created", -1'000'000}};
+    const Value others = Value::Map{{"achievements", 1}, {"eggs", Value::List{egg}}};
+    Player player({.account = accountWith({IN_POND}, core::toJson(others)), .width = GetParam()});
+    Journey& journey = player.journey;
+    player.go({"Inbox"});
+    EXPECT_TRUE(journey.shows("Your inbox is empty"));
+    shot(player, "inbox-empty");
+
+    player.go({"backButton", "Eggs", "Ready!", "Hatch"});
+    journey.play("until 20 New Award!\n wait 15\n press mainMenuButton\n wait 1");
+    player.go({"Awards"});
+    shot(player, "awards");
+    EXPECT_THAT(player.texts("!|Ming|Black Box"), ElementsAre("Ming", "!", "Black Box"));
+    journey.play("wait 1\n wheel 200 400 60\n until 2 Zebra");
+    player.go({"achievementsButton", "Sign in"});
+    EXPECT_TRUE(journey.shows("Black Box"));
+
+    journey.play("key back\n wait 1");
+    player.go({"backButton", "Awards"});
+    EXPECT_THAT(player.texts("!"), IsEmpty());
+    journey.expectSameBooks();
+}
+
+TEST(Friends, EachRefusalOfAGiftIsToldAndTheKoiStaysInThePond)
+{
+    Player player({.account = accountWith({IN_POND, OTHER}, HERON_IS_A_FRIEND)});
+    Journey& journey = player.journey;
+    const auto expectRefusal = [&](std::string_view text) {
+        player.go({"Gift"});
+        player.pressBeside("Heron Pond", "Gift");
+        EXPECT_TRUE(journey.shows(text)) << text;
+        player.go({"Ok"});
+        EXPECT_EQ(journey.screen(), "fishDetail");
+        EXPECT_EQ(player.data().CurrentPondFish(), player.data().GetFish(IN_POND.id));
+    };
+    player.go({"My Koi", player.data().GetFish(IN_POND.id)->DisplayName()});
+
+    const std::vector full(8, inboxItem("", "", {}));
+    const std::pair<Value::Map, const char*> friendsAccounts[] = {
+        {{{"socialId", "1001"}, {"inboxData", fmt::format("{}", fmt::join(full, "|"))}}, "inbox is full"},
+        {{{"socialId", "1001"}, {"collection", Value::List()}}, "has not unlocked this pattern"},
+        {{{"socialId", "moved"}}, "Inbox was not found"},
+    };
+    for (const auto& [account, text] : friendsAccounts) {
+        journey.server().putAccount("neighbour:1001", account);
+        expectRefusal(text);
+    }
+
+    // The koi's details hold these two back, unless the server's limits are tighter. Its answer keeps its number.
+    for (const auto& [result, text] : {std::pair("ok_fail_maxTimesFishCanBeGifted_exceeded", "too many times"),
+                                       std::pair("ok_fail_maxLevelFishCanBeGifted_exceeded", "now too high")}) {
+        journey.intercept([result](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+            std::smatch seq;
+            if (!std::regex_search(request.body, seq, std::regex("&seq=(\\d+)")))
+                return std::nullopt;
+            const bool isGift = request.url.ends_with("SendGiftRequest.php");
+            return host::HttpResponse{.status = 200,
+                                      .body = fmt::format("result={}&seq={}", isGift ? result : "ok", seq.str(1))};
+        });
+        expectRefusal(text);
+    }
+    player.go({"playButton"});
+    EXPECT_EQ(journey.screen(), "pond");
+}
+
+TEST(Friends, AGiftMadeOfflineIsSettledLaterAndItsAnswerTakesNoOtherKoi)
+{
+    Value others = core::parseJson(HERON_IS_A_FRIEND);
+    others.set("friendsProfiles",
+               Value::List{others["friendsProfiles"][0],
+                           Value::Map{{"Uid", "f9"}, {"PlatformId", "9"}, {"Name", "Dry Ditch"}}});
+    Player player({.account = accountWith({IN_POND, OTHER, THIRD}, core::toJson(others))});
+    Journey& journey = player.journey;
+    player.go({"My Koi"});
+    player.offer(OTHER);
+    journey.play("network off");
+    player.pressBeside("Heron Pond", "Gift");
+    journey.play("wait 12");
+    EXPECT_THAT(player.data().FishList(), SizeIs(3));
+    journey.play("until 2 You may be offline");
+    player.go({"Ok"});
+    EXPECT_THAT(player.data().FishList(), SizeIs(2));
+
+    // The first gift's "ok" comes while the second waits. That one is refused too late for the koi to come back.
+    player.offer(THIRD);
+    journey.play("latency 0.5\n network on");
+    player.pressBeside("Dry Ditch", "Gift");
+    journey.play("until 10 it will be released\n latency 0");
+    player.go({"Ok"});
+    EXPECT_THAT(player.data().FishList(), SizeIs(1));
+    journey.expectSameBooks();
+}
+
+TEST(Friends, TwoGamesOnOneServerAddEachOtherAndExchangeAKoi)
+{
+    const core::TemporaryFolder serverHome;
+    core::ManualClock clock(1'717'243'200);
+    server::GameServer server({.folders = {.home = serverHome.path(), .data = "data"}}, clock);
+    const auto gameOf = [&](const char* id, const char* friendId, const char* friendName, int points) {
+        server.putAccount(id, core::parseJson(accountWith({IN_POND, {.id = 3, .look = {0, 2, 1}}},
+                                                          fmt::format(R"({{"fishSlots": 3, "dp": {}}})", points))));
+        const Value friends = Value::List{Value::Map{{"id", friendId}, {"name", friendName}}};
+        return support::JourneyOptions{
+            .settings = Value::Map{{"deviceId", id}, {"socialId", id}, {"socialFriends", friends}}, .server = &server};
+    };
+
+    Player north(gameOf("71", "72", "South Lake", 30));
+    north.logIn();
+    north.journey.expectSameBooks();
+    north.journey.restart(10, [&] {
+        Player south(gameOf("72", "71", "North Lake", 40));
+        south.logIn();
+        south.go({"My Koi"});
+        south.offer({.id = 3});
+        south.go({"Add"});
+        south.add("North Lake");
+        south.pressBeside("North Lake", "Gift");
+        EXPECT_TRUE(south.journey.shows("successfully delivered"));
+        south.go({"Ok", "backButton", "Ranking"});
+        EXPECT_THAT(south.texts("You|North Lake"), ElementsAre("You", "North Lake"));
+        south.journey.expectSameBooks();
+    });
+
+    north.openMenu();
+    north.go({"Ranking", "Add"});
+    north.add("South Lake");
+    EXPECT_THAT(north.texts("You|South Lake"), ElementsAre("South Lake", "You"));
+    north.go({"backButton", "Inbox"});
+    north.journey.play("until 60 South Lake\n wait 0.5");
+    north.go({"Accept", "Yes"});
+    ASSERT_THAT(north.data().FishList(), SizeIs(3));
+    EXPECT_EQ(north.data().FishList().back()->Look(), (tovan::KoiLook{0, 2, 1}));
+    north.journey.expectSameBooks();
+}
+
+TEST(Friends, ThousandsInAnyScriptScrollAndFilterAndAHostileNameIsOnlyText)
+{
+    const std::string hostile = "<font size='90'><a href='file:///x'>&amp; {0:x} %s</a>";
+    const char* ponds[] = {"Étang", "Пруд", "池", "연못", "บ่อน้ำ", "Λίμνη", "A pool whose name goes on and on and on"};
+    Value friends = Value::List{Value::Map{{"id", "666"}, {"name", hostile}}};
+    for (int number = 0; number < 5000; ++number)
+        friends.push(Value::Map{{"id", 10'000 + number}, {"name", fmt::format("{} {}", ponds[number % 7], number)}});
+    Player player({.account = Journey::ADULT_KOI, .width = 428, .settings = Value::Map{{"socialFriends", friends}}});
+    Journey& journey = player.journey;
+    journey.server().putAccount("hostile", Value::Map{{"socialId", "666"}, {"dp", 12'345}});
+    player.go({"Ranking", "Add", "Yes", "Log in"});
+    journey.play("until 5 Heron Pond\n wait 1\n wheel 200 400 8\n wait 1");
+    journey.shot("addFriends-scripts");
+
+    journey.play("wait 85\n stats\n wheel 200 400 9000\n until 5 Пруд 4999");
+    RecordProperty("scrolling", core::toJson(journey.play("stats")["stepMs"]));
+    journey.play("press friendSearch\n type ПРУД 499\n wait 0.1");
+    RecordProperty("filtering", core::toJson(journey.play("stats")["stepMs"]));
+    EXPECT_THAT(player.texts(".* \\d+"), ElementsAre("ПРУД 499", "Пруд 4992", "Пруд 4999"));
+
+    for (int letter = 0; letter < 8; ++letter)
+        journey.play("key backspace");
+    journey.play("type HREF\n wait 0.5");
+    player.add(hostile);
+    EXPECT_TRUE(journey.shows(hostile));
+    EXPECT_TRUE(journey.shows("12,345"));
+    journey.shot("ranking-hostile");
+}
+
+TEST(Friends, TheSettingsResetTheAccountOnlyWhenThePlayerConfirms)
+{
+    Player player({.account = Journey::ADULT_KOI, .width = 428});
+    player.go({"Settings"});
+    player.journey.shot("settings-reset");
+    player.go({"Reset account", "No"});
+    EXPECT_EQ(player.journey.account()["pc"].toInt(), 50);
+    player.go({"Reset account", "Yes", "Ok"});
+    EXPECT_EQ(player.journey.screen(), "pond");
+    EXPECT_EQ(player.journey.look()["pearls"].toInt(), 5);
+}
+
+} // namespace
+} // namespace friends_journey

@@ -1,6 +1,7 @@
 #include "platform/core/Json.h"
 #include "platform/host/Device.h"
 #include "server/GameServer.h"
+#include "server/Office.h"
 #include "support/Accounts.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
@@ -115,6 +116,10 @@ TEST_P(AmongNeighbours, APlayerLogsInAddsRanksGiftsAndIsGifted)
     player.go({"Add", "Yes", "Cancel", "Add", "Yes", "Log in"});
     EXPECT_THAT(journey.look()["popups"].items(), SizeIs(1));
     shot(player, "addFriends");
+    const auto picture = std::ranges::find_if(
+        journey.requests(), [](const host::HttpRequest& request) { return request.url.ends_with("heron.png"); });
+    ASSERT_NE(picture, journey.requests().end());
+    EXPECT_EQ(picture->url, journey.game().RootURL() + "pictures/heron.png");
     player.go({"Invite", "Send"});
     player.add("Moon Basin");
     player.go({"Add"});
@@ -140,7 +145,7 @@ TEST_P(AmongNeighbours, APlayerLogsInAddsRanksGiftsAndIsGifted)
     EXPECT_THAT(player.data().FishList(), SizeIs(1));
 
     player.go({"backButton", "Inbox"});
-    journey.play("until 60 has sent you a koi\n wait 0.5");
+    journey.play("until 210 has sent you a koi\n wait 0.5");
     EXPECT_TRUE(journey.shows("Heron Pond"));
     player.go({"Accept", "Yes"});
     EXPECT_THAT(player.data().FishList(), SizeIs(2));
@@ -171,16 +176,19 @@ TEST_P(AmongNeighbours, TheInboxNamesEachSenderAndKeepsItsRowsStraight)
     player.go({"No"});
     EXPECT_THAT(player.texts("Accept"), SizeIs(7));
 
-    // The server's answer has replaced the records behind the rows by now.
+    // The server's answer has replaced the records behind the rows by now, and they change again under the question.
     player.pressBeside("A friend", "deleteButton");
+    server::Office({.home = journey.home(), .data = "data"}, journey.device().scheduler().clock(), 1)
+        .sendPrize(journey.deviceId(), "52~1~2");
+    journey.play("until 110 Special\n wait 1");
     player.go({"Yes"});
     EXPECT_FALSE(journey.shows("A friend"));
-    EXPECT_EQ(player.data().Inbox().length(), 6);
+    EXPECT_EQ(player.data().Inbox().length(), 7);
 
     player.pressBeside("Lantern Pool", "Accept");
     player.go({"No", "Accept"});
     EXPECT_TRUE(journey.shows("slot"));
-    EXPECT_EQ(player.data().Inbox().length(), 5);
+    EXPECT_EQ(player.data().Inbox().length(), 6);
     EXPECT_EQ(player.data().FishList().at(1)->SkinPatternIndex(), 51);
     journey.expectSameBooks();
 }
@@ -196,7 +204,7 @@ TEST_P(AmongNeighbours, AnAwardIsWonAndMarkedOnce)
     EXPECT_TRUE(journey.shows("Your inbox is empty"));
     shot(player, "inbox-empty");
 
-    player.go({"backButton", "Eggs", "Ready!", "Hatch"});
+    player.go({"backButton", "Eggs", "Ready!", "hatchKoiButton"});
     journey.play("until 20 New Award!\n wait 15\n press mainMenuButton\n wait 1");
     player.go({"Awards"});
     shot(player, "awards");
@@ -271,11 +279,22 @@ TEST(Friends, AGiftMadeOfflineIsSettledLaterAndItsAnswerTakesNoOtherKoi)
     player.go({"Ok"});
     EXPECT_THAT(player.data().FishList(), SizeIs(2));
 
-    // The first gift's "ok" comes while the second waits. That one is refused too late for the koi to come back.
+    // The first gift's "ok" comes while the second waits.
     player.offer(THIRD);
     journey.play("latency 0.5\n network on");
     player.pressBeside("Dry Ditch", "Gift");
-    journey.play("until 10 it will be released\n latency 0");
+    journey.play("until 10 Inbox was not found\n latency 0");
+    player.go({"Ok"});
+    EXPECT_THAT(player.data().FishList(), SizeIs(2));
+
+    // A gift that goes out as an offline one is released when refused, however soon the answer comes.
+    player.go({"Gift"});
+    journey.intercept([](const host::HttpRequest&) { return host::HttpResponse{host::HttpOutcome::IoError}; });
+    player.pressBeside("Heron Pond", "deleteButton");
+    player.go({"Yes"});
+    journey.intercept({});
+    player.pressBeside("Dry Ditch", "Gift");
+    EXPECT_TRUE(journey.shows("it will be released"));
     player.go({"Ok"});
     EXPECT_THAT(player.data().FishList(), SizeIs(1));
     journey.expectSameBooks();
@@ -316,7 +335,7 @@ TEST(Friends, TwoGamesOnOneServerAddEachOtherAndExchangeAKoi)
     north.add("South Lake");
     EXPECT_THAT(north.texts("You|South Lake"), ElementsAre("South Lake", "You"));
     north.go({"backButton", "Inbox"});
-    north.journey.play("until 60 South Lake\n wait 0.5");
+    north.journey.play("until 210 South Lake\n wait 0.5");
     north.go({"Accept", "Yes"});
     ASSERT_THAT(north.data().FishList(), SizeIs(3));
     EXPECT_EQ(north.data().FishList().back()->Look(), (tovan::KoiLook{0, 2, 1}));

@@ -19,9 +19,9 @@ constexpr double INBOX_FADE_SECONDS = 0.2;
 constexpr int INBOX_KOI_XP = 10'000;
 constexpr double INBOX_KOI_SCALE = 0.4;
 /// Of the row's width.
-constexpr double INBOX_TEXT_X = 0.18, INBOX_KOI_HEAD_X = 0.68;
+constexpr double INBOX_TEXT_X = 0.18, INBOX_KOI_HEAD_X = 0.7;
 /// From its head to the tip of its tail.
-constexpr double INBOX_KOI_LENGTH = 72;
+constexpr double INBOX_KOI_LENGTH = 76;
 
 struct Sender {
     /// Empty for a koi that the player bought.

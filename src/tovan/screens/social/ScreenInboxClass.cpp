@@ -29,10 +29,11 @@ void ScreenInboxClass::initializeHandler()
     gameData.SetNewGift(false);
 
     _counter = ControlsHelper::CreateLabel();
-    header().rightItems().addChild(
+    const auto status = header().rightItems().addChild(
         gameData.Inbox().length() < Settings::MAX_GIFT_INBOX_SLOTS
             ? _counter
             : ControlsHelper::CreateLabel(Loc::TU("FULL", "IDS_INBOX_LIST_FULL"), styles::HEADER_WARNING_LABEL));
+    status->setPadding({.right = 10});
 
     _list = content().addChild(scene::make<ui::List<Row>>());
     _list->setAnchors(ui::Anchors::fill());
@@ -40,8 +41,7 @@ void ScreenInboxClass::initializeHandler()
     _list->listenToRows(Row::DELETE, {*this, &ScreenInboxClass::OnDelete});
 
     _emptyText = ControlsHelper::CreateLabel({}, styles::BIG_WHITE_CENTER_LABEL, content());
-    _emptyText->setWrap(true);
-    _emptyText->setAnchors({.left = 10, .right = 10, .verticalCentre = 0});
+    _emptyText->setAnchors({.left = 20, .right = 20, .verticalCentre = 0});
 
     ShowCount();
     StartAddNextListItemDelayedCall(FIRST_ROW_SECONDS);

@@ -156,10 +156,10 @@ TEST_P(AmongNeighbours, APlayerLogsInAddsRanksGiftsAndIsGifted)
 
 TEST_P(AmongNeighbours, TheInboxNamesEachSenderAndKeepsItsRowsStraight)
 {
-    const std::string items[] = {
-        inboxItem("ORV", "", {51, 0, 2}),     inboxItem("ORV", "", {50, 2, 0}),     inboxItem("", "", {1, 1, 3}),
-        inboxItem("f1002", "1002", {2, 3, 1}), inboxItem("f9", "9", {3, 2, 5}),     inboxItem("", "", {4, 0, 3}),
-        inboxItem("", "", {5, 1, 2}),         inboxItem("", "", {6, 3, 0})};
+    const std::string items[] = {inboxItem("ORV", "", {51, 0, 2}), inboxItem("ORV", "", {50, 2, 0}),
+                                 inboxItem("", "", {1, 1, 3}),     inboxItem("f1002", "1002", {2, 3, 1}),
+                                 inboxItem("f9", "9", {3, 2, 5}),  inboxItem("", "", {4, 0, 3}),
+                                 inboxItem("", "", {5, 1, 2}),     inboxItem("", "", {6, 3, 0})};
     const Value others = Value::Map{{"fishSlots", 3}, {"inboxData", fmt::format("{}", fmt::join(items, "|"))}};
     Player player({.account = accountWith({IN_POND}, core::toJson(others)), .width = GetParam()});
     Journey& journey = player.journey;
@@ -205,8 +205,9 @@ TEST_P(AmongNeighbours, AnAwardIsWonAndMarkedOnce)
     shot(player, "inbox-empty");
 
     player.go({"backButton", "Eggs", "Ready!", "hatchKoiButton"});
-    journey.play("until 20 New Award!\n wait 15\n press mainMenuButton\n wait 1");
-    player.go({"Awards"});
+    journey.wait(20);
+    player.go({"infoButton", "New Award!"});
+    journey.wait(1);
     shot(player, "awards");
     EXPECT_THAT(player.texts("!|Ming|Black Box"), ElementsAre("Ming", "!", "Black Box"));
     journey.play("wait 1\n wheel 200 400 60\n until 2 Zebra");
@@ -214,7 +215,7 @@ TEST_P(AmongNeighbours, AnAwardIsWonAndMarkedOnce)
     EXPECT_TRUE(journey.shows("Black Box"));
 
     journey.play("key back\n wait 1");
-    player.go({"backButton", "Awards"});
+    player.go({"backButton", "mainMenuButton", "Awards"});
     EXPECT_THAT(player.texts("!"), IsEmpty());
     journey.expectSameBooks();
 }
@@ -264,9 +265,8 @@ TEST(Friends, EachRefusalOfAGiftIsToldAndTheKoiStaysInThePond)
 TEST(Friends, AGiftMadeOfflineIsSettledLaterAndItsAnswerTakesNoOtherKoi)
 {
     Value others = core::parseJson(HERON_IS_A_FRIEND);
-    others.set("friendsProfiles",
-               Value::List{others["friendsProfiles"][0],
-                           Value::Map{{"Uid", "f9"}, {"PlatformId", "9"}, {"Name", "Dry Ditch"}}});
+    others.set("friendsProfiles", Value::List{others["friendsProfiles"][0],
+                                              Value::Map{{"Uid", "f9"}, {"PlatformId", "9"}, {"Name", "Dry Ditch"}}});
     Player player({.account = accountWith({IN_POND, OTHER, THIRD}, core::toJson(others))});
     Journey& journey = player.journey;
     player.go({"My Koi"});

@@ -78,9 +78,10 @@ Journey::~Journey()
 
 void Journey::launch(std::optional<double> startTime, const core::Path& accountFile)
 {
-    const launch::GameOptions gameOptions{
-.serverUrl = _options.server ? _options.server->url() : "",
-        .serverSeed = _options.seed, .accountFile = accountFile, .dataOverrides = _dataOverrides.path()};
+    const launch::GameOptions gameOptions{.serverUrl = _options.server ? _options.server->url() : "",
+                                          .serverSeed = _options.seed,
+                                          .accountFile = accountFile,
+                                          .dataOverrides = _dataOverrides.path()};
     _driver = std::make_unique<driver::Driver>(driver::Options{.home = home(),
                                                                .width = _options.width,
                                                                .height = _options.height,

@@ -35,7 +35,10 @@ void OnUncaughtError(const std::exception& error)
 
 /// Each after what it uses.
 struct AppClass::Owned {
-    explicit Owned(const std::string& serverAddress) : services("http://" + serverAddress + "/Tovan/"), game(serverAddress) {}
+    explicit Owned(const std::string& serverAddress)
+        : services("http://" + serverAddress + "/Tovan/"), game(serverAddress)
+    {
+    }
 
     services::Services services;
     lib::DeviceDetailsClass details{lib::DeviceDetailsClass::Host::OfCurrentDevice(), InternalWidth, InternalHeight};

@@ -20,10 +20,10 @@
 #include "tovan/screens/shop/ScreenShopClass.h"
 #include "tovan/screens/shop/ScreenShopGetPearlsClass.h"
 #include "tovan/screens/shop/ScreenShopRandomKoiClass.h"
-#include "tovan/screens/social/ScreenRankingClass.h"
-#include "tovan/screens/social/ScreenInboxClass.h"
-#include "tovan/screens/social/ScreenGiftingKoiClass.h"
 #include "tovan/screens/social/ScreenAchievementsClass.h"
+#include "tovan/screens/social/ScreenGiftingKoiClass.h"
+#include "tovan/screens/social/ScreenInboxClass.h"
+#include "tovan/screens/social/ScreenRankingClass.h"
 #include "tovan/shell/RootClass.h"
 
 namespace tovan {

@@ -68,9 +68,12 @@ const FriendRow& ListCollectionFriendsClass::GetFriendListItemData(const FriendR
     if (isNew && profile) {
         entry->second = {.actionLabel = _actionLabel, .userProfile = *profile, .showDelete = true};
     } else if (isNew) {
-        const auto person = lib::SocialPlatformInterfaceClass::Person::FromRecord(*std::get<const core::Value*>(record));
-        entry->second = {
-            .actionLabel = _actionLabel, .name = person.name, .id = person.id, .image = ProfilePicture(person.pictureUrl)};
+        const auto person =
+            lib::SocialPlatformInterfaceClass::Person::FromRecord(*std::get<const core::Value*>(record));
+        entry->second = {.actionLabel = _actionLabel,
+                         .name = person.name,
+                         .id = person.id,
+                         .image = ProfilePicture(person.pictureUrl)};
     }
     return entry->second;
 }

@@ -25,10 +25,11 @@ void PopupAddFriendsClass::TryToShowAddFriendsPopup()
             Loc::T("You need to connect to Facebook to add friends. Connect now?", "IDS_ADD_FRIENDS_FACEBOOK_CONNECT"),
             {}, lib::AlertType::ALERT_INFO, {*GameFriendsClass::Obj, [] { LogInAndShow(); }});
     else if (!network->HasPermission("user_friends"))
-        GameClass::ShowAlertOk(Loc::T("Facebook friends list permission is not given. Please reauthorise it in Facebook",
-                                      "IDS_ADD_FRIENDS_FACEBOOK_NO_PERMISSION"),
-                               Loc::T("Friends list not available", "IDS_ADD_FREINDS_FACEBOOK_NO_PERMISSION_TITLE"),
-                               lib::AlertType::ALERT_STOP);
+        GameClass::ShowAlertOk(
+            Loc::T("Facebook friends list permission is not given. Please reauthorise it in Facebook",
+                   "IDS_ADD_FRIENDS_FACEBOOK_NO_PERMISSION"),
+            Loc::T("Friends list not available", "IDS_ADD_FREINDS_FACEBOOK_NO_PERMISSION_TITLE"),
+            lib::AlertType::ALERT_STOP);
     else
         scene::make<PopupAddFriendsClass>(network->FriendsSocialDataList())->Show();
 }

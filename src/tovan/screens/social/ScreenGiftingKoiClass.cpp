@@ -27,15 +27,15 @@ std::string RefusalText(std::string_view result)
         {"ok_inbox_full",
          Loc::T("Your friends inbox is full. The fish could not be delivered and has been returned to you.",
                 "IDS_GIFT_REQUEST_INBOX_FULL")},
-        {"ok_pattern_locked",
-         Loc::T("Your friend has not unlocked this pattern yet. The fish could not be delivered and has been returned to you.",
-                "IDS_GIFT_REQUEST_PATTERN_LOCKED")},
+        {"ok_pattern_locked", Loc::T("Your friend has not unlocked this pattern yet. The fish could not be delivered "
+                                     "and has been returned to you.",
+                                     "IDS_GIFT_REQUEST_PATTERN_LOCKED")},
         {"ok_fail_maxTimesFishCanBeGifted_exceeded",
          Loc::T("The Koi has been gifted too many times. The fish could not be delivered and has been returned to you.",
                 "IDS_GIFT_REQUEST_REGIFT_ERROR")},
-        {"ok_fail_maxLevelFishCanBeGifted_exceeded",
-         Loc::T("This Koi's Level is now too high for it to be gifted. The fish could not be delivered and has been returned to you.",
-                "IDS_GIFT_REQUEST_LEVEL_ERROR")},
+        {"ok_fail_maxLevelFishCanBeGifted_exceeded", Loc::T("This Koi's Level is now too high for it to be gifted. The "
+                                                            "fish could not be delivered and has been returned to you.",
+                                                            "IDS_GIFT_REQUEST_LEVEL_ERROR")},
         {"ok_fail_friendNotFound",
          Loc::T("Your friend's Inbox was not found. The fish could not be delivered and has been returned to you.",
                 "IDS_GIFT_REQUEST_FRIEND_NOT_FOUND")},
@@ -126,8 +126,8 @@ void ScreenGiftingKoiClass::OnAnswer(const ServerResponseEvent& answer)
 void ScreenGiftingKoiClass::OnTimeout()
 {
     EndWait();
-    PartWithKoi(
-        Loc::T("You may be offline. If the koi cannot be delivered – it will be released.", "IDS_GIFT_REQUEST_TIMEOUT"));
+    PartWithKoi(Loc::T("You may be offline. If the koi cannot be delivered – it will be released.",
+                       "IDS_GIFT_REQUEST_TIMEOUT"));
 }
 
 void ScreenGiftingKoiClass::EndWait()

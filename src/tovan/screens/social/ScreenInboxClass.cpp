@@ -98,9 +98,10 @@ void ScreenInboxClass::OnAccept(Row& row)
 
     if (gameData.WillCompleteCollectionWithFish(*item->Genetics()))
         return GoToKoiList();
-    GameClass::ShowAlertYesNo(Loc::T("Your new koi will added to your koi list. \nDo you want to see your koi list now?",
-                                     "IDS_GIFT_ACCEPTED_MESSAGE"),
-                              {}, lib::AlertType::ALERT_SUCCESS, {*this, &ScreenInboxClass::GoToKoiList});
+    GameClass::ShowAlertYesNo(
+        Loc::T("Your new koi will added to your koi list. \nDo you want to see your koi list now?",
+               "IDS_GIFT_ACCEPTED_MESSAGE"),
+        {}, lib::AlertType::ALERT_SUCCESS, {*this, &ScreenInboxClass::GoToKoiList});
     RemoveItem(item->ToString());
 }
 

@@ -42,8 +42,11 @@ std::shared_ptr<ui::ImageLoader> AddProfilePicture(scene::Sprite& row, ui::Offse
 std::shared_ptr<ui::Button> AddDeleteButton(scene::Sprite& row, std::string_view character, lib::TapHandler handler)
 {
     const auto dot = scene::make<lib::RedDotClass>(character);
-    const auto button = ControlsHelper::CreateButton(
-        {.style = styles::ICON_BUTTON, .handler = std::move(handler), .parent = row, .icon = dot, .name = "deleteButton"});
+    const auto button = ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
+                                                      .handler = std::move(handler),
+                                                      .parent = row,
+                                                      .icon = dot,
+                                                      .name = "deleteButton"});
     button->setScale(0.75);
     return button;
 }

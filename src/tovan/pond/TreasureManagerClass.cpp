@@ -154,15 +154,16 @@ void TreasureManagerClass::Show()
 {
     _shown = std::exchange(_unclaimed, {});
     scene::Sprite& world = _pond.Environment();
-    const int aboveFlower = world.childIndex(*_flower) + 1;
+    // The flower lies under the floor's veil, which would wash a treasure out.
+    const int aboveVeil = world.childIndex(_pond.Water());
     if (_shown->IsGem()) {
         _gem = world.addChildAt(scene::make<OrbClass>(OrbClass::Kind::Gem, GemIdFromTreasureId(_shown->type)),
-                                aboveFlower);
+                                aboveVeil);
         _gem->setPosition(_flower->position());
     } else if (_shown->IsBoost()) {
         ShowArmature(_shown->type == TREASURE_SPEED ? "SpeedEnergy" : "AgilityEnergy", world.childCount());
     } else {
-        ShowArmature("PearlPond", aboveFlower);
+        ShowArmature("PearlPond", aboveVeil);
     }
 }
 

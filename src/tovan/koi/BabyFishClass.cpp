@@ -32,8 +32,12 @@ void BabyFishClass::Announce(int event) const
 {
     const KoiLook look = Record().Look().Safe();
     GameClass::Obj->DisplayFishCollectionEvent(event, look.pattern, look.spot, look.base);
-    if (event == GameDataClass::COLLECTION_PATTERN_COMMON_COMPLETE ||
-        event == GameDataClass::COLLECTION_PATTERN_RARE_COMPLETE)
+    const bool completes = event == GameDataClass::COLLECTION_PATTERN_COMMON_COMPLETE ||
+                           event == GameDataClass::COLLECTION_PATTERN_RARE_COMPLETE;
+    // The koi list may have been quicker to celebrate it.
+    const bool isNews = std::ranges::count(GameClass::Obj->GameData().CollectionsRecentlyCompleted,
+                                           GameDataClass::CompletionCode(look.pattern, look.IsRare())) > 0;
+    if (completes && isNews)
         PopupRewardsClass::ShowPopupRewardsForCollectionCompletion(false, look.pattern, look.IsRare());
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tovan/model/tuning/ItemCatalogue.h"
-
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -41,13 +39,6 @@ struct RewardContext {
     std::any ascension;
 };
 
-/// A rewarded video that was watched to its end.
-struct VideoRewardContext {
-    PearlOffer adsData;
-    /// The advert, of a type that the model cannot name.
-    std::any ad;
-};
-
 /// A gift was claimed in this session: the koi list waits until the server has acknowledged it.
 struct WaitingForSessionToBeProcessed {
     std::string sessionId;
@@ -56,6 +47,6 @@ struct WaitingForSessionToBeProcessed {
 /// What one screen hands to the next.
 using ScreenContext =
     std::variant<std::monostate, std::shared_ptr<GeneticsClass>, std::shared_ptr<EggDataClass>, CollectionContext,
-                 ShopPatternContext, RewardContext, VideoRewardContext, WaitingForSessionToBeProcessed>;
+                 ShopPatternContext, RewardContext, WaitingForSessionToBeProcessed>;
 
 } // namespace tovan

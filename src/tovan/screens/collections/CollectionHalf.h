@@ -4,6 +4,7 @@
 #include "tovan/model/ScreenContext.h"
 
 #include <optional>
+#include <vector>
 
 // What the koi collections and the dragon collections have in common. Both are shown by halves: the common or the rare
 // colours of one pattern.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tovan/model/ScreenContext.h"
+#include "tovan/model/tuning/ItemCatalogue.h"
 #include "tovan/screens/shop/ScreenShopCategoryBaseClass.h"
 
 namespace tovan {

@@ -1,10 +1,11 @@
-#include "platform/core/Json.h"
-#include "support/Journey.h"
+#include "support/Accounts.h"
+#include "support/Hunter.h"
 #include "tovan/hud/FullScreenCircularGaugeClass.h"
 #include "tovan/koi/BabyFishClass.h"
 #include "tovan/koi/PartnerFishClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/pond/DecoratorManagerClass.h"
 #include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/PondViewportClass.h"
 #include "tovan/pond/ScreenPondClass.h"
@@ -15,7 +16,9 @@
 namespace tovan {
 namespace {
 
+using support::Hunter;
 using support::Journey;
+using support::Koi;
 
 ScreenPondClass& Pond()
 {
@@ -32,58 +35,22 @@ Nest& Eggs()
     return GameClass::Obj->GameData().Eggs();
 }
 
-std::string KoiWithXp(int xp)
-{
-    return fmt::format("2~0~0~2~2^8^2~1^9^1~0^10^0~3^7^3~{}~100~0~1700000000~1-0^0-0^0-0^0-0~0", xp);
-}
-
-std::string Account(int xp, int eggs = 0, int slots = 4)
-{
-    core::Value::List list;
-    for (int egid = 1; egid <= eggs; ++egid)
-        list.push_back(core::Value::Map{
-            {"egid", egid}, {"triggerFishData", KoiWithXp(xp)}, {"partnerData", KoiWithXp(xp)}, {"created", -60}});
-    return fmt::format(R"({{"pc": 50, "fishSlots": {}, "currentFishID": 2, "fishList": ["{}"], "eggs": {}}})", slots,
-                       KoiWithXp(xp), core::toJson(list));
-}
-
 /// One meal short of the middle of level 4, where a partner is sure to come.
-const int NEARLY_READY = static_cast<int>(std::ceil(GeneticsClass::MidLevelXp(4))) - 1;
+const Koi NEARLY_READY{.xp = static_cast<int>(std::ceil(GeneticsClass::MidLevelXp(4))) - 1};
 
-core::Point PlaceOf(const core::Value& seen)
+/// It has every award already, so that no child's colours pay a pearl.
+std::string Account(const Koi& koi, int eggs = 0, int slots = 4)
 {
-    return {seen["x"].toNumber(), seen["y"].toNumber()};
+    const core::Value others = core::Value::Map{{"pc", 50},
+                                                {"fishSlots", slots},
+                                                {"achievements", std::numeric_limits<int>::max()},
+                                                {"eggs", support::eggsOf(koi, koi, std::vector(eggs, 60))}};
+    return support::accountWith({koi}, core::toJson(others));
 }
 
-/// Taps on what `choose` picks from the pond, or as near to it as the water shows, until the condition holds.
-void Chase(Journey& journey, const std::function<core::Point(const core::Value&)>& choose,
-           const std::function<bool()>& done)
+void HuntUntil(Journey& journey, const Hunter::Condition& done)
 {
-    for (int taps = 0; !done(); ++taps) {
-        if (taps == 400)
-            throw std::runtime_error("The chase never ended");
-        const core::Point aim = choose(journey.look()["pond"]);
-        journey.tap(std::clamp(aim.x, 10.0, 560.0), std::clamp(aim.y, 80.0, 620.0));
-        journey.wait(0.25);
-    }
-}
-
-core::Point NearestPrey(const core::Value& pond)
-{
-    const core::Value::List& prey = pond["prey"].items();
-    const auto distance = [&](const core::Value& one) { return (PlaceOf(one) - PlaceOf(pond["koi"])).length(); };
-    return PlaceOf(prey.empty() ? pond["koi"] : *std::ranges::min_element(prey, {}, distance));
-}
-
-void HuntUntil(Journey& journey, const std::function<bool()>& done)
-{
-    Chase(journey, NearestPrey, done);
-}
-
-void Woo(Journey& journey, const std::function<bool()>& done)
-{
-    Chase(
-        journey, [](const core::Value& pond) { return PlaceOf(pond["partner"]); }, done);
+    Hunter(journey).huntUntil(done, 120);
 }
 
 void MeetPartner(Journey& journey)
@@ -94,7 +61,7 @@ void MeetPartner(Journey& journey)
 
 void Dance(Journey& journey)
 {
-    Woo(journey, [] { return Breeding().IsMating(); });
+    Hunter(journey).wooUntil([] { return Breeding().IsMating(); });
 }
 
 void AwaitEggPopUp(Journey& journey)
@@ -143,7 +110,7 @@ TEST(BreedingJourney, TheIntroComesToItsEndThroughStalls)
 
 TEST(BreedingJourney, AKoiGrowsUpWoosDancesAndItsEggHatches)
 {
-    Journey journey({.account = Account(GeneticsClass::MinXpFromLevel(4))});
+    Journey journey({.account = Account({.xp = GeneticsClass::MinXpFromLevel(4)})});
     journey.start();
     HuntUntil(journey, [] { return Pond().Fish()->Level() == 4; });
     journey.play("until 2 now an adult\nwait 1");
@@ -153,7 +120,7 @@ TEST(BreedingJourney, AKoiGrowsUpWoosDancesAndItsEggHatches)
             journey.play("skip 15");
         return Breeding().PartnerFish();
     });
-    Woo(journey, [] { return Pond().RingGauge().Value() > 0.6; });
+    Hunter(journey).wooUntil([] { return Pond().RingGauge().Value() > 0.6; });
     journey.shot("breeding-2-wooing");
     Dance(journey);
     journey.wait(5.5);
@@ -184,7 +151,7 @@ TEST(BreedingJourney, AnEggInTheLastMomentIsStillLaidAndOfferedAgainAfterARestar
 {
     Journey journey({.account = Account(NEARLY_READY, 7)});
     MeetPartner(journey);
-    Woo(journey, [] { return Pond().RingGauge().Value() > 0.9; });
+    Hunter(journey).wooUntil([] { return Pond().RingGauge().Value() > 0.9; });
     journey.play("latency 16.05");
     Dance(journey);
     journey.play("latency 0");
@@ -292,12 +259,88 @@ TEST(BreedingJourney, APartnerLeftBehindIsSpurned)
 {
     Journey journey({.account = Account(NEARLY_READY)});
     MeetPartner(journey);
-    Woo(journey, [] { return Breeding().PartnerFish()->State() == PartnerFishClass::eFLEE; });
-    Chase(
-        journey, [](const core::Value& pond) { return PlaceOf(pond["koi"]) * 2 - PlaceOf(pond["partner"]); },
-        [] { return !Breeding().PartnerFish(); });
+    // A partner keeps away from the rim, so the two meet in the middle.
+    Hunter(journey).swimTo({});
+    Hunter(journey).wooUntil([] { return Breeding().PartnerFish()->State() == PartnerFishClass::eFLEE; });
+    ASSERT_FALSE(Breeding().PartnerFish()->MatingTriggered());
+    Hunter(journey).shunPartnerUntil([] { return !Breeding().PartnerFish(); });
     journey.expectSameBooks();
     EXPECT_THAT(core::toJson(journey.posted("CommunicationsTick")), testing::HasSubstr("SPURN|2"));
+}
+
+TEST(BreedingJourney, NoPartnerComesToAFullEggList)
+{
+    Journey journey({.account = Account(NEARLY_READY, 8)});
+    journey.start();
+    HuntUntil(journey, [&] { return journey.shows("No mate will come"); });
+    journey.play("until 15 Egg slots full!\nwait 1.5");
+    journey.shot("breeding-eggs-full");
+    EXPECT_FALSE(Breeding().PartnerFish());
+    journey.play("press Egg slots full!\nuntil 2 Hatch in");
+    journey.expectSameBooks();
+}
+
+TEST(BreedingJourney, TheIntrosParentsShareOutARareChildsColours)
+{
+    Journey journey({.account = Account({.id = 1, .look = {.pattern = 0, .base = 1, .spot = 6}, .xp = 0})});
+    journey.start();
+    journey.waitFor([] { return Breeding().hatchery.Egg(); }, 15);
+    const EggDataClass& egg = *Breeding().hatchery.Egg()->Data();
+    EXPECT_THAT(egg.SVR_triggerFishData(), testing::StartsWith("-1~0~2~6~"));
+    EXPECT_THAT(egg.SVR_partnerData(), testing::StartsWith("-2~0~1~1~"));
+    EXPECT_THAT(journey.silentErrors(), testing::IsEmpty());
+}
+
+TEST(BreedingJourney, TheLastPortalWaitsForADance)
+{
+    Koi koi = NEARLY_READY;
+    koi.gems = "8-1^0-0^0-0^0-0^0-0^0-0^0-0^0-0^0-0";
+    Journey journey({.account = Account(koi)});
+    MeetPartner(journey);
+    Dance(journey);
+    // No steering could time the two so well.
+    Pond().DecorationManager()->Symbols().back()->setPosition(lib::Vector2::CreatePoint(*Breeding().DanceCentre()));
+    AwaitEggPopUp(journey);
+    EXPECT_TRUE(journey.game().GameData().CurrentPondFish());
+    journey.play("press Add to Egg list\nwait 1");
+    Hunter(journey).deliverPortal();
+    journey.play("until 20 Continue");
+    EXPECT_EQ(journey.game().GameData().DragonPoints(), 1);
+    EXPECT_EQ(Eggs().EggList().size(), 1);
+    journey.expectSameBooks();
+}
+
+TEST(BreedingJourney, ACollectionCompletedByAHatchingIsCelebratedOnce)
+{
+    const Koi parent{.look = {.pattern = 0, .base = 0, .spot = 0}};
+    const core::Value others = core::Value::Map{{"fishSlots", 4},
+                                                {"collection", core::Value::List{"0~f0f0f0e"}},
+                                                {"eggs", support::eggsOf(parent, parent, {1'000'000})}};
+    for (const bool listFirst : {false, true}) {
+        SCOPED_TRACE(listFirst ? "by the koi list" : "by the baby");
+        Journey journey({.account = support::accountWith({Koi{}}, core::toJson(others))});
+        journey.start();
+        journey.play("wait 1\nkey back\nwait 1\npress Eggs\nwait 1.5\npress Ready!\nwait 1.5\npress hatchKoiButton");
+        journey.waitFor([] { return !Breeding().hatchery.BabyFish().empty(); }, 15);
+        journey.wait(2.2);
+        const auto celebrate = [&] {
+            journey.play("until 3 collection is now complete\nwait 1.5");
+            journey.shot(listFirst ? "breeding-collection-list" : "breeding-collection-baby");
+            journey.play("press Continue\nwait 1.5");
+            journey.attempt("press No");
+            journey.wait(1);
+        };
+        if (!listFirst)
+            celebrate();
+        journey.play("key back\nwait 1\npress My Koi\nwait 1.5");
+        if (listFirst)
+            celebrate();
+        EXPECT_FALSE(journey.shows("collection is now complete"));
+        journey.play("key back\nwait 1\npress playButton\nwait 3");
+        EXPECT_EQ(journey.screen(), "pond");
+        EXPECT_FALSE(journey.game().Paused());
+        journey.expectSameBooks();
+    }
 }
 
 } // namespace

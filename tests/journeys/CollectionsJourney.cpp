@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/host/ImageFile.h"
+#include "support/Accounts.h"
 #include "support/Journey.h"
 #include "tovan/hud/InfoPanels.h"
 #include "tovan/koi/DragonSkinTextureCreator.h"
@@ -27,14 +28,7 @@ constexpr int LONG_RIPE = 1'000'000;
 /// Eggs laid so many seconds ago, of parents that differ in everything.
 Value EggsOf(std::initializer_list<int> ages)
 {
-    const std::string rest = "2^8^2~1^9^1~0^10^0~3^7^3~450~100~0~1700000000~1-0^0-0^0-0^0-0~0";
-    Value::List eggs;
-    for (const int age : ages)
-        eggs.push_back(Value::Map{{"egid", static_cast<int>(eggs.size()) + 1},
-                                  {"triggerFishData", "2~0~0~2~" + rest},
-                                  {"partnerData", "0~3~1~3~" + rest},
-                                  {"created", -age}});
-    return eggs;
+    return support::eggsOf({}, {.id = 0, .look = {.pattern = 3, .base = 1, .spot = 3}}, ages);
 }
 
 /// The egg screens and the collections, entered from the main menu.

@@ -17,9 +17,8 @@ using lib::Vector2;
 /// A player whose server offers a treasure of one kind in every tick.
 class TreasureHunt {
 public:
-    explicit TreasureHunt(const std::string& kind)
-        : journey({.account = support::Journey::ADULT_KOI, .dataFiles = {{"ServerData.json", RulesOffering(kind)}}}),
-          _kind(kind)
+    explicit TreasureHunt(const std::string& kind, const std::string& account = support::Journey::ADULT_KOI)
+        : journey({.account = account, .dataFiles = {{"ServerData.json", RulesOffering(kind)}}}), _kind(kind)
     {
         journey.start();
         // Flowers bear nothing until they have faded in.
@@ -41,6 +40,13 @@ public:
         journey.shot("treasure-" + _kind);
     }
 
+    void OpenAnotherFlower()
+    {
+        const auto* flower = NearestClosedFlower();
+        SwimUntil([&] { return !flower->IsClosed(); }, [&] { return flower; });
+        journey.wait(0.5);
+    }
+
     void Open()
     {
         SwimUntil([] { return !Treasures().ShownObject(); }, [] { return Treasures().ShownObject(); });
@@ -60,7 +66,7 @@ private:
         return core::toJson(rules);
     }
 
-    static const scene::DisplayObject* NearestClosedFlower()
+    static const FlowerTreasureClass* NearestClosedFlower()
     {
         const auto effort = [](const auto& flower) {
             const Vector2 place = Vector2::MakeFromPoint(flower->position());
@@ -130,6 +136,23 @@ TEST(TreasureJourney, AGemCountsTowardsThePortal)
     hunt.Open();
     hunt.journey.expectSameBooks();
     EXPECT_NE(gems(), before);
+}
+
+TEST(TreasureJourney, ANewPlayersBoostWaitsForHalfAMinuteOfPlay)
+{
+    for (const bool early : {true, false}) {
+        TreasureHunt hunt("starting", "");
+        hunt.journey.waitFor([] { return ScreenPondClass::Obj->Fish(); }, 20);
+        const auto isTime = [&] { return hunt.journey.game().GetCurrentTime() >= 30000; };
+        if (!early)
+            hunt.journey.waitFor(isTime, 30);
+        hunt.OpenAnotherFlower();
+        ASSERT_EQ(isTime(), !early);
+        EXPECT_EQ(hunt.Treasures().UnclaimedTreasure().has_value(), early);
+        hunt.Open();
+        EXPECT_EQ(hunt.Koi().SpeedGlowing(), !early);
+        hunt.journey.expectSameBooks();
+    }
 }
 
 TEST(TreasureJourney, AnOddOrLostTreasureBlocksNoOther)

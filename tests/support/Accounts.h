@@ -24,6 +24,18 @@ struct Koi {
     }
 };
 
+/// An account file's "eggs": one of those parents for each age, in seconds.
+inline core::Value eggsOf(const Koi& mother, const Koi& partner, const std::vector<int>& ages)
+{
+    core::Value::List eggs;
+    for (const int age : ages)
+        eggs.push_back(core::Value::Map{{"egid", static_cast<int>(eggs.size()) + 1},
+                                        {"triggerFishData", mother.text()},
+                                        {"partnerData", partner.text()},
+                                        {"created", -age}});
+    return eggs;
+}
+
 /// An account file with those koi, the first of them in the pond, and whatever other keys the JSON has.
 inline std::string accountWith(const std::vector<Koi>& koi, std::string_view otherKeys = "{}")
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Accounts.h"
 #include "support/Journey.h"
 #include "tovan/hud/InfoPanels.h"
 #include "tovan/model/GameDataClass.h"
@@ -14,7 +15,7 @@ namespace support {
 
 inline std::string koiText(int id, int xp, std::string_view gems)
 {
-    return fmt::format("{}~0~0~2~2^8^2~1^9^1~0^10^0~3^7^3~{}~100~0~1700000000~{}~0", id, xp, gems);
+    return Koi{.id = id, .xp = xp, .gems = std::string(gems)}.text();
 }
 
 /// An account with that one koi. More keys begin with a comma.

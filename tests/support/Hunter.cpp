@@ -64,6 +64,20 @@ void Hunter::swimTo(Point place, double within, double seconds)
            [&] { return (koiPlace() - place).length() < within; }, seconds, "swimming");
 }
 
+void Hunter::wooUntil(const Condition& done, double seconds)
+{
+    repeat([this](const Value& pond) { tapTowards(pond, onCanvas(pond["partner"])); }, done, seconds, "wooing");
+}
+
+void Hunter::shunPartnerUntil(const Condition& done, double seconds)
+{
+    const auto flee = [this](const Value& pond) {
+        const Point koi = onCanvas(pond["koi"]);
+        tapTowards(pond, koi + (koi - onCanvas(pond["partner"])) * 10);
+    };
+    repeat(flee, done, seconds, "shunning the partner");
+}
+
 void Hunter::craftPortal(double seconds)
 {
     huntUntil([this] { return !needsPrey(); }, seconds);

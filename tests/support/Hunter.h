@@ -21,6 +21,9 @@ public:
     void huntUntil(const Condition& done, double seconds);
     /// Swims until the koi is that near to the point of the world.
     void swimTo(core::Point place, double within = 40, double seconds = 120);
+    /// Keeps close to the partner, or swims away from it.
+    void wooUntil(const Condition& done, double seconds = 120);
+    void shunPartnerUntil(const Condition& done, double seconds = 120);
     /// Hunts all that the portal needs and crafts it in the gem sheet.
     void craftPortal(double seconds = 3000);
     /// Takes a crafted portal to its symbol, up to the moment at which it opens.

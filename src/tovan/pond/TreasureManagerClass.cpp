@@ -157,8 +157,8 @@ void TreasureManagerClass::Show()
     // The flower lies under the floor's veil, which would wash a treasure out.
     const int aboveVeil = world.childIndex(_pond.Water());
     if (_shown->IsGem()) {
-        _gem = world.addChildAt(scene::make<OrbClass>(OrbClass::Kind::Gem, GemIdFromTreasureId(_shown->type)),
-                                aboveVeil);
+        _gem =
+            world.addChildAt(scene::make<OrbClass>(OrbClass::Kind::Gem, GemIdFromTreasureId(_shown->type)), aboveVeil);
         _gem->setPosition(_flower->position());
     } else if (_shown->IsBoost()) {
         ShowArmature(_shown->type == TREASURE_SPEED ? "SpeedEnergy" : "AgilityEnergy", world.childCount());

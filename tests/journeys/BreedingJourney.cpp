@@ -108,6 +108,27 @@ TEST(BreedingJourney, TheIntroComesToItsEndThroughStalls)
     journey.waitFor([] { return Pond().Fish(); }, 20);
 }
 
+TEST(BreedingJourney, ANewPlayerGetsFromTheFirstEggToTheSecond)
+{
+    Journey journey;
+    journey.start();
+    journey.waitFor([] { return Pond().Fish(); }, 25);
+    Hunter hunter(journey);
+    hunter.craftPortal();
+    hunter.deliverPortal();
+    journey.waitFor([] { return Pond().PondSizeIndex() == 1; }, 5);
+
+    hunter.huntUntil([] { return Breeding().PartnerFish(); }, 1200);
+    EXPECT_GE(Pond().Fish()->Level(), 4);
+    Dance(journey);
+    AwaitEggPopUp(journey);
+    journey.press("Hatch now");
+    journey.waitFor([] { return !Breeding().hatchery.BabyFish().empty(); }, 5);
+    EXPECT_EQ(journey.game().GameData().FishList().size(), 2);
+    journey.expectSameBooks();
+    EXPECT_THAT(journey.silentErrors(), testing::IsEmpty());
+}
+
 TEST(BreedingJourney, AKoiGrowsUpWoosDancesAndItsEggHatches)
 {
     Journey journey({.account = Account({.xp = GeneticsClass::MinXpFromLevel(4)})});

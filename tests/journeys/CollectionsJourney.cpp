@@ -211,7 +211,6 @@ TEST_F(Shelves, OnlyACollectedDragonIsSharedAndItsPicturesAreFreed)
 
     // The second list is left before it reaches the last pattern.
     journey->play("key back\nwait 0.55\nkey back\nwait 1");
-    journey->shot("dragons-left");
     EXPECT_EQ(journey->screen(), "mainMenu");
     EXPECT_EQ(std::ranges::count_if(loaded, [](const auto& texture) { return !texture.expired(); }), 0);
 }
@@ -269,8 +268,10 @@ TEST_P(ShelvesAtWidth, FullOfKoiAndDragons)
 
     Go({"backButton", "backButton", "Dragons"});
     Shot("dragons-full");
-    Go({"rare"});
+    Go({"16/16"});
     Shot("dragon-page");
+    Go({"backButton"});
+    journey->play("tap 300 360\nwait 1.7");
     Swipe();
     Shot("dragon-silhouette");
 }

@@ -22,7 +22,6 @@ constexpr double BADGE_SCALE = 0.561;
 constexpr double UNEARNED_ALPHA = 0.3;
 
 // As shares of the width.
-constexpr double NAME_RIGHT = 0.85;
 constexpr double ARROW = 0.885;
 constexpr double RED_DOT = 0.95;
 
@@ -35,7 +34,7 @@ void CollectionProgress::initialize()
 
     const ui::Offset left = ui::share(_places.textLeft);
     _name = addChild(scene::make<ui::Label>(styles::COLLECTION_PATTERN_NAME_LABEL));
-    _name->setAnchors({.left = left, .right = ui::share(1 - NAME_RIGHT), .top = _places.textTop});
+    _name->setAnchors({.left = left, .right = ui::share(1 - _places.nameRight), .top = _places.textTop});
     _rarity = addChild(scene::make<ui::Label>(styles::COLLECTION_PATTERN_RARITY_LABEL));
     _rarity->setAnchors({.left = left, .top = ui::from(*_name, -LINE_OVERLAP)});
     _completion = addChild(scene::make<ui::Label>(styles::COLLECTION_PATTERN_COMPLETION_LABEL));
@@ -44,10 +43,10 @@ void CollectionProgress::initialize()
     _arrow = addChild(art::thinArrowTexture.Image());
     _tick = addChild(art::koiCollectionTickTexture.Image());
 
-    // The dot keeps to its parent's corner, so it gets a parent without a size.
-    const auto spot = addChild(scene::make<ui::Control>());
-    spot->setAnchors({.left = ui::share(RED_DOT), .verticalCentre = 0});
-    _redDot = spot->addChild(scene::make<lib::RedDotClass>("!"));
+    // In a control the dot would keep to the corner.
+    const auto spot = addChild(scene::make<scene::Sprite>());
+    spot->addChild(scene::make<lib::RedDotClass>("!"));
+    _redDot = spot;
 }
 
 void CollectionProgress::Show(const CollectionContext& half)
@@ -87,6 +86,7 @@ void CollectionProgress::postLayout()
 {
     for (const ui::View& mark : {_arrow, _tick})
         ui::centreAt(*mark, {ARROW * width(), height() / 2});
+    _redDot->setPosition(RED_DOT * width(), height() / 2);
 }
 
 } // namespace tovan

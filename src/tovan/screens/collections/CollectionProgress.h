@@ -13,6 +13,7 @@ public:
     /// Across, as shares of the width; down, in units.
     struct Places {
         double textLeft;
+        double nameRight;
         double textTop;
         double pearlsCentre;
         double pointsCentre;

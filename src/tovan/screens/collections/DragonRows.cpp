@@ -63,10 +63,13 @@ void ListItemRendererDragonPattern::initialize()
     ListItemRendererDragonBase::initialize();
     setHeight(ROW_HEIGHT);
     _dragon->setScale(ROW_DRAGON_SCALE);
-    _progress = addChild(scene::make<CollectionProgress>(
-        CollectionKind::Dragon,
-        CollectionProgress::Places{
-            .textLeft = 0.42, .textTop = 36, .pearlsCentre = 0.48, .pointsCentre = 0.615, .badgesMiddle = 144}));
+    _progress = addChild(
+        scene::make<CollectionProgress>(CollectionKind::Dragon, CollectionProgress::Places{.textLeft = 0.42,
+                                                                                           .nameRight = 0.85,
+                                                                                           .textTop = 36,
+                                                                                           .pearlsCentre = 0.48,
+                                                                                           .pointsCentre = 0.615,
+                                                                                           .badgesMiddle = 144}));
 }
 
 void ListItemRendererDragonPattern::commitData()

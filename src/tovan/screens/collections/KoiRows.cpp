@@ -18,6 +18,9 @@ constexpr double HEIGHT = 104;
 constexpr double TOP_PADDING = 8;
 constexpr core::Size GLOW{277.64, 98.345};
 constexpr double PRICE_WIDTH = 50;
+constexpr double KOI_SCALE = 0.75;
+/// In a narrower row the koi shrinks, or its tail would be cut off.
+constexpr double FULL_SCALE_WIDTH = 570;
 
 // As shares of the row's width.
 constexpr double GLOW_CENTRE = 0.23125;
@@ -36,7 +39,8 @@ void ListItemRendererCollectionBase::initialize()
 
 void ListItemRendererCollectionBase::postLayout()
 {
-    SetupFishAndGlow(KOI_HEAD * width(), HEIGHT / 2);
+    const double scale = KOI_SCALE * std::min(1.0, width() / FULL_SCALE_WIDTH);
+    SetupFishAndGlow(KOI_HEAD * width(), HEIGHT / 2, scale, scale);
     if (_fishGlow) {
         _fishGlow->setSize(GLOW.width, GLOW.height);
         _fishGlow->setX(GLOW_CENTRE * width());
@@ -46,12 +50,13 @@ void ListItemRendererCollectionBase::postLayout()
 void ListItemRendererCollectionPattern::initialize()
 {
     ListItemRendererCollectionBase::initialize();
-    _progress =
-        addChild(scene::make<CollectionProgress>(CollectionKind::Koi, CollectionProgress::Places{.textLeft = TEXT_LEFT,
-                                                                                                 .textTop = TOP_PADDING,
-                                                                                                 .pearlsCentre = 0.6511,
-                                                                                                 .pointsCentre = 0.786,
-                                                                                                 .badgesMiddle = 66}));
+    _progress = addChild(
+        scene::make<CollectionProgress>(CollectionKind::Koi, CollectionProgress::Places{.textLeft = TEXT_LEFT,
+                                                                                        .nameRight = 0.595,
+                                                                                        .textTop = 16,
+                                                                                        .pearlsCentre = 0.6511,
+                                                                                        .pointsCentre = 0.786,
+                                                                                        .badgesMiddle = HEIGHT / 2}));
 }
 
 void ListItemRendererCollectionPattern::commitData()

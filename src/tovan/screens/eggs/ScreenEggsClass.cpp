@@ -27,7 +27,8 @@ void ScreenEggsClass::initializeHandler()
         ControlsHelper::CreateLabel(Loc::TU("FULL", "IDS_EGG_LIST_FULL"), styles::HEADER_WARNING_LABEL,
                                     header().rightItems());
     ControlsHelper::CreateLabel(fmt::format("{}/{}", nest.EggList().size(), Settings::MAX_EGG_SLOTS), {},
-                                header().rightItems());
+                                header().rightItems())
+        ->setPadding({.left = 4, .right = 10});
 
     _list = content().addChild(scene::make<ui::List<ListItemRendererEggsClass>>());
     _list->setAnchors(ui::Anchors::fill());

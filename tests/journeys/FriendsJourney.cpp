@@ -371,17 +371,5 @@ TEST(Friends, ThousandsInAnyScriptScrollAndFilterAndAHostileNameIsOnlyText)
     journey.shot("ranking-hostile");
 }
 
-TEST(Friends, TheSettingsResetTheAccountOnlyWhenThePlayerConfirms)
-{
-    Player player({.account = Journey::ADULT_KOI, .width = 428});
-    player.go({"Settings"});
-    player.journey.shot("settings-reset");
-    player.go({"Reset account", "No"});
-    EXPECT_EQ(player.journey.account()["pc"].toInt(), 50);
-    player.go({"Reset account", "Yes", "Ok"});
-    EXPECT_EQ(player.journey.screen(), "pond");
-    EXPECT_EQ(player.journey.look()["pearls"].toInt(), 5);
-}
-
 } // namespace
 } // namespace friends_journey

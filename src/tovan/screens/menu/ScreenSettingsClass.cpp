@@ -51,7 +51,6 @@ void ScreenSettingsClass::initializeHandler()
     _column = core::pin(AddMenuColumn(content()));
     AddAudioSection();
     AddSocialSection();
-    AddResetButton();
 
     const auto buildInfo = AddBuildInfoButton(*_column);
     ControlsHelper::CreateLabel(
@@ -105,22 +104,6 @@ void ScreenSettingsClass::AddGameServicesRows(Platform& platform)
                 .icon = art::socialButtonsWhiteCrownUpTexture,
                 .downIcon = art::socialButtonsWhiteCrownDownTexture,
                 .name = "leaderboardsButton"}));
-}
-
-void ScreenSettingsClass::AddResetButton()
-{
-    const auto ask = [this] {
-        GameClass::ShowAlertYesNo(
-            Loc::T("All your koi, eggs, pearls and collections will be lost for good.", "IDS_RESET_ACCOUNT_MESSAGE"),
-            Loc::T("Reset account?", "IDS_RESET_ACCOUNT_TITLE"), lib::AlertType::ALERT_WARNING,
-            {*this, [] { GameClass::Obj->ResetAccount(); }});
-    };
-    const auto button = ControlsHelper::CreateButton({.label = Loc::T("Reset account", "IDS_RESET_ACCOUNT"),
-                                                      .style = styles::MEDIUM_BUTTON,
-                                                      .handler = {*this, ask},
-                                                      .parent = _column});
-    button->setMaxWidth((1 - 2 * LABEL_LEFT) * MENU_COLUMN_WIDTH);
-    button->setAnchors({.top = _nextTop + SECTION_GAP / 2, .horizontalCentre = 0});
 }
 
 void ScreenSettingsClass::SetSocialToggleSwitchValue(const lib::SocialEventClass& event)

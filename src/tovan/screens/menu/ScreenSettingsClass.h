@@ -18,7 +18,6 @@ private:
     void initializeHandler() override;
     void AddAudioSection();
     void AddSocialSection();
-    void AddResetButton();
     void AddGameServicesRows(lib::SocialPlatformInterfaceClass& platform);
     /// Turns the switch of the event's platform, without a sound and without asking anything of the platform.
     void SetSocialToggleSwitchValue(const lib::SocialEventClass& event);

@@ -2,6 +2,8 @@
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/screens/collections/CollectionHalf.h"
+#include "tovan/screens/koi/PopupRewardsClass.h"
+#include "tovan/screens/shop/PopupVideoAdWatchedClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
@@ -33,7 +35,16 @@ tovan::ScreenContext contextOfTouredScreen(std::string_view screen, tovan::GameD
     return gameData.GetFish(2);
 }
 
-class LanguageJourney : public testing::TestWithParam<std::string> {};
+class LanguageJourney : public testing::TestWithParam<std::string> {
+protected:
+    static void expectTranslated(support::Journey& journey, const std::string& sight)
+    {
+        journey.wait(1.5);
+        journey.shot(GetParam() + "-" + sight);
+        for (const char* fault : {"?????", "{", "\\n", "My Koi"})
+            EXPECT_FALSE(journey.shows(fault)) << sight << " shows " << fault;
+    }
+};
 
 TEST_P(LanguageJourney, EveryScreenIsTranslated)
 {
@@ -43,11 +54,26 @@ TEST_P(LanguageJourney, EveryScreenIsTranslated)
         const std::string screen(row.id);
         journey.game().GameData().Context = contextOfTouredScreen(screen, journey.game().GameData());
         tovan::AppClass::Obj->RootInstance().showScreen(screen);
-        journey.wait(1.2);
+        expectTranslated(journey, screen);
         ASSERT_EQ(journey.screen(), screen);
-        journey.shot(GetParam() + "-" + screen);
-        for (const char* fault : {"?????", "{", "\\n", "My Koi"})
-            EXPECT_FALSE(journey.shows(fault)) << screen << " shows " << fault;
+    }
+}
+
+TEST_P(LanguageJourney, TheGemSheetAndTheCelebrationsAreTranslated)
+{
+    support::Journey journey(touristSpeaking(GetParam()));
+    const std::pair<std::string, std::function<void()>> popups[] = {
+        {"gemSheet", [&] { journey.tap(382, 714); }},
+        {"videoWatched", [] { scene::make<tovan::PopupVideoAdWatchedClass>(2)->Show(); }},
+        {"rewards", [] { tovan::PopupRewardsClass::ShowPopupRewardsForCollectionCompletion(false, 0, false); }},
+    };
+    for (const auto& [name, open] : popups) {
+        journey.start();
+        journey.wait(1);
+        open();
+        expectTranslated(journey, "with-" + name);
+        EXPECT_EQ(journey.look()["popups"].items().size(), 1U) << name;
+        journey.restart();
     }
 }
 

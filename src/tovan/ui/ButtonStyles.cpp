@@ -110,7 +110,6 @@ void DefineArrangements(ui::Theme& theme)
     theme.define<ui::Button>(MAIN_MENU_ITEM_BUTTON, [](ui::Button& button) {
         button.setContentAlign(ui::Align::Start);
         button.setLabelFormat(Lettering(20, WHITE, host::TextAlign::Left));
-        button.setLabelWrap(true);
         button.setGap(10);
     });
     theme.define<ui::Button>(MAIN_MENU_FOOTER_BUTTON, [](ui::Button& button) {

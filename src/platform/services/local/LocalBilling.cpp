@@ -7,6 +7,7 @@
 #include "platform/services/local/SystemPopUp.h"
 
 #include <fmt/format.h>
+#include <unicode/numberformatter.h>
 
 #include <cmath>
 
@@ -24,6 +25,16 @@ constexpr std::pair<std::string_view, Billing::Notice> FAILURE_SETTINGS[] = {
 core::Path heldPurchasesFile()
 {
     return host::Device::current().settings().home / "purchases.json";
+}
+
+/// A store writes its prices itself, in the way of the device's locale.
+std::string priceText(double dollars)
+{
+    const icu::Locale locale(host::Device::current().settings().languages.front().c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    const auto formatter = icu::number::NumberFormatter::withLocale(locale).unit(icu::CurrencyUnit(u"USD", status));
+    std::string text;
+    return formatter.formatDouble(dollars, status).toString(status).toUTF8String(text);
 }
 
 void note(std::string_view request, std::string_view productId = {})
@@ -118,7 +129,7 @@ std::optional<ProductDetails> LocalBilling::productDetails(const std::string& pr
     const core::Value* product = _content["products"].find(productId);
     if (!product)
         return std::nullopt;
-    return ProductDetails{productId, (*product)["title"].toText(), (*product)["price"].toText(),
+    return ProductDetails{productId, (*product)["title"].toText(), priceText((*product)["price"].toNumber()),
                           (*product)["description"].toText()};
 }
 

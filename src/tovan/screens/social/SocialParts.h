@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/controls/ControlOptions.h"
+#include "platform/core/Value.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/ImageLoader.h"
 

@@ -126,6 +126,27 @@ TEST(TreasureJourney, APearlIsToldAtOnceAndCountedWhenItReachesTheHeader)
     hunt.journey.expectSameBooks();
 }
 
+TEST(TreasureJourney, ALostAnswerThatIsRepeatedDoesNotOfferAnOpenedTreasureAgain)
+{
+    TreasureHunt hunt("pearl");
+    hunt.AwaitOffer();
+    const int opened = hunt.Treasures().UnclaimedTreasure()->seed;
+    hunt.journey.play("latency 5");
+    hunt.journey.game().CommunicationsTickHandler();
+    hunt.journey.play("wait 1\n network off");
+    hunt.Find();
+    hunt.Open();
+    hunt.journey.wait(3);
+
+    hunt.journey.restart();
+    hunt.journey.play("network off");
+    hunt.journey.start();
+    hunt.journey.play("wait 4\n network on");
+    hunt.journey.expectSameBooks();
+    const auto& offer = hunt.Treasures().UnclaimedTreasure();
+    EXPECT_FALSE(offer && offer->seed == opened);
+}
+
 TEST(TreasureJourney, AGemCountsTowardsThePortal)
 {
     TreasureHunt hunt("gem");

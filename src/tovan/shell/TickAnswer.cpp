@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "tovan/model/Fields.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/koi/ScreenFishSlotsClass.h"
 #include "tovan/screens/social/ScreenInboxClass.h"
 #include "tovan/shell/AppClass.h"
@@ -13,6 +14,8 @@
 #include "tovan/shell/RootClass.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace tovan {
 
@@ -166,6 +169,11 @@ void TickAnswer::ProcessEggHatchAction(std::string_view text)
 
 void TickAnswer::ProcessTreasure(std::string_view text)
 {
+    // The answer may offer a treasure whose opening the server has yet to hear of, in a later tick or in a session that
+    // is not sent. An offer that still stands is repeated.
+    const bool isOvertaken = _game.ServerPhp().QueuedMessagesCount() > 1;
+    if (isOvertaken || std::ranges::any_of(_game.GameData().Sessions().SessionQueue(), &PondSessionClass::HasOpenedTreasure))
+        return;
     if (const auto koi = _game.Pond().PlayerKoi(); koi && !koi->Gems().PortalCrafted())
         if (Fields(text, "|").size() >= 3)
             _game.Pond().OfferTreasure(text);

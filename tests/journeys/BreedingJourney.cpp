@@ -108,6 +108,17 @@ TEST(BreedingJourney, TheIntroComesToItsEndThroughStalls)
     journey.waitFor([] { return Pond().Fish(); }, 20);
 }
 
+TEST(BreedingJourney, AStallMayHatchTheFirstEggWhileItsParentsDance)
+{
+    Journey journey;
+    journey.start();
+    journey.waitFor([] { return Breeding().hatchery.Egg() != nullptr; }, 25);
+    for (int stall = 0; stall < 4; ++stall)
+        journey.play("wait 1\nskip 100");
+    journey.waitFor([] { return Pond().Fish(); }, 20);
+    journey.wait(1);
+}
+
 TEST(BreedingJourney, ANewPlayerGetsFromTheFirstEggToTheSecond)
 {
     Journey journey;

@@ -112,6 +112,11 @@ void PondBreeding::BeginIntro()
 
 void PondBreeding::EndIntro()
 {
+    // After a stall the egg can hatch while its parents still dance.
+    if (_firstParent && _dance) {
+        core::drop(_dance);
+        _pond.Camera().SetZoom(1);
+    }
     core::drop(_firstParent);
     RemovePartnerFish();
 }

@@ -2,7 +2,9 @@
 #include "server/GameServer.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
 
 #include <fmt/format.h>
 
@@ -100,6 +102,22 @@ TEST(Session, AnExpiredSessionCoversTheGameUntilTheNextStart)
     journey.restart();
     journey.start();
     EXPECT_THAT(journey.posted("GetGameStartData"), SizeIs(2));
+}
+
+TEST(Session, ReachingThePondAfterAWipeRaisesNoSecondAlert)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    journey.play("key back\n wait 1");
+    journey.expectError("A fault");
+    tovan::GameClass::HandleError("A fault");
+    tovan::AppClass::Obj->RootInstance().showScreen(tovan::RootClass::POND);
+    journey.wait(1);
+    EXPECT_EQ(journey.look()["popups"].size(), 1u);
+
+    journey.play("press Ok\n wait 3");
+    journey.start();
+    journey.expectSameBooks();
 }
 
 TEST(Session, LeavingSchedulesANotificationForEachIncubatingEgg)

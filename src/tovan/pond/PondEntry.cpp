@@ -42,6 +42,9 @@ void PondEntry::Refresh(std::shared_ptr<GeneticsClass> record)
     } else {
         if (!record)
             record = gameData.CurrentPondFish();
+        // A press that was under way at a wipe still leads here, behind the alert that offers the reload.
+        if (!record && !gameData.IsLoaded())
+            return;
         if (!record)
             return GameClass::HandleError("ScreenPondClass::Refresh, Error inContext==null");
         Enter(record);

@@ -172,7 +172,8 @@ void TickAnswer::ProcessTreasure(std::string_view text)
     // The answer may offer a treasure whose opening the server has yet to hear of, in a later tick or in a session that
     // is not sent. An offer that still stands is repeated.
     const bool isOvertaken = _game.ServerPhp().QueuedMessagesCount() > 1;
-    if (isOvertaken || std::ranges::any_of(_game.GameData().Sessions().SessionQueue(), &PondSessionClass::HasOpenedTreasure))
+    if (isOvertaken ||
+        std::ranges::any_of(_game.GameData().Sessions().SessionQueue(), &PondSessionClass::HasOpenedTreasure))
         return;
     if (const auto koi = _game.Pond().PlayerKoi(); koi && !koi->Gems().PortalCrafted())
         if (Fields(text, "|").size() >= 3)

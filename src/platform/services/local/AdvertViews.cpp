@@ -1,6 +1,8 @@
 #include "platform/services/local/AdvertViews.h"
 
+#include "platform/host/Canvas.h"
 #include "platform/host/Device.h"
+#include "platform/host/ImageFile.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Button.h"
@@ -27,8 +29,16 @@ std::shared_ptr<ui::Label> makeLabel(std::string text, double size, std::uint32_
 
 std::shared_ptr<ui::Control> makePicture(const core::Value& advert, double width)
 {
-    const auto texture = scene::Texture::fromFile(
-        host::Device::current().settings().assets / advert["picture"].toText(), {.mipmaps = true});
+    // Scaled here, because a software renderer takes several frames over its first mipmaps.
+    const auto texture = scene::Texture::fromRecipe(
+        [path = host::Device::current().settings().assets / advert["picture"].toText(),
+         pixels = std::ceil(width * scene::Stage::current().pixelScale())] {
+            const host::Bitmap original = host::loadImage(path);
+            const double scale = pixels / original.width();
+            host::Bitmap scaled(static_cast<int>(pixels), static_cast<int>(std::ceil(scale * original.height())));
+            host::Canvas(scaled).drawBitmap(original, core::Matrix::scaling(scale, scale));
+            return scaled;
+        });
     auto picture = scene::make<ui::Control>();
     picture->setBackground(scene::make<scene::Image>(texture));
     picture->setSize(width, width * texture->height() / texture->width());

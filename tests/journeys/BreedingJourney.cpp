@@ -176,7 +176,7 @@ TEST(BreedingJourney, AKoiGrowsUpWoosDancesAndItsEggHatches)
     journey.shot("breeding-8-baby");
     EXPECT_EQ(journey.game().GameData().FishList().size(), 2);
     EXPECT_FALSE(Eggs().NewEgg());
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(BreedingJourney, AnEggInTheLastMomentIsStillLaidAndOfferedAgainAfterARestart)
@@ -199,7 +199,7 @@ TEST(BreedingJourney, AnEggInTheLastMomentIsStillLaidAndOfferedAgainAfterARestar
     EXPECT_FALSE(journey.game().Paused());
     EXPECT_FALSE(Breeding().hatchery.Egg());
     EXPECT_TRUE(Eggs().IsFull());
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(BreedingJourney, ADanceWithoutAConnectionGetsItsEggLater)
@@ -268,7 +268,7 @@ TEST(BreedingJourney, AKeptEggRipensOnTheShelfAndHatchesInThePond)
     EXPECT_EQ(journey.game().GameData().FishList().size(), 2);
     EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls);
     EXPECT_THAT(Eggs().EggList(), testing::IsEmpty());
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(BreedingJourney, NoEggHatchesWhileAPartnerWaits)
@@ -284,7 +284,7 @@ TEST(BreedingJourney, NoEggHatchesWhileAPartnerWaits)
                     press Hatch now for
                     until 2 while a potential mate is in the pond)");
     EXPECT_EQ(Eggs().EggList().size(), 1);
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(BreedingJourney, APartnerLeftBehindIsSpurned)
@@ -309,7 +309,7 @@ TEST(BreedingJourney, NoPartnerComesToAFullEggList)
     journey.shot("breeding-eggs-full");
     EXPECT_FALSE(Breeding().PartnerFish());
     journey.play("press Egg slots full!\nuntil 2 Hatch in");
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(BreedingJourney, TheIntrosParentsShareOutARareChildsColours)
@@ -339,7 +339,7 @@ TEST(BreedingJourney, TheLastPortalWaitsForADance)
     journey.play("until 20 Continue");
     EXPECT_EQ(journey.game().GameData().DragonPoints(), 1);
     EXPECT_EQ(Eggs().EggList().size(), 1);
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(BreedingJourney, ACollectionCompletedByAHatchingIsCelebratedOnce)

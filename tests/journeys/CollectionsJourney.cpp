@@ -72,7 +72,7 @@ public:
     {
         journey->waitFor([] { return !ScreenPondClass::Obj->Breeding().hatchery.BabyFish().empty(); }, 15);
         EXPECT_THAT(Data().FishList(), SizeIs(2));
-        journey->expectSameBooks();
+        journey->expectSameBooksAfterAFreshStart();
     }
     GameDataClass& Data() { return journey->game().GameData(); }
 
@@ -113,7 +113,7 @@ TEST_F(Shelves, AReleasedEggIsGoneFromTheListAndTheServer)
     Start({{"eggs", EggsOf({60, LONG_RIPE})}});
     Go({"Eggs", "Empty", "Ready!", "Release Egg", "No", "Release Egg", "Yes"});
     EXPECT_THAT(Texts(R"(\d/8|Ready!|\[[12]\.)"), ElementsAre("1/8", "[2."));
-    journey->expectSameBooks();
+    journey->expectSameBooksAfterAFreshStart();
     EXPECT_THAT(journey->account()["eggs"].items(), SizeIs(1));
 }
 
@@ -131,7 +131,7 @@ TEST_F(Shelves, ClonesArePaidByRarityAndComeToTheInbox)
     journey->play("network off");
     Go({"Yes"});
     journey->play("key back\nwait 1\nnetwork on");
-    journey->expectSameBooks();
+    journey->expectSameBooksAfterAFreshStart();
     ASSERT_EQ(Data().Inbox().length(), 2);
     EXPECT_THAT(
         (std::array{Data().Inbox().ItemAt(0)->Genetics()->Look(), Data().Inbox().ItemAt(1)->Genetics()->Look()}),

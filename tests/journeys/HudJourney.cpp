@@ -186,8 +186,11 @@ TEST(Hints, TellANewPlayerWhoKeepsMissingToTapOnPrey)
                 pond().Parts().hints.DisarmLevelUpHint();
                 pond().Parts().hints.DisarmGemHint();
                 const core::Point place{width / 2.0, taps % 2 == 0 ? 200.0 : 560.0};
-                const core::Point water = pond().Environment().globalToLocal(place);
-                if (!pond().PreyManager()->IsTapOnPrey(lib::Vector2::MakeFromPoint(water)))
+                // A tap lasts a few frames, in which a prey close by could swim under the finger.
+                const auto isNear = [&](const core::Value& prey) {
+                    return (core::Point{prey["x"].toNumber(), prey["y"].toNumber()} - place).length() < 100;
+                };
+                if (std::ranges::none_of(journey.look()["pond"]["prey"].items(), isNear))
                     journey.tap(place.x, place.y);
             }
             journey.wait(1.5);

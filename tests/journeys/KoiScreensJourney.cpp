@@ -95,7 +95,7 @@ TEST(KoiScreensJourney, SlotsAreBoughtUntilThePearlsRunOut)
     const core::Value look = journey.look();
     EXPECT_EQ(std::ranges::count(look["texts"].items(), "Empty", [](auto& text) { return text["text"].toText(); }), 2);
     EXPECT_EQ(journey.game().GameData().FishSlotCount(), 3);
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(KoiScreensJourney, KoiAreReleasedDownToTheLast)
@@ -124,7 +124,7 @@ TEST(KoiScreensJourney, KoiAreReleasedDownToTheLast)
     pressAll(journey, {"Ok", "backButton", "backButton", "playButton"});
     EXPECT_EQ(journey.game().Pond().PlayerKoi(), gameData.GetFish(neverPlayed.id));
     journey.wait(2);
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(KoiScreensJourney, SomeKoiCannotBeGifted)

@@ -51,7 +51,7 @@ TEST(RewardsJourney, AnAscensionLeadsToTheKoiListAndOnToTheNextKoi)
     journey.play("press Akashiro\n wait 1\n press playButton\n wait 3");
     EXPECT_EQ(journey.game().Pond().PlayerKoi()->Fid(), SECOND_KOI.id);
     journey.shot("rewards-next-koi");
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(RewardsJourney, ADragonCollectionAndACollectorsPatternFollowTheLastKoisAscension)
@@ -72,7 +72,7 @@ TEST(RewardsJourney, ADragonCollectionAndACollectorsPatternFollowTheLastKoisAsce
     journey.play("press playButton\n wait 3");
     journey.shot("rewards-play-after-last-koi");
     EXPECT_TRUE(journey.game().GameData().CurrentPondFish());
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
 }
 
 TEST(RewardsJourney, TheKoiListCelebratesTheLatestCollectionOnce)

@@ -212,6 +212,27 @@ Value Journey::account()
     return server().getAccount(_deviceId);
 }
 
+void Journey::expectSameBooksAfterAFreshStart()
+{
+    const auto books = [this] {
+        const tovan::GameDataClass& client = game().GameData();
+        const Value startData = client.ToStartData();
+        std::vector<std::string> entries;
+        for (const char* key : {"pc", "dp", "fishSlots", "collection", "dragons"})
+            entries.push_back(key + startData[key].toText());
+        for (const auto& koi : client.FishList())
+            entries.push_back(bookEntry(*koi));
+        for (const auto& egg : client.Eggs().EggList())
+            entries.push_back("egg " + egg->SVR_egid());
+        return entries;
+    };
+    expectSameBooks();
+    const std::vector<std::string> before = books();
+    restart(10, [this] { ASSERT_TRUE(std::filesystem::remove(home() / "Tovan.dat")); });
+    start();
+    EXPECT_THAT(books(), testing::UnorderedElementsAreArray(before));
+}
+
 void Journey::expectSameBooks()
 {
     // An answer can give the client something more to say, such as a spurned partner.

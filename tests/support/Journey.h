@@ -80,6 +80,8 @@ public:
     /// Ticks until nothing is left to send, then compares pearls, points, slots, awards, collections, koi, eggs and
     /// inbox.
     void expectSameBooks();
+    /// The same, then starts the game again without its snapshot, so from the server's books alone, and compares again.
+    void expectSameBooksAfterAFreshStart();
     /// All requests so far, in order.
     const std::vector<host::HttpRequest>& requests() const { return _requests; }
     /// The form variables of each posting of that command, such as "CommunicationsTick".

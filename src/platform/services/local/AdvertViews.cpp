@@ -30,9 +30,9 @@ std::shared_ptr<ui::Label> makeLabel(std::string text, double size, std::uint32_
 std::shared_ptr<ui::Control> makePicture(const core::Value& advert, double width)
 {
     // Scaled here, because a software renderer takes several frames over its first mipmaps.
-    const auto texture = scene::Texture::fromRecipe(
-        [path = host::Device::current().settings().assets / advert["picture"].toText(),
-         pixels = std::ceil(width * scene::Stage::current().pixelScale())] {
+    const auto texture =
+        scene::Texture::fromRecipe([path = host::Device::current().settings().assets / advert["picture"].toText(),
+                                    pixels = std::ceil(width * scene::Stage::current().pixelScale())] {
             const host::Bitmap original = host::loadImage(path);
             const double scale = pixels / original.width();
             host::Bitmap scaled(static_cast<int>(pixels), static_cast<int>(std::ceil(scale * original.height())));

@@ -110,13 +110,14 @@ TEST(BreedingJourney, TheIntroComesToItsEndThroughStalls)
 
 TEST(BreedingJourney, AStallMayHatchTheFirstEggWhileItsParentsDance)
 {
-    Journey journey;
-    journey.start();
-    journey.waitFor([] { return Breeding().hatchery.Egg() != nullptr; }, 25);
-    for (int stall = 0; stall < 4; ++stall)
-        journey.play("wait 1\nskip 100");
-    journey.waitFor([] { return Pond().Fish(); }, 20);
-    journey.wait(1);
+    for (const double secondsAfterLaying : {2.5, 3.5, 4.2, 4.9}) {
+        Journey journey;
+        journey.start();
+        journey.waitFor([] { return Breeding().hatchery.Egg() != nullptr; }, 25);
+        journey.wait(secondsAfterLaying);
+        journey.play("skip 90000\nwait 1");
+        journey.waitFor([] { return Pond().Fish(); }, 20);
+    }
 }
 
 TEST(BreedingJourney, ANewPlayerGetsFromTheFirstEggToTheSecond)

@@ -108,18 +108,6 @@ TEST(BreedingJourney, TheIntroComesToItsEndThroughStalls)
     journey.waitFor([] { return Pond().Fish(); }, 20);
 }
 
-TEST(BreedingJourney, AStallMayHatchTheFirstEggWhileItsParentsDance)
-{
-    for (const double secondsAfterLaying : {2.5, 3.5, 4.2, 4.9}) {
-        Journey journey;
-        journey.start();
-        journey.waitFor([] { return Breeding().hatchery.Egg() != nullptr; }, 25);
-        journey.wait(secondsAfterLaying);
-        journey.play("skip 90000\nwait 1");
-        journey.waitFor([] { return Pond().Fish(); }, 20);
-    }
-}
-
 TEST(BreedingJourney, ANewPlayerGetsFromTheFirstEggToTheSecond)
 {
     Journey journey;

@@ -139,7 +139,8 @@ TEST_F(Shelves, ClonesArePaidByRarityAndComeToTheInbox)
     EXPECT_EQ(Data().PremiumCurrency(), pearls - 6);
 
     Data().SetPremiumCurrency(0);
-    Go({"Clone", "Yes"});
+    journey->wait(1);
+    Go({"mainMenuButton", "Collection", "rare", "Clone", "Yes"});
     EXPECT_TRUE(journey->shows("You need 5 more pearls"));
 }
 

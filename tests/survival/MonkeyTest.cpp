@@ -110,7 +110,7 @@ private:
 /// VESSA_MONKEY="FIRST_SEED SEEDS ACTIONS" asks for a longer run.
 void letMonkeysPlay(const std::string& account)
 {
-    unsigned first = 1;
+    unsigned first = 4; // Its new player meets a stall that hatches the first egg while the parents still dance.
     unsigned seeds = 1;
     int actions = 100;
     if (const char* wanted = std::getenv("VESSA_MONKEY")) {

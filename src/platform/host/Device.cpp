@@ -11,6 +11,10 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace host {
 
 namespace {
@@ -23,6 +27,16 @@ constexpr int MAX_STEPS_PER_DRAW = 4;
 constexpr double EARLY_SECONDS = 0.002;
 constexpr double BACKGROUND_PERIOD_SECONDS = 0.5;
 constexpr double REQUEST_PATIENCE_SECONDS = 2;
+
+/// Left alone, glibc raises this limit to the largest block yet freed, and then keeps decoded pictures' memory for
+/// good.
+void returnLargeBlocksWhenFreed()
+{
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
 
 } // namespace
 
@@ -48,6 +62,7 @@ Device::Device(const DeviceOptions& options)
       _scheduler(hasWindow() ? static_cast<core::Clock&>(_systemClock) : *_manualClock),
       _outbox(_settings.home / "outbox", _scheduler.clock())
 {
+    returnLargeBlocksWhenFreed();
     const auto [width, height] = _surface->pixelSize();
     _viewport = Surface::letterbox(width, height);
     _screenResolution = {2 * _viewport.width, 2 * _viewport.height};

@@ -210,6 +210,7 @@ void Driver::stats(Arguments& arguments)
 {
     arguments.end();
     report(_stats.take());
+    _answer.set("displayObjects", scene::DisplayObject::liveCount());
 }
 
 void Driver::touch(TouchPhase phase, core::Point position)

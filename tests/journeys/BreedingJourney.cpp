@@ -233,14 +233,15 @@ TEST(BreedingJourney, WithoutAFreeSlotTheEggCannotHatchButCanBeReleased)
     EXPECT_THAT(journey.account()["eggs"].items(), testing::IsEmpty());
 }
 
-TEST(BreedingJourney, AKeptEggRipensOnTheShelfAndHatchesInThePond)
+TEST(BreedingJourney, AKeptEggRipensAndHatchesAndTheChildIsNamedTrainedAndSwum)
 {
     Journey journey({.account = Account(NEARLY_READY)});
     MeetPartner(journey);
     Dance(journey);
     AwaitEggPopUp(journey);
     journey.play("press Add to Egg list\nwait 2");
-    journey.expectSameBooks();
+    journey.expectSameBooksAfterAFreshStart();
+    journey.wait(1);
 
     journey.play("press mainMenuButton\nwait 1\npress Eggs\nuntil 2 Hatch in\nwait 0.5\npress Hatch in\nwait 2.5");
     EXPECT_TRUE(journey.shows("Possible Offspring"));
@@ -258,6 +259,20 @@ TEST(BreedingJourney, AKeptEggRipensOnTheShelfAndHatchesInThePond)
     EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls);
     EXPECT_THAT(Eggs().EggList(), testing::IsEmpty());
     journey.expectSameBooksAfterAFreshStart();
+
+    // By its row, since the child may bear its parent's name.
+    const std::string openChild = "wait 1\nkey back\nwait 1\npress My Koi\nwait 1.5\ntap 300 215\nwait 1.2";
+    const auto child = [&] { return journey.game().GameData().FishList().at(1); };
+    journey.play(openChild);
+    journey.play("press koiName\ntype Pip\nkey enter");
+    journey.expectSameBooksAfterAFreshStart();
+    EXPECT_EQ(child()->AltName(), "Pip");
+
+    journey.play(openChild);
+    journey.play("press speedAddPoint\nwait 1\npress playButton\nwait 3");
+    journey.expectSameBooksAfterAFreshStart();
+    EXPECT_EQ(child()->AttributePointsSpent(), 1);
+    EXPECT_EQ(journey.game().GameData().CurrentPondFish(), child());
 }
 
 TEST(BreedingJourney, NoEggHatchesWhileAPartnerWaits)

@@ -218,10 +218,11 @@ void Journey::expectSameBooksAfterAFreshStart()
         const tovan::GameDataClass& client = game().GameData();
         const Value startData = client.ToStartData();
         std::vector<std::string> entries;
-        for (const char* key : {"pc", "dp", "fishSlots", "collection", "dragons"})
+        for (const char* key : {"pc", "dp", "fishSlots", "collection", "dragons", "inboxData"})
             entries.push_back(key + startData[key].toText());
         for (const auto& koi : client.FishList())
-            entries.push_back(bookEntry(*koi));
+            entries.push_back(fmt::format("{} abilities {}/{}/{}", bookEntry(*koi), koi->AgilityAttribute().Value(),
+                                          koi->SpeedAttribute().Value(), koi->IntelligenceAttribute().Value()));
         for (const auto& egg : client.Eggs().EggList())
             entries.push_back("egg " + egg->SVR_egid());
         return entries;

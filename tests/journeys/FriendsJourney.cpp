@@ -300,6 +300,23 @@ TEST(Friends, AGiftMadeOfflineIsSettledLaterAndItsAnswerTakesNoOtherKoi)
     journey.expectSameBooks();
 }
 
+TEST(Friends, AKoiWhoseGiftWasUnderWayAtClosingDoesNotComeBack)
+{
+    Player player({.account = accountWith({IN_POND, OTHER}, HERON_IS_A_FRIEND)});
+    Journey& journey = player.journey;
+    player.go({"My Koi"});
+    player.offer(IN_POND);
+    journey.play("network off");
+    player.pressBeside("Heron Pond", "Gift");
+
+    journey.restart();
+    journey.start();
+    journey.wait(2);
+    EXPECT_THAT(player.data().FishList(), SizeIs(1));
+    EXPECT_EQ(journey.game().Pond().PlayerKoi()->Fid(), OTHER.id);
+    journey.expectSameBooks();
+}
+
 TEST(Friends, TwoGamesOnOneServerAddEachOtherAndExchangeAKoi)
 {
     const core::TemporaryFolder serverHome;

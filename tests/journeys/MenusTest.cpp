@@ -159,11 +159,18 @@ TEST(Menus, OfflineASupportMessageIsKeptAndNotSent)
     openMenu(journey);
     journey.play(
         "press Help\n wait 1\n press Support\n wait 1\n press messageInput\n type Anybody there?\n network off");
-    journey.waitFor([&] { return journey.game().ServerIsOffline(); }, 100, "the next tick");
+    const auto expectKept = [&] {
+        journey.play("press Send\n until 1 There is no connection\n press Ok\n wait 0.5");
+        EXPECT_TRUE(journey.shows("Anybody there?"));
+        EXPECT_FALSE(journey.shows("You (Recently)"));
+    };
+    expectKept();
 
-    journey.play("press Send\n until 1 There is no connection\n press Ok\n wait 0.5");
-    EXPECT_TRUE(journey.shows("Anybody there?"));
-    EXPECT_FALSE(journey.shows("You (Recently)"));
+    // Now the network is there, but the server is not.
+    journey.intercept([](const host::HttpRequest&) { return host::HttpResponse{host::HttpOutcome::IoError}; });
+    journey.play("network on");
+    journey.waitFor([&] { return journey.game().ServerIsOffline(); }, 100, "the next tick");
+    expectKept();
 
     journey.play("press closeButton\n wait 1\n press Support\n until 1 There is no connection");
     EXPECT_EQ(journey.look()["popups"].size(), 1u);

@@ -65,9 +65,15 @@ TEST(SocialLogin, AddingAFriendAlwaysEndsItsWait)
     journey.play("until 2 Turtle Shallows is not playing\npress Yes\nuntil 2 Would you like to join me?\npress Send");
     EXPECT_EQ(journey.outbox("social").back()["parameters"]["to"].toText(), "1006");
 
-    journey.play("latency 60");
+    // Neither the answer to a removal nor the time-out of the ranking's scores ends the wait.
+    journey.game().Social().GetServerFriendsData(7);
+    journey.play("wait 1\nlatency 3");
+    GameFriendsClass::RemoveFriend(*journey.game().GameData().Friends().FriendsProfiles().at(0));
+    journey.play("wait 1\npress Yes\nlatency 60");
     GameFriendsClass::AddFriend("1002");
-    journey.play("until 16 currently unreachable\npress Ok\nlatency 0");
+    journey.wait(14);
+    EXPECT_TRUE(journey.shows("Waiting for server"));
+    journey.play("until 2 currently unreachable\npress Ok\nlatency 0");
 
     journey.intercept([](const host::HttpRequest&) { return host::HttpResponse{host::HttpOutcome::IoError}; });
     GameFriendsClass::AddFriend("1003");

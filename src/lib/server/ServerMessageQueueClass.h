@@ -21,6 +21,7 @@ public:
     QueuedServerMessageClass* FirstQueuedMessage() { return _messages.empty() ? nullptr : &_messages.front(); }
     /// The first message with that command, or null.
     const QueuedServerMessageClass* Find(std::string_view command) const;
+    const std::deque<QueuedServerMessageClass>& Messages() const { return _messages; }
     int QueuedMessagesCount() const { return static_cast<int>(_messages.size()); }
     std::uint32_t SequenceId() const { return _headSequenceId; }
 

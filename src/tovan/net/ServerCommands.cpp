@@ -106,10 +106,13 @@ void ServerInterfaceClass::SendGiftRequest(std::string_view friendSocialId, int 
     SendWithVersion(ServerCommand::SEND_GIFT_REQUEST, {friendSocialId, koiId});
 }
 
-std::optional<int> ServerInterfaceClass::KoiOfOldestQueuedGift() const
+std::vector<int> ServerInterfaceClass::KoiOfQueuedGifts() const
 {
-    const Message* gift = _outgoingMessageQueue.Find(ServerCommand::SEND_GIFT_REQUEST);
-    return gift ? std::optional(gift->ScriptVars["var5"].toInt()) : std::nullopt;
+    std::vector<int> ids;
+    for (const Message& message : _outgoingMessageQueue.Messages())
+        if (message.CorePhpName == ServerCommand::SEND_GIFT_REQUEST)
+            ids.push_back(message.ScriptVars["var5"].toInt());
+    return ids;
 }
 
 void ServerInterfaceClass::UpdateServerFriendsDataAdd(std::string_view friendSocialId)

@@ -70,8 +70,8 @@ public:
     /// Posts the head unless it is already awaited; also while offline, which is how the server is found again.
     bool SendFirstQueuedMessage();
     int QueuedMessagesCount() const { return _outgoingMessageQueue.QueuedMessagesCount(); }
-    /// While the answer to a gift is dispatched, this is the koi that it is about.
-    std::optional<int> KoiOfOldestQueuedGift() const;
+    /// Their ids, oldest first. While the answer to a gift is dispatched, it is about the first.
+    std::vector<int> KoiOfQueuedGifts() const;
     void SaveMessageQueueToCache(core::Value& saveTree) const;
     void LoadMessageQueueFromCache(const core::Value& saveTree);
     /// Drops the queued commands, and the answers to all requests that are still under way.

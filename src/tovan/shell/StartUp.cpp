@@ -47,6 +47,20 @@ bool IsFirstTimePlayer(const GameDataClass& gameData)
     return koi.size() == 1 && koi[0]->Fid() == 1 && koi[0]->Xp() == 0;
 }
 
+/// A game closed while it waited for a gift's answer still has the koi, which the queued command will give away.
+void DropGiftedKoi(GameClass& game)
+{
+    GameDataClass& gameData = game.GameData();
+    for (const int id : game.ServerPhp().KoiOfQueuedGifts()) {
+        const auto koi = gameData.GetFish(id);
+        if (!koi)
+            continue;
+        gameData.RemoveFishFromSlots(*koi);
+        if (koi == gameData.CurrentPondFish())
+            gameData.SetCurrentPondFish(gameData.GetLastPlayedFish());
+    }
+}
+
 } // namespace
 
 StartUp::StartUp(GameClass& game, GameClock& clock, DataFileLoader& dataFiles, LocalSnapshot& snapshot)
@@ -155,6 +169,7 @@ void StartUp::CheckForDataLoadComplete()
     gameData.LoadPendingData();
     if (!gameData.IsLoaded())
         return;
+    DropGiftedKoi(_game);
     if (gameData.FishList().empty())
         return GameClass::HandleError("The start data hold no koi");
     PrepareToStartGame();

@@ -2,6 +2,7 @@
 
 #include "lib/controls/ControlsHelper.h"
 #include "lib/locale/Loc.h"
+#include "lib/platforms/PlatformInterfaceClass.h"
 #include "lib/utils/Base64.h"
 #include "platform/core/Json.h"
 #include "tovan/net/ServerInterfaceClass.h"
@@ -118,7 +119,8 @@ void PopupSupportClass::SendButtonTriggeredHandler()
 {
     if (_message->text().empty())
         return;
-    if (GameClass::Obj->ServerIsOffline()) {
+    // The server client only learns of a lost network from a request that fails.
+    if (GameClass::Obj->ServerIsOffline() || !GameClass::Obj->ClientPlatform().HasNetworkConnection()) {
         ShowNoConnection();
         return;
     }

@@ -80,9 +80,12 @@ void GameFriendsClass::AwaitAnswer(const std::string& socialId)
     gameData.listen(GameDataClass::FRIEND_DATA_UPDATED, *this, &GameFriendsClass::OnFriendDataUpdated);
     gameData.listen(GameDataClass::FRIEND_NOT_PLAYER, *this, &GameFriendsClass::OnFriendNotPlayer);
 
-    // The controller hears the answer first and ends the wait through the events above, unless it is of no use.
+    // A bare "ok" may answer an earlier removal, so it is left to the time-out.
     ServerInterfaceClass& server = GameClass::Obj->ServerPhp();
-    server.listen(ServerResponseEvent::UPDATE_SERVER_FRIENDS_DATA, *this, &GameFriendsClass::GiveUp, -1);
+    server.listen(ServerResponseEvent::UPDATE_SERVER_FRIENDS_DATA, *this, [this](const ServerResponseEvent& answer) {
+        if (answer.Result() != "ok")
+            GiveUp();
+    });
     server.listen(ServerInterfaceClass::CHANGE, *this, [this] {
         if (GameClass::Obj->ServerIsOffline())
             GiveUp();

@@ -108,7 +108,8 @@ void ScreenGiftingKoiClass::OnAnswer(const ServerResponseEvent& answer)
 {
     // The offline server's "error" settles nothing, as the gift stays queued. And an earlier gift may be queued too.
     const std::string result = answer.Result();
-    if (!result.starts_with("ok") || GameClass::Obj->ServerPhp().KoiOfOldestQueuedGift() != _koi->Fid())
+    const std::vector<int> queued = GameClass::Obj->ServerPhp().KoiOfQueuedGifts();
+    if (!result.starts_with("ok") || queued.empty() || queued.front() != _koi->Fid())
         return;
     if (answer.data.has("released"))
         return OnTimeout();

@@ -59,6 +59,7 @@ void ScreenRankingClass::initializeHandler()
     ui::LayoutGroup& column = AddMenuColumn(content());
     AddHeadings(column);
     _list = column.addChild(scene::make<ui::List<ListItemRendererRanking>>());
+    _list->setScrollBar(nullptr);
     _list->setAnchors({.left = 0, .right = 0, .top = 112, .bottom = 0});
 
     RequestScores(FIRST_SCORES_TIMEOUT_SECONDS);

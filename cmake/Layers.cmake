@@ -36,9 +36,13 @@ function(vessa_tests target)
     vessa_link_packages(${target} ${arg_PACKAGES})
     if(arg_UNDER)
         add_test(NAME ${target} COMMAND ${arg_UNDER} $<TARGET_FILE:${target}>)
+        set_tests_properties(${target} PROPERTIES ENVIRONMENT "LP_NUM_THREADS=2;MESA_SHADER_CACHE_DISABLE=true")
         return()
     endif()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # Tests run side by side, so the software renderer gets two threads of its own in each rather than one a core, and
+    # keeps no shader cache that they would all write to.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                         PROPERTIES ENVIRONMENT "LP_NUM_THREADS=2;MESA_SHADER_CACHE_DISABLE=true")
 endfunction()
 
 function(vessa_link_packages target)

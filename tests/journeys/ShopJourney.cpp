@@ -258,6 +258,29 @@ TEST_F(Shop, AVerdictLostWithTheClosingGameIsPaidOnce)
     ExpectPearls(PEARLS + 120);
 }
 
+TEST_F(Shop, AVerdictThatFindsTheGameUnloadedIsToldAndPaidOnceByTheReload)
+{
+    Start();
+    journey->play("latency 3");
+    Go({"pearlBox", "Bowl of Pearls", "Buy"});
+    Until("Delivering Pearls");
+    AppClass::Obj->RootInstance().showScreen(RootClass::MAIN_MENU);
+    journey->wait(0.5);
+    Data().ClearAllData();
+
+    Until("120 pearls have been added", 6);
+    EXPECT_EQ(Data().PremiumCurrency(), 0);
+    const auto transactions = std::ranges::count_if(
+        journey->outbox("analytics"), [](const core::Value& hit) { return hit["type"].toText() == "transaction"; });
+    EXPECT_EQ(transactions, 1);
+
+    journey->play("latency 0");
+    Go({"Ok"});
+    journey->game().RequestGameRefresh();
+    journey->waitFor([&] { return Data().IsLoaded(); }, 5, "the reload");
+    ExpectPearls(PEARLS + 120);
+}
+
 TEST_F(Shop, WhatWasPaidForButNotConsumedIsDeliveredAtTheNextStart)
 {
     Start();

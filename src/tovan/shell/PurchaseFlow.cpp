@@ -105,10 +105,7 @@ void PurchaseFlow::Verify(const StoreEvent& event)
 
 void PurchaseFlow::Deliver(const StoreEvent& event)
 {
-    GameDataClass& gameData = _game.GameData();
-    // The start data that are on their way include the purchase.
-    if (!gameData.IsLoaded())
-        return;
+    // The item data outlive a wipe, so the offer is known even while the game data are not.
     const PearlOffer* offer =
         event.Product ? _game.ItemData().GetPearlsItemFromIdentifier(event.Product->Identifier) : nullptr;
     if (!offer)
@@ -116,7 +113,12 @@ void PurchaseFlow::Deliver(const StoreEvent& event)
 
     if (auto* analytics = _game.Analytics())
         analytics->TrackTransaction(event.TransactionId, offer->usdEstimate, offer->id, event.Product->Name);
-    ShopRules::AwardPurchasedProduct(gameData, *offer);
+    // The server has credited the purchase, so the start data that reload unloaded game data already hold it; the
+    // player is still told that it went through.
+    GameDataClass& gameData = _game.GameData();
+    const bool loaded = gameData.IsLoaded();
+    if (loaded)
+        ShopRules::AwardPurchasedProduct(gameData, *offer);
 
     std::string message = Loc::T(fmt::format("{} pearls have been added to your total.", offer->quantity),
                                  "IDS_PURCHASE_SUCCESSFUL_BODY", {offer->quantity});
@@ -124,7 +126,8 @@ void PurchaseFlow::Deliver(const StoreEvent& event)
         message += " " + Loc::T("Your new koi will be delivered to your Inbox.", "IDS_KOI_IN_INBOX_MESSAGE");
     ShowOutcome(message, Loc::T("Purchase Successful", "IDS_PURCHASE_SUCCESSFUL_TITLE"), AlertType::ALERT_SUCCESS,
                 {*this, ClosePopupOnPearlsPurchased});
-    gameData.StorePurchaseSuccessful(*offer);
+    if (loaded)
+        gameData.StorePurchaseSuccessful(*offer);
 }
 
 void PurchaseFlow::ReportFailure(const StoreEvent& event)

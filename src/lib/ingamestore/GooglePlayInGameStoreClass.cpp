@@ -5,6 +5,8 @@
 #include "platform/core/Text.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
+
 namespace lib {
 
 using enum InGameStoreEventClass::Type;
@@ -38,6 +40,8 @@ void GooglePlayInGameStoreClass::Destroy()
     _billing = nullptr;
     _initialised = false;
     _awaitingVerification = {};
+    _buying.reset();
+    _consuming.clear();
     InGameStoreClass::Destroy();
 }
 
@@ -45,7 +49,7 @@ void GooglePlayInGameStoreClass::BuyProduct(const std::string& identifier, unsig
 {
     if (!_initialised)
         return;
-    _buying = true;
+    _buying = identifier;
     _billing->purchase(identifier, Billing::CONSUMABLE);
 }
 
@@ -79,6 +83,8 @@ void GooglePlayInGameStoreClass::OnNotice(Billing::Notice notice, const std::str
             FailPurchase(PURCHASE_NOT_FOUND);
         break;
     case Consumed:
+        if (const auto asked = std::ranges::find(_consuming, text); asked != _consuming.end())
+            _consuming.erase(asked);
         SendForVerification(text);
         break;
     case Restored:
@@ -91,8 +97,10 @@ void GooglePlayInGameStoreClass::OnNotice(Billing::Notice notice, const std::str
             ReadProductDetails();
         break;
     case PurchaseFailed:
-    case ConsumeFailed:
         FailPurchase(text);
+        break;
+    case ConsumeFailed:
+        OnConsumeFailed(text);
         break;
     }
 }
@@ -127,19 +135,34 @@ bool GooglePlayInGameStoreClass::Consume(const std::string& productId)
 {
     if (!_billing->purchaseRecord(productId))
         return false;
+    _consuming.push_back(productId);
     _billing->consume(productId);
     return true;
+}
+
+void GooglePlayInGameStoreClass::OnConsumeFailed(const std::string& message)
+{
+    if (_consuming.empty())
+        return;
+    const std::string productId = std::move(_consuming.front());
+    _consuming.pop_front();
+    // Another purchase, which a restore found, stays held for the next one.
+    if (productId == _buying)
+        FailPurchase(message);
 }
 
 void GooglePlayInGameStoreClass::SendForVerification(const std::string& productId)
 {
     const auto record = _billing->purchaseRecord(productId);
     if (!record) {
-        FailPurchase(PURCHASE_NOT_FOUND);
+        if (productId == _buying)
+            FailPurchase(PURCHASE_NOT_FOUND);
         return;
     }
-    _productAwaitingConsumption.reset();
-    _buying = false;
+    if (_productAwaitingConsumption == productId)
+        _productAwaitingConsumption.reset();
+    if (_buying == productId)
+        _buying.reset();
 
     const core::Value receipt =
         core::Value::Map{{"receipt", Base64::encode(record->json, false)}, {"signature", record->signature}};
@@ -154,7 +177,7 @@ void GooglePlayInGameStoreClass::FailPurchase(const std::string& message)
 {
     // What was paid for stays with the billing service, where a later restore finds it.
     _productAwaitingConsumption.reset();
-    if (std::exchange(_buying, false))
+    if (std::exchange(_buying, std::nullopt))
         SendInGameStoreEvent(
             {.type = core::contains(message, Billing::CANCELLED_MARK) ? BUY_PRODUCT_CANCELLED : BUY_PRODUCT_FAILED,
              .Message = message});

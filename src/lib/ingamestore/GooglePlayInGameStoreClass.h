@@ -3,6 +3,8 @@
 #include "lib/ingamestore/InGameStoreClass.h"
 #include "platform/services/Billing.h"
 
+#include <deque>
+
 namespace lib {
 
 /// Sells through the app store's billing service. A purchase is consumed as soon as it is bought and then sent to the
@@ -32,14 +34,19 @@ private:
     void ReadProductDetails();
     /// False when the billing service holds no such purchase.
     bool Consume(const std::string& productId);
+    void OnConsumeFailed(const std::string& message);
     void SendForVerification(const std::string& productId);
     /// Ends the purchase that the player is waiting for, if there is one.
     void FailPurchase(const std::string& message);
 
     std::shared_ptr<services::Billing> _billing;
     bool _initialised = false;
-    /// From the player's request until its receipt is handed out.
-    bool _buying = false;
+    /// The product that the player asked for, from the request until its receipt is handed out. A restore may consume
+    /// and hand out other purchases meanwhile, which must neither end nor fail this one.
+    std::optional<std::string> _buying;
+    /// The products asked to be consumed, in order; the billing service answers each in turn, and a failure does not
+    /// say whose it is.
+    std::deque<std::string> _consuming;
     std::optional<std::string> _productAwaitingConsumption;
     /// The fields of each record, without its token, by order id.
     core::Value _awaitingVerification;

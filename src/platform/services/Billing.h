@@ -54,6 +54,7 @@ public:
     virtual void restore(const std::vector<std::string>& productIds) = 0;
     /// Shows the purchase dialog.
     virtual void purchase(const std::string& productId, std::string_view itemType) = 0;
+    /// Consumptions are answered in the order they were asked for.
     virtual void consume(const std::string& productId) = 0;
 
     virtual std::optional<ProductDetails> productDetails(const std::string& productId) const = 0;

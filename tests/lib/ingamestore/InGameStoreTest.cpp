@@ -124,6 +124,36 @@ TEST_F(Store, APaidPurchaseThatCannotBeConsumedFailsAndIsDeliveredLaterOnce)
     }
 }
 
+TEST_F(Store, APurchaseThatARestoreHandsOutMeanwhileLeavesThePlayersOwnAlone)
+{
+    for (const bool restoredFails : {false, true}) {
+        SCOPED_TRACE(restoredFails);
+        // A bowl was paid for in an earlier run and never consumed.
+        Start();
+        billing->failNext(Notice::ConsumeFailed);
+        Buy(BOWL);
+        Take();
+
+        // The restore at the next start consumes the bowl while the player's own dialog is open.
+        store = nullptr;
+        services.billing = billing = std::make_shared<services::LocalBilling>();
+        store = InGameStoreClass::SetupStore(Handler(), "http://pond.test/", false);
+        store->SetProductListFromGame({{2, POUCH, 4.5, 55}, {3, BOWL, 9, 120}});
+        if (restoredFails)
+            billing->failNext(Notice::ConsumeFailed);
+        ui.run(0.45);
+        ASSERT_TRUE(store->IsStoreOpen());
+        store->BuyProduct(POUCH);
+        ui.run(0.5);
+        ASSERT_THAT(ui.kit.popUps().shown(), testing::SizeIs(1));
+        EXPECT_EQ(Take(), restoredFails ? std::vector<InGameStoreEventClass::Type>{} : std::vector{VERIFY_TRANSACTION});
+
+        ui.key(host::Key::Back);
+        ui.run(1);
+        EXPECT_THAT(Take(), ElementsAre(BUY_PRODUCT_CANCELLED));
+    }
+}
+
 TEST_F(Store, TheTestStoreServesTheDevelopmentServer)
 {
     Start("http://dev.vessa.invalid/");

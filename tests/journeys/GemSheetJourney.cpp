@@ -81,16 +81,21 @@ TEST(GemSheet, ShowsAdvertsOnlyToThoseWhoAreDueThem)
         Journey journey({.account = fmt::format(R"({{"currentFishID": 2, "fishList": ["{}"], "dp": {}}})", fishList,
                                                 dragonPoints)});
         startQuietly(journey);
+        // The outbox also notes what the game asked the networks to load.
+        const auto shownAdverts = [&journey] {
+            std::vector<std::string> shown;
+            for (const core::Value& advert : journey.outbox("ads"))
+                if (advert.has("shown"))
+                    shown.push_back(advert["shown"].toText());
+            return shown;
+        };
         journey.play("press gemButton\n wait 0.1\n key back\n wait 2");
-        EXPECT_EQ(journey.outbox("ads").size(), 0u) << "closed before the banner was due";
+        EXPECT_THAT(shownAdverts(), testing::IsEmpty()) << "closed before the banner was due";
 
         if (paying)
             journey.game().GameData().ReplaceFlags(Settings::FLAG_PAYING_PLAYER);
         journey.play("skip 61\n press gemButton\n wait 1\n press closeButton\n wait 1");
-        std::vector<std::string> shown;
-        for (const core::Value& advert : journey.outbox("ads"))
-            shown.push_back(advert["shown"].toText());
-        EXPECT_EQ(shown, expected) << fishList << " " << dragonPoints;
+        EXPECT_EQ(shownAdverts(), expected) << fishList << " " << dragonPoints;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/core/Json.h"
 #include "platform/services/Services.h"
 #include "platform/services/local/LocalBilling.h"
+#include "platform/services/local/LocalVideoAds.h"
 #include "support/Journey.h"
 #include "tovan/hud/InfoPanelControllerClass.h"
 #include "tovan/hud/InfoPanels.h"
@@ -328,6 +329,18 @@ TEST_F(Shop, OnlyAVideoWatchedThroughPaysAPearl)
     EXPECT_FALSE(journey->game().Paused());
     EXPECT_FALSE(Data().WantToWatchAnotherVideoAd());
     ExpectPearls(PEARLS + 1);
+
+    std::vector<double> watched;
+    for (const core::Value& note : journey->outbox("ads")) {
+        if (note["request"] == "video") {
+            EXPECT_TRUE(note["incentivised"].toBool());
+        }
+        if (note["shown"] == "video")
+            watched.push_back(note["seconds"].toNumber());
+    }
+    ASSERT_THAT(watched, SizeIs(2));
+    EXPECT_LT(watched[0], services::LocalVideoAds::LENGTH_SECONDS);
+    EXPECT_EQ(watched[1], services::LocalVideoAds::LENGTH_SECONDS);
 }
 
 TEST_F(Shop, ThePondOffersVideosUntilThePlayerDeclines)

@@ -22,6 +22,7 @@ void LocalDisplayAds::initialise(const std::string&, core::Callback<Notice> list
 
 void LocalDisplayAds::requestBanner()
 {
+    note("request", "banner");
     destroyBanner();
     load(_bannerLoad, [this] { _bannerReady = true; });
 }
@@ -54,6 +55,7 @@ bool LocalDisplayAds::loadInterstitial(const std::string&, bool showWhenLoaded)
 {
     if (_interstitialLoad.isRunning())
         return false;
+    note("request", "interstitial");
     load(_interstitialLoad, [this, showWhenLoaded] {
         _interstitialReady = true;
         if (showWhenLoaded)
@@ -90,9 +92,14 @@ void LocalDisplayAds::load(core::Timer& timer, std::function<void()> onReceived)
 
 const core::Value& LocalDisplayAds::nextAdvert(std::string_view kind)
 {
-    host::Device::current().outbox().write(
-        "ads", core::Value::Map{{"shown", kind}, {"childDirected", _childDirected}, {"test", _testAds}});
+    note("shown", kind);
     return _adverts[_showings++ % _adverts.size()];
+}
+
+void LocalDisplayAds::note(std::string_view what, std::string_view kind) const
+{
+    host::Device::current().outbox().write(
+        "ads", core::Value::Map{{std::string(what), kind}, {"childDirected", _childDirected}, {"test", _testAds}});
 }
 
 void LocalDisplayAds::tellLater(Notice notice)

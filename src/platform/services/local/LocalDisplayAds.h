@@ -26,6 +26,7 @@ public:
 private:
     void load(core::Timer& timer, std::function<void()> onReceived);
     const core::Value& nextAdvert(std::string_view kind);
+    void note(std::string_view what, std::string_view kind) const;
     void tellLater(Notice notice);
 
     core::Callback<Notice> _listener;

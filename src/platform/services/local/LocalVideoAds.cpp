@@ -38,8 +38,13 @@ void LocalVideoAds::load()
                                          }});
 }
 
-void LocalVideoAds::playAd(const Configuration&)
+void LocalVideoAds::playAd(const Configuration& configuration)
 {
+    // The viewer's id stays out of the outbox: it names the player to the game server.
+    host::Device::current().outbox().write("ads", core::Value::Map{{"request", "video"},
+                                                                   {"ready", _ready},
+                                                                   {"sound", configuration.soundEnabled},
+                                                                   {"incentivised", configuration.incentivised}});
     if (!std::exchange(_ready, false))
         return;
     _secondsWatched = 0;
@@ -68,6 +73,9 @@ void LocalVideoAds::advance(double seconds)
 
 void LocalVideoAds::finish()
 {
+    // The last slide and a tap on Skip can end it in the same frame, and a viewing must pay once.
+    if (!_screen)
+        return;
     _screen->dispose();
     host::Device::current().outbox().write("ads", core::Value::Map{{"shown", "video"}, {"seconds", _secondsWatched}});
     core::Scheduler::current().callLater({*this, [this] {

@@ -1,4 +1,5 @@
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "platform/host/Device.h"
 #include "server/GameServer.h"
 #include "server/Office.h"
@@ -37,7 +38,14 @@ std::string inboxItem(std::string_view senderUid, std::string_view senderId, tov
 /// A game, and the steps of a player among its social screens.
 class Player {
 public:
-    explicit Player(support::JourneyOptions options) : journey(std::move(options)) { openMenu(); }
+    /// `beforeStart` may set the journey up before the game asks for anything.
+    explicit Player(support::JourneyOptions options, const std::function<void(Journey&)>& beforeStart = {})
+        : journey(std::move(options))
+    {
+        if (beforeStart)
+            beforeStart(journey);
+        openMenu();
+    }
 
     void openMenu()
     {
@@ -222,7 +230,21 @@ TEST_P(AmongNeighbours, AnAwardIsWonAndMarkedOnce)
 
 TEST(Friends, EachRefusalOfAGiftIsToldAndTheKoiStaysInThePond)
 {
-    Player player({.account = accountWith({IN_POND, OTHER}, HERON_IS_A_FRIEND)});
+    // The koi's details hold back a koi given too often or grown too old, by the limits of the pond data that the game
+    // fetched. Looser ones than the server's let the server refuse such koi itself.
+    const Koi givenOnce{.id = 5, .look = {1, 2, 0}, .giftCount = 1};
+    const Koi grown{.id = 6, .look = {2, 1, 3}, .xp = 12'000};
+    const auto loosenLimits = [](Journey& journey) {
+        Value pond = core::parseJson(core::readFile(core::Path("data") / "PondData.json"));
+        pond.set("maxTimesFishCanBeGifted", 100);
+        pond.set("maxLevelFishCanBeGifted", 100);
+        journey.intercept([loose = core::toJson(pond)](const host::HttpRequest& request) {
+            return core::contains(request.url, "/PondData.json")
+                       ? std::optional(host::HttpResponse{.status = 200, .body = loose})
+                       : std::nullopt;
+        });
+    };
+    Player player({.account = accountWith({IN_POND, OTHER, givenOnce, grown}, HERON_IS_A_FRIEND)}, loosenLimits);
     Journey& journey = player.journey;
     const auto expectRefusal = [&](std::string_view text) {
         player.go({"Gift"});
@@ -245,19 +267,13 @@ TEST(Friends, EachRefusalOfAGiftIsToldAndTheKoiStaysInThePond)
         expectRefusal(text);
     }
 
-    // The koi's details hold these two back, unless the server's limits are tighter. Its answer keeps its number.
-    for (const auto& [result, text] : {std::pair("ok_fail_maxTimesFishCanBeGifted_exceeded", "too many times"),
-                                       std::pair("ok_fail_maxLevelFishCanBeGifted_exceeded", "now too high")}) {
-        journey.intercept([result](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
-            std::smatch seq;
-            if (!std::regex_search(request.body, seq, std::regex("&seq=(\\d+)")))
-                return std::nullopt;
-            const bool isGift = request.url.ends_with("SendGiftRequest.php");
-            return host::HttpResponse{.status = 200,
-                                      .body = fmt::format("result={}&seq={}", isGift ? result : "ok", seq.str(1))};
-        });
+    journey.server().putAccount("neighbour:1001", Value::Map{{"socialId", "1001"}});
+    for (const auto& [koi, text] : {std::pair(givenOnce, "too many times"), std::pair(grown, "now too high")}) {
+        player.go({"backButton", player.data().GetFish(koi.id)->DisplayName()});
         expectRefusal(text);
+        EXPECT_TRUE(player.data().GetFish(koi.id)) << text;
     }
+    EXPECT_THAT(journey.server().getAccount("neighbour:1001")["inboxData"].toText(), IsEmpty());
     player.go({"playButton"});
     EXPECT_EQ(journey.screen(), "pond");
 }

@@ -20,8 +20,8 @@ constexpr int INBOX_KOI_XP = 10'000;
 constexpr double INBOX_KOI_SCALE = 0.4;
 /// Of the row's width.
 constexpr double INBOX_TEXT_X = 0.18, INBOX_KOI_HEAD_X = 0.7;
-/// From its head to the tip of its tail.
-constexpr double INBOX_KOI_LENGTH = 76;
+/// From its head to the tip of its tail, and the room between the tail and the texts.
+constexpr double INBOX_KOI_LENGTH = 76, INBOX_TEXT_GAP = 8;
 
 struct Sender {
     /// Empty for a koi that the player bought.
@@ -80,7 +80,8 @@ void ListItemRendererInboxItemClass::commitData()
     _senderName->setVisible(named);
     _kindText->setText(sender.kindText);
 
-    const ui::Offset left = ui::share(INBOX_TEXT_X), right = ui::share(1 - INBOX_KOI_HEAD_X, INBOX_KOI_LENGTH);
+    const ui::Offset left = ui::share(INBOX_TEXT_X),
+                     right = ui::share(1 - INBOX_KOI_HEAD_X, INBOX_KOI_LENGTH + INBOX_TEXT_GAP);
     _senderName->setAnchors({left, right, ui::share(0.22), ui::share(0.5)});
     _kindText->setAnchors({left, right, ui::share(named ? 0.5 : 0.22), ui::share(0.22)});
 

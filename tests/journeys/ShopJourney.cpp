@@ -301,6 +301,19 @@ TEST_F(Shop, WhatWasPaidForButNotConsumedIsDeliveredAtTheNextStart)
     EXPECT_THAT(journey->posted("ProcessInAppPurchase"), SizeIs(2));
 }
 
+TEST_F(Shop, APurchaseDialogOpenAtClosingPaysNothing)
+{
+    Start();
+    Go({"pearlBox", "Bowl of Pearls"});
+    Until("No money moves.");
+    journey->restart();
+    journey->start();
+    journey->wait(2);
+    ExpectNoAlert();
+    ExpectPearls(PEARLS);
+    EXPECT_THAT(journey->posted("ProcessInAppPurchase"), IsEmpty());
+}
+
 TEST_F(Shop, TheTestStoreNeedsNoBilling)
 {
     Start({.settings = core::Value::Map{{"store", "test"}}});

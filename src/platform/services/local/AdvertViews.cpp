@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace services {
 
 namespace {
@@ -18,6 +20,8 @@ constexpr std::uint32_t PALE_BLUE = 0x87E1E9;
 constexpr double BANNER_HEIGHT = 50;
 constexpr double PICTURE_WIDTH = 400;
 constexpr double FADE_SECONDS = 0.6;
+constexpr double PROGRESS_HEIGHT = 4, PROGRESS_MARGIN = 20;
+constexpr std::uint32_t DUSK = 0x1E2A4A;
 constexpr const char* LOCAL_NOTE = "A local advert. Nothing is fetched or tracked.";
 
 std::shared_ptr<ui::Label> makeLabel(std::string text, double size, std::uint32_t colour, host::TextAlign align)
@@ -101,6 +105,19 @@ void AdvertScreen::showAdvert(const core::Value& advert)
 void AdvertScreen::setHeading(std::string heading)
 {
     _heading->setText(std::move(heading));
+}
+
+void AdvertScreen::setProgress(double fraction)
+{
+    if (!_track) {
+        _track = addChild(scene::make<ui::LayoutGroup>());
+        _track->setBackground(scene::make<scene::Quad>(1, 1, DUSK));
+        _track->setHeight(PROGRESS_HEIGHT);
+        _track->setAnchors({.left = PROGRESS_MARGIN, .right = PROGRESS_MARGIN, .top = ui::from(*_heading, 14)});
+        _progress = _track->addChild(scene::make<ui::Control>());
+        _progress->setBackground(scene::make<scene::Quad>(1, 1, PALE_BLUE));
+    }
+    _progress->setAnchors({.left = 0, .right = ui::share(1 - std::clamp(fraction, 0.0, 1.0)), .top = 0, .bottom = 0});
 }
 
 void AdvertScreen::fitStage()

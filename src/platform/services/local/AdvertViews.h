@@ -32,12 +32,16 @@ public:
     /// Fades the advert in, in place of the one before.
     void showAdvert(const core::Value& advert);
     void setHeading(std::string heading);
+    /// Shows a bar under the heading, filled to that fraction, as a video's player does.
+    void setProgress(double fraction);
 
 private:
     void fitStage();
 
     std::shared_ptr<ui::Label> _heading;
     std::shared_ptr<ui::LayoutGroup> _advert;
+    std::shared_ptr<ui::LayoutGroup> _track;
+    std::shared_ptr<ui::Control> _progress;
 };
 
 } // namespace services

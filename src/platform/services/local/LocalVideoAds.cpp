@@ -67,6 +67,7 @@ void LocalVideoAds::advance(double seconds)
         return;
     }
     _screen->setHeading(fmt::format("Video ends in {} s", std::ceil(LENGTH_SECONDS - _secondsWatched)));
+    _screen->setProgress(_secondsWatched / LENGTH_SECONDS);
     if (_secondsWatched * static_cast<double>(_slides.size()) >= LENGTH_SECONDS * static_cast<double>(_slidesShown))
         _screen->showAdvert(_slides[_slidesShown++]);
 }

@@ -20,10 +20,14 @@ struct Arguments {
 
     server::Folders folders() const
     {
-        const core::Path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-        if (!is_directory(build / "data"))
-            throw std::runtime_error("there is no " + (build / "data").string() + "; run scripts/build");
-        return {.home = home, .data = build / "data", .dataOverrides = data, .web = build / "assets/www"};
+        const core::Path prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+        // A build reads the data from the sources, through its data/; an installed server, from under share/.
+        if (const core::Path installed = prefix / "share/vessa";
+            !is_directory(prefix / "data") && is_directory(installed))
+            return {.home = home, .data = installed / "data", .dataOverrides = data, .web = installed / "www"};
+        if (!is_directory(prefix / "data"))
+            throw std::runtime_error("there is no " + (prefix / "data").string() + "; run scripts/build");
+        return {.home = home, .data = prefix / "data", .dataOverrides = data, .web = prefix / "assets/www"};
     }
 };
 

@@ -59,6 +59,33 @@ TEST_F(Programs, TheGameRunsQuietlyAndAloneInAPrivateHomeUntilASignalEndsIt)
     EXPECT_THAT(output, ElementsAre(HasSubstr("another copy is already running"), "700"));
 }
 
+TEST_F(Programs, InstalledTheyFindTheirFilesFromAnyFolder)
+{
+    ASSERT_EQ(run(CMAKE_COMMAND " --install " VESSA_BUILD " --prefix prefix"), 0) << output.back();
+    for (const char* file : {"bin/vessa", "bin/vessa-server", "share/vessa/textures",
+                             "share/vessa/data/ServerData.json", "share/vessa/lang/Tovan_ja.xml",
+                             "share/applications/vessa.desktop", "share/icons/hicolor/256x256/apps/vessa.png"})
+        EXPECT_TRUE(exists(folder.path() / "prefix" / file)) << file;
+    EXPECT_THAT(core::readFile(folder.path() / "prefix/share/applications/vessa.desktop"),
+                AllOf(HasSubstr("\nExec=vessa\n"), HasSubstr("\nIcon=vessa\n")));
+
+    // Elsewhere, with nothing from the build on the path; the account goes through the shipped data.
+    write("rich.json", R"({"pc": 321})");
+    write("session", R"(
+        export PATH="$PWD/prefix/bin:/usr/bin:/bin" SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0
+        mkdir elsewhere && cd elsewhere
+        vessa-server --help | head -n 1
+        vessa-server put --home ../server somebody ../rich.json
+        vessa-server get --home ../server somebody
+        vessa --home ../home &
+        while [ ! -d ../home/outbox ] && kill -0 $!; do sleep 0.1; done
+        kill -TERM $! && wait $!)");
+    ASSERT_EQ(run("sh session"), 0) << core::join(output, "\n");
+    ASSERT_EQ(output.size(), 2u) << core::join(output, "\n");
+    EXPECT_THAT(output[0], HasSubstr("game server of Vessa"));
+    EXPECT_EQ(lastAnswer()["pc"].toInt(), 321);
+}
+
 TEST_F(Programs, TheDriverPlaysAnAccountFileOrOnAnOutsideServer)
 {
     write("script", "until 5 In-App Purchases\nlook\n");

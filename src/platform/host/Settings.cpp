@@ -122,7 +122,11 @@ core::Path Settings::defaultAssets()
     if (const core::Path given = environment("VESSA_ASSETS"); !given.empty())
         return given;
     const std::unique_ptr<char, decltype(&SDL_free)> programFolder(SDL_GetBasePath(), SDL_free);
-    return (core::Path(programFolder ? programFolder.get() : ".") / "../assets").lexically_normal();
+    const core::Path program(programFolder ? programFolder.get() : ".");
+    // A build keeps the assets beside its bin/; an installed game, under share/ of its prefix.
+    const core::Path installed = (program / "../share/vessa").lexically_normal();
+    const core::Path built = (program / "../assets").lexically_normal();
+    return !is_directory(built) && is_directory(installed) ? installed : built;
 }
 
 } // namespace host

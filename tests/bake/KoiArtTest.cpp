@@ -36,7 +36,7 @@ TEST(KoiArtTest, NoTwoPatternsAreNearCopies)
 /// Of the body mesh. Both are in vertebra spacings, x from the first joint.
 double meshHalfWidth(double x)
 {
-    constexpr std::array RIBS = {2.15, 2.2, 2.2, 2.0, 1.74, 1.5, 1.24, 0.98, 0.72, 0.46, 0.2, 0.2};
+    constexpr std::array RIBS = {2.15, 2.2, 2.2, 2.0, 1.74, 1.5, 1.24, 0.98, 0.74, 0.54, 0.36, 0.3};
     if (x < 0)
         return std::sqrt(std::max(RIBS[0] * RIBS[0] - x * x, 0.0)) * std::cos(std::numbers::pi / 16);
     return std::lerp(RIBS.at(static_cast<int>(x)), RIBS.at(static_cast<int>(x) + 1), x - std::floor(x));

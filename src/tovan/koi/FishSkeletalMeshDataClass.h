@@ -8,7 +8,7 @@ namespace tovan {
 class FishSkeletalMeshDataClass final {
 public:
     /// The body's half-width at each vertebra, in vertebra spacings. The first is also the radius of the head.
-    static constexpr std::array _rib{2.15, 2.2, 2.2, 2.0, 1.74, 1.5, 1.24, 0.98, 0.72, 0.46, 0.2, 0.2};
+    static constexpr std::array _rib{2.15, 2.2, 2.2, 2.0, 1.74, 1.5, 1.24, 0.98, 0.74, 0.54, 0.36, 0.3};
 
     FishSkeletalMeshDataClass() = delete;
 

@@ -66,7 +66,7 @@ TEST_F(KoiBodyTest, TheSkinIsLaidOverTheBody)
               {1, {0, 21.5}, {jointU, 0.97886}, 0},
               {5, {-21.5, 0}, {0.005, 0.5}, 0},
               {10, {10, -22}, {0.22325, 0.01}, 1},
-              {42, {110, 2}, {0.91611, 0.54455}, 11}};
+              {42, {110, 3}, {0.91611, 0.56682}, 11}};
     for (const auto& [vertex, position, uv, bone] : cases) {
         EXPECT_LT((data.getPosition(vertex) - position).length(), 1e-9) << vertex;
         EXPECT_LT((data.getTexCoords(vertex) - uv).length(), 1e-4) << vertex;

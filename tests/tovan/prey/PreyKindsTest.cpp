@@ -122,6 +122,52 @@ TEST_F(PreyKinds, AnAngelGathersItselfThenDashesAndAJellyPulses)
     EXPECT_LT(lull, surge / 4);
 }
 
+TEST_F(PreyKinds, ACalmMinnowDartsAShortWayEveryFewSeconds)
+{
+    // The koi keeps its distance, far beyond the Minnow's sight, and so near that the Minnow is not culled.
+    const Vector2 apart{0, 250};
+    const Prey minnow = Put(MINNOW, Koi().Position() + apart);
+    std::vector<std::pair<double, double>> frames; // speed, travel
+    Vector2 last = minnow->Position();
+    Run(9.5, [&] {
+        Koi().SetPosition(minnow->Position() - apart);
+        frames.emplace_back(minnow->Velocity().length(), Vector2::Distance(last, minnow->Position()));
+        last = minnow->Position();
+    });
+    ASSERT_EQ(minnow->Status(), PreyBaseClass::NORMAL);
+
+    // By then it has reached its normal speed, and holds it between darts. Each prey's tuning varies a little.
+    const double normal = frames[100].first;
+    ASSERT_NEAR(normal, 100, 10);
+    struct Dart {
+        int start = 0, end = 0;
+        double travel = 0, peak = 0;
+    };
+    std::vector<Dart> darts;
+    for (int frame = 100; frame < std::ssize(frames); ++frame) {
+        const auto [speed, travel] = frames[frame];
+        if (speed < normal + 0.1) {
+            EXPECT_NEAR(speed, normal, 0.01) << frame;
+            continue;
+        }
+        if (darts.empty() || darts.back().end != frame - 1)
+            darts.push_back({.start = frame});
+        darts.back().end = frame;
+        darts.back().travel += travel;
+        darts.back().peak = std::max(darts.back().peak, speed);
+    }
+    ASSERT_EQ(darts.size(), 4u);
+    for (const Dart& dart : darts) {
+        // It ends once it has gone as far as it sees, long before it could reach its fast speed.
+        EXPECT_GT(dart.travel, 40 * 0.9) << dart.start;
+        EXPECT_LT(dart.travel, 40 * 1.1 + 3 * normal / 60) << dart.start;
+        EXPECT_GT(dart.peak, normal + 5) << dart.start;
+        EXPECT_LT(dart.peak, normal * 1.2) << dart.start;
+    }
+    for (std::size_t dart = 1; dart < darts.size(); ++dart)
+        EXPECT_NEAR(darts[dart].start - darts[dart - 1].start, 120, 2);
+}
+
 TEST_F(PreyKinds, StickiesSlowTheirHostUntilTheyLetGoOrDie)
 {
     const Prey angel = Put(ANGEL, {});

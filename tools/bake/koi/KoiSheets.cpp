@@ -133,6 +133,10 @@ void planSheets(Plan& plan)
     const auto smallDragon = [](const core::Path& assets, Look look) { return dragon(assets, look).halved().halved(); };
     planSheet(plan, "ordinary", {patterns.begin(), patterns.begin() + 50}, smallKoi);
     planSheet(plan, "collectors", {patterns.begin() + 50, patterns.end()}, smallKoi);
+    // The patterns drawn after their names, at the size of a list row, where each must still be told by its name.
+    std::vector<Look> named(patterns.begin(), patterns.begin() + 17);
+    named.insert(named.end(), patterns.begin() + 50, patterns.begin() + 78);
+    planSheet(plan, "named", named, smallKoi);
     planSheet(plan, "dragon-patterns", patterns, smallDragon);
     planSheet(plan, "dragon-colours", colours, smallDragon);
     planSheet(plan, "dragons", few, dragon);

@@ -9,7 +9,7 @@ constexpr double SNOUT_X = 0.9;
 constexpr double SHOULDER_X = 36.5;
 constexpr double SHOULDER_HALF_WIDTH = 20.4;
 /// The half-width at every joint's distance from the shoulder back.
-constexpr std::array FLANK = {20.4, 19.8, 18.0, 15.7, 13.2, 10.7, 8.1, 5.5, 2.8, 1.5, 1.7};
+constexpr std::array FLANK = {20.4, 19.8, 18.0, 15.7, 13.2, 10.7, 8.1, 5.7, 4.2, 2.9, 2.6};
 
 bool isOnBarbel(Point point)
 {

@@ -3,6 +3,7 @@
 #include "tovan/koi/DragonSkinTextureCreator.h"
 #include "tovan/model/FishNamesClass.h"
 #include "tovan/screens/collections/ColourSwatch.h"
+#include "tovan/screens/collections/DragonTextures.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/ui/Styles.h"
 
@@ -74,8 +75,31 @@ void ListItemRendererDragonPattern::initialize()
 
 void ListItemRendererDragonPattern::commitData()
 {
-    CreateDragonFromColourAndPatternIndex(ShowcaseLook(item()));
+    _textures->Show(*this, index());
     _progress->Show(item());
+    ShowDragonWhenReady();
+}
+
+void ListItemRendererDragonPattern::ShowDragonWhenReady()
+{
+    AssetManagerClass::Obj->unlisten(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, *this);
+    const bool ready = _textures->Ready(item().index);
+    // The previous item's dragon goes at once, and its sources with it.
+    if (ready)
+        CreateDragonFromColourAndPatternIndex(ShowcaseLook(item()));
+    else
+        _dragon->setTexture(nullptr);
+    _dragon->setVisible(ready);
+    invalidate();
+    if (!ready)
+        AssetManagerClass::Obj->listen(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, *this,
+                                       &ListItemRendererDragonPattern::ShowDragonWhenReady);
+}
+
+void ListItemRendererDragonPattern::onDispose()
+{
+    _textures->Forget(*this);
+    ui::Row<CollectionContext, ListItemRendererDragonBase>::onDispose();
 }
 
 void ListItemRendererDragonPattern::postLayout()

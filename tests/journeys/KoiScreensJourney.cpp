@@ -158,6 +158,9 @@ TEST(KoiScreensJourney, AKoiIsSharedUnderItsDefaultName)
     const core::Value share = journey.outbox("shares").at(0);
     EXPECT_EQ(share["text"].toText(), "I have bred a Akadai Sutato Koi. #VessaGame");
     EXPECT_TRUE(journey.shows(share["picture"].toText()));
+    if (const char* folder = std::getenv("VESSA_SHOTS"))
+        std::filesystem::copy_file(share["picture"].toText(), core::Path(folder) / "koi-share.png",
+                                   std::filesystem::copy_options::overwrite_existing);
     const host::Bitmap picture = host::loadImage(share["picture"].toText());
     const host::Pixel middle = picture.pixel(picture.width() / 2, picture.height() / 2);
     EXPECT_GT(middle.r, middle.b) << "A red koi lies in the middle of the water";

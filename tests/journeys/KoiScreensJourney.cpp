@@ -212,6 +212,12 @@ TEST(KoiScreensJourney, ScreensAtBothWidths)
         pressAll(journey, {"backButton", "backButton"});
         journey.wait(1);
         openDetails(journey, 3);
+        pressAll(journey, {"Release"});
+        shot("release");
+        pressAll(journey, {"No", "Gift"});
+        shot("gift");
+        journey.play("key back\n wait 1");
+        EXPECT_EQ(journey.screen(), "fishDetail");
         pressAll(journey, {"koiName"});
         shot("naming");
         pressAll(journey, {"backButton"});

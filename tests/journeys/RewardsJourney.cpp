@@ -66,7 +66,8 @@ TEST_P(RewardsAtWidth, ADragonCollectionAndACollectorsPatternFollowTheLastKoisAs
     answer(journey, "Your koi has ascended to a dragon.", "press Continue", shot("rewards-ascension"));
     EXPECT_TRUE(journey.shows("+30"));
     answer(journey, "The 'Sutato' dragon collection is now complete.", "press Continue", shot("rewards-dragons"));
-    answer(journey, "You have unlocked a Collector's Koi pattern.", "key back", shot("rewards-collectors-after-dragons"));
+    answer(journey, "You have unlocked a Collector's Koi pattern.", "key back",
+           shot("rewards-collectors-after-dragons"));
     expectScreenAlone(journey, "fishSlots");
     EXPECT_EQ(journey.game().GameData().DragonPoints(), 31);
     journey.expectSameBooks();

@@ -40,6 +40,8 @@ private:
     void ShowDragonWhenReady();
 
     std::shared_ptr<DragonTextures> _textures;
+    /// For the textures of its item.
+    bool _waiting = false;
 
     std::shared_ptr<scene::Image> _glow;
     std::shared_ptr<CollectionProgress> _progress;

@@ -16,13 +16,6 @@ bool IsInStore(const std::string& name)
     return AssetManagerClass::Obj->getTexture(name) != nullptr;
 }
 
-/// Asks only for what is missing, so that no arrival is announced inside the call.
-void Demand(const std::string& name)
-{
-    if (!IsInStore(name))
-        AssetManagerClass::Obj->getOnDemandTexture(name);
-}
-
 } // namespace
 
 DragonTextures::DragonTextures(std::vector<int> patterns) : _patterns(std::move(patterns)) {}
@@ -50,17 +43,22 @@ bool DragonTextures::Ready(int pattern) const
     return !_released && std::ranges::all_of(Skins::SourceNames(pattern), IsInStore);
 }
 
-std::set<int> DragonTextures::Wanted() const
+std::vector<int> DragonTextures::Wanted() const
 {
-    std::set<int> wanted;
-    const auto want = [&](std::size_t first, std::size_t end) {
-        for (std::size_t index = first; index < std::min(end, _patterns.size()); ++index)
-            wanted.insert(_patterns[index]);
+    std::vector<int> wanted;
+    const auto want = [&](std::size_t index) {
+        if (index < _patterns.size() && std::ranges::find(wanted, _patterns[index]) == wanted.end())
+            wanted.push_back(_patterns[index]);
     };
-    for (const auto& [row, index] : _shown)
-        want(index - std::min(index, AHEAD), index + AHEAD + 1);
     if (_expected)
-        want(*_expected, *_expected + 1);
+        want(*_expected);
+    for (std::size_t distance = 0; distance <= AHEAD; ++distance) {
+        for (const auto& [row, index] : _shown) {
+            want(index + distance);
+            if (distance <= index)
+                want(index - distance);
+        }
+    }
     return wanted;
 }
 
@@ -69,31 +67,47 @@ void DragonTextures::Update()
     // At the game's end the store may have gone before the rows.
     if (_released || !AssetManagerClass::Obj)
         return;
-    const std::set<int> wanted = Wanted();
+    const std::vector<int> wanted = Wanted();
     for (auto held = _held.begin(); held != _held.end();) {
-        if (wanted.contains(*held)) {
+        if (std::ranges::find(wanted, *held) != wanted.end()) {
             ++held;
             continue;
         }
         AssetManagerClass::Obj->removeTexture(Skins::PatternName(*held));
         held = _held.erase(held);
     }
-    if (wanted.empty())
+    if (_loading && IsInStore(*_loading))
+        _loading.reset();
+    if (_loading || wanted.empty())
         return;
-    Demand(Skins::MASK_NAME);
-    Demand(Skins::OVERLAY_NAME);
+
+    // One at a time, the most needed first, so that a frame makes at most one texture of its arrival.
+    std::vector<std::pair<std::string, std::optional<int>>> names{{Skins::MASK_NAME, {}}, {Skins::OVERLAY_NAME, {}}};
     for (const int pattern : wanted)
-        if (_held.insert(pattern).second)
-            Demand(Skins::PatternName(pattern));
+        names.emplace_back(Skins::PatternName(pattern), pattern);
+    for (const auto& [name, pattern] : names) {
+        if (pattern)
+            _held.insert(*pattern);
+        if (!IsInStore(name)) {
+            _loading = name;
+            AssetManagerClass::Obj->getOnDemandTexture(name);
+            return;
+        }
+    }
 }
 
 void DragonTextures::Sweep()
 {
     if (_released || !AssetManagerClass::Obj)
         return;
+    if (_loading && IsInStore(*_loading))
+        _loading.reset();
+    // Also one that came after it was no longer wanted, and those left by a list before this one.
+    const std::vector<int> wanted = Wanted();
     for (const int pattern : _patterns)
-        if (!_held.contains(pattern) && IsInStore(Skins::PatternName(pattern)))
+        if (std::ranges::find(wanted, pattern) == wanted.end() && IsInStore(Skins::PatternName(pattern)))
             AssetManagerClass::Obj->removeTexture(Skins::PatternName(pattern));
+    Update();
 }
 
 void DragonTextures::Release(std::optional<int> keep)
@@ -110,6 +124,7 @@ void DragonTextures::Release(std::optional<int> keep)
     }
     _held.clear();
     _shown.clear();
+    _loading.reset();
 }
 
 } // namespace tovan

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace tovan {
@@ -28,7 +29,8 @@ public:
     /// The place of a row about to be added, whose pattern is wanted before it is; none once the list is full.
     void Expect(std::optional<std::size_t> index);
     bool Ready(int pattern) const;
-    /// Gives back what has arrived and is no longer wanted. For each arrival: a load cannot be called back.
+    /// For each arrival, which may be that of the texture asked for last: gives back what is no longer wanted, and asks
+    /// for the next texture wanted.
     void Sweep();
     /// Gives back every texture of the list's patterns, those that others before it left too, except those of
     /// `keep`, and the mask and overlay with them, for a screen that draws from them next. It does nothing after this.
@@ -36,13 +38,16 @@ public:
 
 private:
     void Update();
-    std::set<int> Wanted() const;
+    /// The patterns to keep, the most needed first.
+    std::vector<int> Wanted() const;
 
     std::vector<int> _patterns;
     std::map<const core::Object*, std::size_t> _shown;
     std::optional<std::size_t> _expected;
     /// Asked for and not given back.
     std::set<int> _held;
+    /// The texture asked for and not arrived yet. Loads go one at a time.
+    std::optional<std::string> _loading;
     bool _released = false;
 };
 

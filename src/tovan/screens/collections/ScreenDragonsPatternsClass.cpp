@@ -75,7 +75,8 @@ void ScreenDragonsPatternsClass::OnDemandTextureLoaded()
 void ScreenDragonsPatternsClass::OpenColours(const CollectionContext& half)
 {
     _waitingForTextures = false;
-    _opened = half.index;
+    // Before the rows go, and their wishes with them.
+    _textures->Release(half.index);
     PatternsScreen::OpenColours(half);
 }
 
@@ -87,7 +88,7 @@ void ScreenDragonsPatternsClass::onBackButton()
 
 void ScreenDragonsPatternsClass::onDispose()
 {
-    _textures->Release(_opened);
+    _textures->Release(std::nullopt);
     PatternsScreen::onDispose();
 }
 

@@ -31,8 +31,6 @@ private:
     std::shared_ptr<DragonTextures> _textures;
     std::shared_ptr<ui::List<ListItemRendererDragonPattern>> _list;
     bool _waitingForTextures = false;
-    /// The pattern whose colours were opened, whose textures stay.
-    std::optional<int> _opened;
 };
 
 } // namespace tovan

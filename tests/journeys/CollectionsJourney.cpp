@@ -265,6 +265,7 @@ TEST_F(Shelves, AHundredDragonPatternsKeepOnlyThoseNearTheScreenLoaded)
     }
     ASSERT_TRUE(journey->shows(last));
     journey->play("wheel 200 400 1000\nwait 1");
+    journey->shot("dragons-100-end");
 
     // The colour pages keep the pattern tapped, and only that.
     Go({"0/16"});

@@ -351,11 +351,16 @@ TEST(BreedingJourney, ACollectionCompletedByAHatchingIsCelebratedOnce)
     const Koi parent{.look = {.pattern = 0, .base = 0, .spot = 0}};
     const core::Value others = core::Value::Map{{"fishSlots", 4},
                                                 {"collection", core::Value::List{"0~f0f0f0e"}},
+                                                // Without the award for that koi, which pays too.
+                                                {"achievements", 1},
                                                 {"eggs", support::eggsOf(parent, parent, {1'000'000})}};
     for (const bool listFirst : {false, true}) {
         SCOPED_TRACE(listFirst ? "by the koi list" : "by the baby");
         Journey journey({.account = support::accountWith({Koi{}}, core::toJson(others))});
         journey.start();
+        const GameDataClass& data = journey.game().GameData();
+        const int pearls = data.PremiumCurrency();
+        const int points = data.DragonPoints();
         journey.play("wait 1\nkey back\nwait 1\npress Eggs\nwait 1.5\npress Ready!\nwait 1.5\npress hatchKoiButton");
         journey.waitFor([] { return !Breeding().hatchery.BabyFish().empty(); }, 15);
         journey.wait(2.2);
@@ -375,7 +380,16 @@ TEST(BreedingJourney, ACollectionCompletedByAHatchingIsCelebratedOnce)
         journey.play("key back\nwait 1\npress playButton\nwait 3");
         EXPECT_EQ(journey.screen(), "pond");
         EXPECT_FALSE(journey.game().Paused());
-        journey.expectSameBooks();
+        // The common half's reward, paid once, whichever showed it.
+        EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls + 5);
+        EXPECT_EQ(journey.game().GameData().DragonPoints(), points + 5);
+        journey.expectSameBooksAfterAFreshStart();
+
+        journey.play("wait 1\nkey back\nwait 1\npress Collection\nwait 1.5");
+        EXPECT_TRUE(journey.shows("16/16"));
+        EXPECT_FALSE(journey.shows("!"));
+        journey.play("press backButton\nwait 1\npress My Koi\nwait 1.5");
+        EXPECT_FALSE(journey.shows("collection is now complete"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "support/Journey.h"
 #include "tovan/hud/InfoPanels.h"
 #include "tovan/koi/DragonSkinTextureCreator.h"
+#include "tovan/model/FishNamesClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/ScreenPondClass.h"
@@ -12,7 +13,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <regex>
+#include <set>
 
 namespace tovan {
 namespace {
@@ -214,6 +217,65 @@ TEST_F(Shelves, OnlyACollectedDragonIsSharedAndItsPicturesAreFreed)
     journey->play("key back\nwait 0.55\nkey back\nwait 1");
     EXPECT_EQ(journey->screen(), "mainMenu");
     EXPECT_EQ(std::ranges::count_if(loaded, [](const auto& texture) { return !texture.expired(); }), 0);
+}
+
+TEST_F(Shelves, AHundredDragonPatternsKeepOnlyThoseNearTheScreenLoaded)
+{
+    Value::List dragons;
+    for (int pattern = 0; pattern < KoiLook::PATTERNS; ++pattern)
+        dragons.push_back(fmt::format("{}~7", pattern));
+    Start({{"dragons", dragons}});
+    const auto loadedPatterns = [] {
+        std::set<std::string> names;
+        for (int pattern = 0; pattern < KoiLook::PATTERNS; ++pattern)
+            if (AssetManagerClass::Obj->getTexture(DragonSkinTextureCreator::PatternName(pattern)))
+                names.insert(DragonSkinTextureCreator::PatternName(pattern));
+        return names;
+    };
+    // Each screenful has a few patterns, and a few more are loaded on either side of it.
+    constexpr std::size_t MOST_LOADED = 10;
+
+    // Those without a name of their own are not told apart.
+    std::map<std::string, int> patternsByName;
+    std::set<std::string> shared;
+    for (int pattern = 0; pattern < KoiLook::PATTERNS; ++pattern)
+        if (const auto name = FishNamesClass::PatternName(GameClass::Obj->Host(), pattern);
+            !patternsByName.emplace(name, pattern).second)
+            shared.insert(name);
+    std::erase_if(patternsByName, [&](const auto& entry) { return shared.contains(entry.first); });
+    ASSERT_GT(patternsByName.size(), 40U);
+
+    Go({"Dragons"});
+    journey->wait(20);
+    EXPECT_LE(loadedPatterns().size(), MOST_LOADED);
+    const std::string last =
+        std::ranges::max_element(patternsByName, {}, [](const auto& entry) { return entry.second; })->first;
+    for (int step = 0; step < 400 && !journey->shows(last); ++step) {
+        journey->play("wheel 200 400 4\nwait 0.1");
+        const std::set<std::string> loaded = loadedPatterns();
+        ASSERT_LE(loaded.size(), MOST_LOADED) << step;
+        // A row in sight never waits for its dragon.
+        const std::vector<std::string> shown = Texts(".+");
+        for (const auto& [name, pattern] : patternsByName) {
+            if (std::ranges::find(shown, name) != shown.end()) {
+                ASSERT_TRUE(loaded.contains(DragonSkinTextureCreator::PatternName(pattern)))
+                    << name << " at step " << step;
+            }
+        }
+    }
+    ASSERT_TRUE(journey->shows(last));
+    journey->play("wheel 200 400 1000\nwait 1");
+    journey->shot("dragons-100-end");
+
+    // The colour pages keep the pattern tapped, and only that.
+    Go({"0/16"});
+    EXPECT_EQ(journey->screen(), "dragonsColours");
+    EXPECT_THAT(loadedPatterns(), SizeIs(1));
+    EXPECT_TRUE(AssetManagerClass::Obj->getTexture(DragonSkinTextureCreator::MASK_NAME));
+    Go({"backButton", "backButton"});
+    EXPECT_EQ(journey->screen(), "mainMenu");
+    EXPECT_THAT(loadedPatterns(), IsEmpty());
+    EXPECT_FALSE(AssetManagerClass::Obj->getTexture(DragonSkinTextureCreator::MASK_NAME));
 }
 
 class ShelvesAtWidth : public Shelves, public testing::WithParamInterface<int> {

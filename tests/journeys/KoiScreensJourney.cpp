@@ -158,6 +158,9 @@ TEST(KoiScreensJourney, AKoiIsSharedUnderItsDefaultName)
     const core::Value share = journey.outbox("shares").at(0);
     EXPECT_EQ(share["text"].toText(), "I have bred a Akadai Sutato Koi. #VessaGame");
     EXPECT_TRUE(journey.shows(share["picture"].toText()));
+    if (const char* folder = std::getenv("VESSA_SHOTS"))
+        std::filesystem::copy_file(share["picture"].toText(), core::Path(folder) / "koi-share.png",
+                                   std::filesystem::copy_options::overwrite_existing);
     const host::Bitmap picture = host::loadImage(share["picture"].toText());
     const host::Pixel middle = picture.pixel(picture.width() / 2, picture.height() / 2);
     EXPECT_GT(middle.r, middle.b) << "A red koi lies in the middle of the water";
@@ -166,14 +169,30 @@ TEST(KoiScreensJourney, AKoiIsSharedUnderItsDefaultName)
 TEST(KoiScreensJourney, TheListWaitsForAClaimWhateverComesOfIt)
 {
     const std::string gift = "ORV__1~2~0~2^8^2~1^9^1~0^10^0~3^7^3~0~100~0~1700000000~1-0^0-0^0-0^0-0_1700000000";
-    for (const bool claimed : {true, false}) {
-        Journey journey({.account = accountWith({PLAYED}, fmt::format(R"({{"inboxData": "{}"}})", gift))});
+    const std::string account = accountWith({PLAYED}, fmt::format(R"({{"inboxData": "{}"}})", gift));
+    {
+        // Accepted in the inbox, while the server is slow to answer.
+        Journey journey({.account = account});
+        journey.start();
+        journey.play("wait 1\n key back\n wait 1\n press Inbox\n wait 1.5\n latency 4\n press Accept\n wait 1");
+        EXPECT_TRUE(journey.shows("Your new koi will added to your koi list."));
+        journey.play("press Yes\n wait 1");
+        EXPECT_EQ(journey.screen(), "fishSlots");
+        EXPECT_TRUE(journey.shows("Waiting for server..."));
+        EXPECT_FALSE(journey.shows("Akashiro"));
+        journey.wait(4);
+        EXPECT_FALSE(journey.shows("Waiting for server..."));
+        EXPECT_TRUE(journey.shows("Akashiro"));
+        journey.expectSameBooksAfterAFreshStart();
+        EXPECT_EQ(journey.game().GameData().Inbox().length(), 0);
+    }
+    {
+        // No tap sends a session that the list waits for and that claims nothing.
+        Journey journey({.account = account});
         journey.start();
         tovan::GameDataClass& gameData = journey.game().GameData();
         journey.play("latency 4");
         const auto session = gameData.CurrentSession();
-        if (claimed)
-            session->AddAction("CLAIM_INBOX_ITEM|" + gift);
         gameData.Context = tovan::WaitingForSessionToBeProcessed{session->SessionId()};
         journey.game().CommunicationsTickHandler();
 
@@ -181,7 +200,7 @@ TEST(KoiScreensJourney, TheListWaitsForAClaimWhateverComesOfIt)
         EXPECT_TRUE(journey.shows("Waiting for server..."));
         journey.wait(3);
         EXPECT_FALSE(journey.shows("Waiting for server..."));
-        EXPECT_EQ(journey.shows("Akashiro"), claimed);
+        EXPECT_FALSE(journey.shows("Akashiro"));
     }
 }
 
@@ -209,6 +228,12 @@ TEST(KoiScreensJourney, ScreensAtBothWidths)
         pressAll(journey, {"backButton", "backButton"});
         journey.wait(1);
         openDetails(journey, 3);
+        pressAll(journey, {"Release"});
+        shot("release");
+        pressAll(journey, {"No", "Gift"});
+        shot("gift");
+        journey.play("key back\n wait 1");
+        EXPECT_EQ(journey.screen(), "fishDetail");
         pressAll(journey, {"koiName"});
         shot("naming");
         pressAll(journey, {"backButton"});

@@ -5,6 +5,8 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/PondLink.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using support::accountWith;
@@ -43,7 +45,7 @@ TEST(RewardsJourney, AnAscensionLeadsToTheKoiListAndOnToTheNextKoi)
 {
     Journey journey({.account = accountWith({ASCENDING, SECOND_KOI}, R"({"dp": 1})")});
     ascend(journey);
-    answer(journey, "Your koi has ascended to a dragon.", "key back", "rewards-ascension-570");
+    answer(journey, "Your koi has ascended to a dragon.", "key back", "rewards-ascension-only");
     expectScreenAlone(journey, "fishSlots");
     EXPECT_FALSE(tovan::AssetManagerClass::Obj->getTexture("dragonSkin00"));
     journey.expectSameBooks();
@@ -54,26 +56,32 @@ TEST(RewardsJourney, AnAscensionLeadsToTheKoiListAndOnToTheNextKoi)
     journey.expectSameBooksAfterAFreshStart();
 }
 
-TEST(RewardsJourney, ADragonCollectionAndACollectorsPatternFollowTheLastKoisAscension)
+class RewardsAtWidth : public testing::TestWithParam<int> {};
+
+TEST_P(RewardsAtWidth, ADragonCollectionAndACollectorsPatternFollowTheLastKoisAscension)
 {
-    Journey journey({.account = accountWith({ASCENDING}, R"({"dragons": ["0~f0f0f0b"]})"), .width = 428});
+    const auto shot = [](std::string_view name) { return fmt::format("{}-{}", name, GetParam()); };
+    Journey journey({.account = accountWith({ASCENDING}, R"({"dragons": ["0~f0f0f0b"]})"), .width = GetParam()});
     ascend(journey);
-    answer(journey, "Your koi has ascended to a dragon.", "press Continue", "rewards-ascension-428");
+    answer(journey, "Your koi has ascended to a dragon.", "press Continue", shot("rewards-ascension"));
     EXPECT_TRUE(journey.shows("+30"));
-    answer(journey, "The 'Sutato' dragon collection is now complete.", "press Continue", "rewards-dragons-428");
-    answer(journey, "You have unlocked a Collector's Koi pattern.", "key back", "rewards-collectors-428");
+    answer(journey, "The 'Sutato' dragon collection is now complete.", "press Continue", shot("rewards-dragons"));
+    answer(journey, "You have unlocked a Collector's Koi pattern.", "key back",
+           shot("rewards-collectors-after-dragons"));
     expectScreenAlone(journey, "fishSlots");
     EXPECT_EQ(journey.game().GameData().DragonPoints(), 31);
     journey.expectSameBooks();
-    journey.shot("rewards-after-last-koi");
+    journey.shot(shot("rewards-after-last-koi"));
 
     journey.play("key back\n wait 1");
     expectScreenAlone(journey, "mainMenu");
     journey.play("press playButton\n wait 3");
-    journey.shot("rewards-play-after-last-koi");
+    journey.shot(shot("rewards-play-after-last-koi"));
     EXPECT_TRUE(journey.game().GameData().CurrentPondFish());
     journey.expectSameBooksAfterAFreshStart();
 }
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, RewardsAtWidth, testing::Values(428, 570));
 
 TEST(RewardsJourney, TheKoiListCelebratesTheLatestCollectionOnce)
 {

@@ -1,8 +1,10 @@
 #include "tovan/screens/collections/DragonRows.h"
 
+#include "platform/scene/Tween.h"
 #include "tovan/koi/DragonSkinTextureCreator.h"
 #include "tovan/model/FishNamesClass.h"
 #include "tovan/screens/collections/ColourSwatch.h"
+#include "tovan/screens/collections/DragonTextures.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/ui/Styles.h"
 
@@ -19,6 +21,8 @@ constexpr double ROW_DRAGON_SCALE = 0.33;
 /// Of the row's width.
 constexpr double ROW_DRAGON_CENTRE = 0.23125;
 constexpr core::Size DRAGON_GLOW{230, 200};
+
+constexpr double LATE_DRAGON_FADE_SECONDS = 0.25;
 
 constexpr double PAGE_DRAGON_SCALE = 0.8;
 /// Of the list's height.
@@ -74,8 +78,39 @@ void ListItemRendererDragonPattern::initialize()
 
 void ListItemRendererDragonPattern::commitData()
 {
-    CreateDragonFromColourAndPatternIndex(ShowcaseLook(item()));
+    _textures->Show(*this, index());
     _progress->Show(item());
+    ShowDragonWhenReady();
+}
+
+void ListItemRendererDragonPattern::ShowDragonWhenReady()
+{
+    const bool late = std::exchange(_waiting, false);
+    AssetManagerClass::Obj->unlisten(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, *this);
+    scene::cancelTweens(*_dragon);
+    const bool ready = _textures->Ready(item().index);
+    // The previous item's dragon goes at once, and its sources with it.
+    if (ready)
+        CreateDragonFromColourAndPatternIndex(ShowcaseLook(item()));
+    else
+        _dragon->setTexture(nullptr);
+    _dragon->setVisible(ready);
+    invalidate();
+    if (!ready) {
+        _waiting = true;
+        AssetManagerClass::Obj->listen(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, *this,
+                                       &ListItemRendererDragonPattern::ShowDragonWhenReady);
+    } else if (late) {
+        // Only a fling outruns the loads ahead; the dragon then comes in gently.
+        _dragon->setAlpha(0);
+        scene::tween(*_dragon, LATE_DRAGON_FADE_SECONDS).alpha(1);
+    }
+}
+
+void ListItemRendererDragonPattern::onDispose()
+{
+    _textures->Forget(*this);
+    ui::Row<CollectionContext, ListItemRendererDragonBase>::onDispose();
 }
 
 void ListItemRendererDragonPattern::postLayout()

@@ -8,6 +8,7 @@
 namespace tovan {
 
 class ColourSwatch;
+class DragonTextures;
 
 /// A row with a dragon, which it composes from on-demand textures that must be loaded already.
 class ListItemRendererDragonBase : public ListItemRendererBaseClass {
@@ -21,15 +22,26 @@ protected:
     std::shared_ptr<scene::Image> _dragon;
 };
 
-/// One half of a pattern: its showcase dragon, and how far the player has got with it.
+/// One half of a pattern: its showcase dragon, and how far the player has got with it. It tells the textures which
+/// item it shows, and draws its dragon once they have it.
 class ListItemRendererDragonPattern final : public ui::Row<CollectionContext, ListItemRendererDragonBase> {
 public:
-    ListItemRendererDragonPattern() { _playTouchEffect = true; }
+    explicit ListItemRendererDragonPattern(std::shared_ptr<DragonTextures> textures) : _textures(std::move(textures))
+    {
+        _playTouchEffect = true;
+    }
 
 private:
     void initialize() override;
     void commitData() override;
     void postLayout() override;
+    void onDispose() override;
+
+    void ShowDragonWhenReady();
+
+    std::shared_ptr<DragonTextures> _textures;
+    /// For the textures of its item.
+    bool _waiting = false;
 
     std::shared_ptr<scene::Image> _glow;
     std::shared_ptr<CollectionProgress> _progress;

@@ -12,11 +12,14 @@ protected:
     PatternsScreen(CollectionKind kind, std::string title, std::string_view coloursEvent);
 
     template <class Row>
-    void AddList()
+    std::shared_ptr<ui::List<Row>> AddList(typename ui::List<Row>::RowFactory factory = [] {
+        return scene::make<Row>();
+    })
     {
-        const auto list = content().addChild(scene::make<ui::List<Row>>(_rows));
+        const auto list = content().addChild(scene::make<ui::List<Row>>(std::move(factory), _rows));
         list->setAnchors(ui::Anchors::fill());
         list->listenToRows(ui::TRIGGERED, {*this, [this](Row& row) { OpenColours(row.item()); }});
+        return list;
     }
 
     /// The half whose row comes next; null once the list is full.

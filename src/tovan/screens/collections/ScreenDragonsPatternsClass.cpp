@@ -1,8 +1,8 @@
 #include "tovan/screens/collections/ScreenDragonsPatternsClass.h"
 
 #include "lib/locale/Loc.h"
-#include "tovan/koi/DragonSkinTextureCreator.h"
 #include "tovan/screens/collections/DragonRows.h"
+#include "tovan/screens/collections/DragonTextures.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/RootClass.h"
@@ -12,37 +12,21 @@ namespace tovan {
 
 using lib::Loc;
 
-namespace {
-
-bool IsLoaded(const std::string& name)
-{
-    return AssetManagerClass::Obj->getTexture(name) != nullptr;
-}
-
-bool IsRequiredDragonTexturesLoaded(int pattern)
-{
-    return std::ranges::all_of(DragonSkinTextureCreator::SourceNames(pattern), IsLoaded);
-}
-
-void LoadDragonTextures(int pattern)
-{
-    for (const std::string& name : DragonSkinTextureCreator::SourceNames(pattern))
-        if (!IsLoaded(name))
-            AssetManagerClass::Obj->getOnDemandTexture(name);
-}
-
-} // namespace
-
 ScreenDragonsPatternsClass::ScreenDragonsPatternsClass()
     : PatternsScreen(CollectionKind::Dragon, Loc::T("Patterns", "IDS_DRAGONS_PATTERNS_HEADER"), "showDragonsColours")
 {
+    std::vector<int> patterns;
+    for (const CollectionContext& half : _halves)
+        patterns.push_back(half.index);
+    _textures = std::make_shared<DragonTextures>(std::move(patterns));
 }
 
 void ScreenDragonsPatternsClass::initializeHandler()
 {
     PatternsScreen::initializeHandler();
     if (HaveDragonsAscended()) {
-        AddList<ListItemRendererDragonPattern>();
+        _list = AddList<ListItemRendererDragonPattern>(
+            [textures = _textures] { return scene::make<ListItemRendererDragonPattern>(textures); });
         AppClass::Obj->RootInstance().listen(ui::TRANSITION_COMPLETE, *this, &ScreenDragonsPatternsClass::StartFilling);
         return;
     }
@@ -58,29 +42,41 @@ void ScreenDragonsPatternsClass::StartFilling()
     AppClass::Obj->RootInstance().unlisten(ui::TRANSITION_COMPLETE, *this);
     AssetManagerClass::Obj->listen(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, *this,
                                    &ScreenDragonsPatternsClass::OnDemandTextureLoaded);
-    LoadDragonTextures(NextHalf()->index);
+    _textures->Expect(0);
     StartAddNextListItemDelayedCall();
 }
 
 void ScreenDragonsPatternsClass::AddNextListItem()
 {
-    _waitingForTextures = !IsRequiredDragonTexturesLoaded(NextHalf()->index);
+    // A row below the screen's end waits for nothing: it finds its textures when it is scrolled to.
+    const bool inSight = NextRowComesInSight();
+    _waitingForTextures = inSight && !_textures->Ready(NextHalf()->index);
+    _textures->Expect(inSight ? std::optional(_list->items().size()) : std::nullopt);
     if (_waitingForTextures)
         return;
     PatternsScreen::AddNextListItem();
-    if (NextHalf())
-        LoadDragonTextures(NextHalf()->index);
+    if (!NextHalf())
+        _textures->Expect(std::nullopt);
+}
+
+bool ScreenDragonsPatternsClass::NextRowComesInSight()
+{
+    const auto rows = _list->rows();
+    return rows.empty() || rows.back()->index() + DragonTextures::AHEAD >= _list->items().size();
 }
 
 void ScreenDragonsPatternsClass::OnDemandTextureLoaded()
 {
+    _textures->Sweep();
     if (_waitingForTextures)
         AddNextListItem();
 }
 
 void ScreenDragonsPatternsClass::OpenColours(const CollectionContext& half)
 {
-    _waitingForTextures = _freeTexturesOnLeave = false;
+    _waitingForTextures = false;
+    // Before the rows go, and their wishes with them.
+    _textures->Release(half.index);
     PatternsScreen::OpenColours(half);
 }
 
@@ -92,18 +88,8 @@ void ScreenDragonsPatternsClass::onBackButton()
 
 void ScreenDragonsPatternsClass::onDispose()
 {
-    // At the game's end the store may have gone first.
-    if (_freeTexturesOnLeave && AssetManagerClass::Obj)
-        DisposeDragonTextures();
+    _textures->Release(std::nullopt);
     PatternsScreen::onDispose();
-}
-
-void ScreenDragonsPatternsClass::DisposeDragonTextures()
-{
-    // Also those that this fill has not reached, since the list before the colour pages may have.
-    for (const CollectionContext& half : _halves)
-        for (const std::string& name : DragonSkinTextureCreator::SourceNames(half.index))
-            AssetManagerClass::Obj->removeTexture(name);
 }
 
 } // namespace tovan

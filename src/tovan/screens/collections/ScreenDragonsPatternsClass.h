@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/ui/List.h"
 #include "tovan/screens/collections/PatternsScreen.h"
 
 namespace tovan {
 
-/// Lists the patterns of which the player has a dragon. It loads each pattern's textures as the list reaches it, and
-/// frees them all when it is left, unless for the colour pages, which draw from them. The navigator owns it.
+class DragonTextures;
+class ListItemRendererDragonPattern;
+
+/// Lists the patterns of which the player has a dragon. Only the rows near those in sight keep their patterns'
+/// textures loaded; all go when the screen is left, except the tapped pattern's, which the colour pages draw from. The
+/// navigator owns it.
 class ScreenDragonsPatternsClass final : public PatternsScreen {
 public:
     ScreenDragonsPatternsClass();
@@ -20,10 +25,12 @@ private:
     bool HaveDragonsAscended() const { return !_halves.empty(); }
     void StartFilling();
     void OnDemandTextureLoaded();
-    void DisposeDragonTextures();
+    /// Whether the row that comes next may show as soon as it is added.
+    bool NextRowComesInSight();
 
+    std::shared_ptr<DragonTextures> _textures;
+    std::shared_ptr<ui::List<ListItemRendererDragonPattern>> _list;
     bool _waitingForTextures = false;
-    bool _freeTexturesOnLeave = true;
 };
 
 } // namespace tovan

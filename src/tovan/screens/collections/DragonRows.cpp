@@ -88,7 +88,7 @@ void ListItemRendererDragonPattern::ShowDragonWhenReady()
     const bool late = std::exchange(_waiting, false);
     AssetManagerClass::Obj->unlisten(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, *this);
     scene::cancelTweens(*_dragon);
-    const bool ready = _textures->Ready(item().index);
+    const bool ready = _textures->IsRequiredDragonTexturesLoaded(item().index);
     // The previous item's dragon goes at once, and its sources with it.
     if (ready)
         CreateDragonFromColourAndPatternIndex(ShowcaseLook(item()));

@@ -38,7 +38,7 @@ void DragonTextures::Expect(std::optional<std::size_t> index)
     Update();
 }
 
-bool DragonTextures::Ready(int pattern) const
+bool DragonTextures::IsRequiredDragonTexturesLoaded(int pattern) const
 {
     return !_released && std::ranges::all_of(Skins::SourceNames(pattern), IsInStore);
 }
@@ -110,7 +110,7 @@ void DragonTextures::Sweep()
     Update();
 }
 
-void DragonTextures::Release(std::optional<int> keep)
+void DragonTextures::DisposeDragonTextures(std::optional<int> keep)
 {
     if (_released || !AssetManagerClass::Obj)
         return;

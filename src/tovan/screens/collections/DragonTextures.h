@@ -13,8 +13,8 @@ namespace tovan {
 /// The on-demand textures that a list of dragon rows draws from. At two times scale a pattern's texture takes 4 MB, so
 /// only the patterns of the rows in sight, and of a few rows on either side, are kept in the asset store: a row that
 /// scrolls into sight finds its dragon there, and one that scrolls away gives its pattern back when it is handed on.
-/// The mask and the overlay, which every dragon needs, stay until `Release`. The list's screen owns it and shares it
-/// with the rows.
+/// The mask and the overlay, which every dragon needs, stay until `DisposeDragonTextures`. The list's screen owns it
+/// and shares it with the rows.
 class DragonTextures final : public core::Object {
 public:
     /// Rows on either side of one in sight whose patterns are loaded ahead.
@@ -28,13 +28,13 @@ public:
     void Forget(const core::Object& row);
     /// The place of a row about to be added, whose pattern is wanted before it is; none once the list is full.
     void Expect(std::optional<std::size_t> index);
-    bool Ready(int pattern) const;
+    bool IsRequiredDragonTexturesLoaded(int pattern) const;
     /// For each arrival, which may be that of the texture asked for last: gives back what is no longer wanted, and asks
     /// for the next texture wanted.
     void Sweep();
     /// Gives back every texture of the list's patterns, those that others before it left too, except those of
     /// `keep`, and the mask and overlay with them, for a screen that draws from them next. It does nothing after this.
-    void Release(std::optional<int> keep);
+    void DisposeDragonTextures(std::optional<int> keep);
 
 private:
     void Update();

@@ -50,7 +50,7 @@ void ScreenDragonsPatternsClass::AddNextListItem()
 {
     // A row below the screen's end waits for nothing: it finds its textures when it is scrolled to.
     const bool inSight = NextRowComesInSight();
-    _waitingForTextures = inSight && !_textures->Ready(NextHalf()->index);
+    _waitingForTextures = inSight && !_textures->IsRequiredDragonTexturesLoaded(NextHalf()->index);
     _textures->Expect(inSight ? std::optional(_list->items().size()) : std::nullopt);
     if (_waitingForTextures)
         return;
@@ -76,7 +76,7 @@ void ScreenDragonsPatternsClass::OpenColours(const CollectionContext& half)
 {
     _waitingForTextures = false;
     // Before the rows go, and their wishes with them.
-    _textures->Release(half.index);
+    _textures->DisposeDragonTextures(half.index);
     PatternsScreen::OpenColours(half);
 }
 
@@ -88,7 +88,7 @@ void ScreenDragonsPatternsClass::onBackButton()
 
 void ScreenDragonsPatternsClass::onDispose()
 {
-    _textures->Release(std::nullopt);
+    _textures->DisposeDragonTextures(std::nullopt);
     PatternsScreen::onDispose();
 }
 

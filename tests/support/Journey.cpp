@@ -104,6 +104,10 @@ void Journey::launch(std::optional<double> startTime, const core::Path& accountF
 
 void Journey::onFatalError(const std::string& message)
 {
+    if (_anyErrorAllowed) {
+        ++_allowedErrors;
+        return;
+    }
     bool wasExpected = false;
     for (ExpectedError& expected : _expectedErrors)
         if (core::contains(message, expected.piece))

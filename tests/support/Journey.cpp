@@ -249,8 +249,23 @@ void Journey::expectSameBooks()
     const tovan::GameDataClass& client = game().GameData();
     const Value clientBooks = client.ToStartData();
     const Value serverBooks = account();
-    for (const char* key : {"pc", "dp", "fishSlots", "achievements", "inboxData"})
+    for (const char* key : {"pc", "dp", "fishSlots", "achievements"})
         EXPECT_EQ(clientBooks[key].toText(), serverBooks[key].toText()) << "The client's and the server's " << key;
+    // A neighbour answers a gift with a koi, which the client hears of in its next tick; off the pond none goes out.
+    const auto lastSay =
+        std::ranges::find_if(_requests.rbegin(), _requests.rend(), [](const host::HttpRequest& request) {
+            return request.url.ends_with("/CommunicationsTick.php") || request.url.ends_with("/SendGiftRequest.php");
+        });
+    if (lastSay != _requests.rend() && lastSay->url.ends_with("/SendGiftRequest.php")) {
+        const auto items = [](const Value& inbox) {
+            return inbox.toText().empty() ? std::vector<std::string>() : core::split(inbox.toText(), "|");
+        };
+        EXPECT_THAT(items(serverBooks["inboxData"]), testing::IsSupersetOf(items(clientBooks["inboxData"])))
+            << "The client's inbox holds what the server's does not";
+    } else {
+        EXPECT_EQ(clientBooks["inboxData"].toText(), serverBooks["inboxData"].toText())
+            << "The client's and the server's inboxData";
+    }
     for (const char* key : {"collection", "dragons"})
         EXPECT_EQ(clientBooks[key].toText(), core::toJson(serverBooks[key])) << "The client's and the server's " << key;
 

@@ -131,7 +131,48 @@ public:
         return text;
     }
 
+    /// Data files that still parse: a few of their values turn into others of any type, or out of range.
+    std::string json(std::string_view text)
+    {
+        Value tree = core::parseJson(text);
+        for (std::size_t change = 0, changes = 1 + below(4); change < changes; ++change) {
+            std::size_t leaf = below(leaves(tree));
+            tree = replaced(tree, leaf);
+        }
+        return core::toJson(tree);
+    }
+
 private:
+    static std::size_t leaves(const Value& tree)
+    {
+        if (!tree.isMap() && !tree.isList())
+            return 1;
+        std::size_t count = 0;
+        for (const auto& [key, value] : tree.entries())
+            count += leaves(value);
+        for (const Value& item : tree.items())
+            count += leaves(item);
+        return count;
+    }
+
+    /// The tree with its leaf of that number hostile; `leaf` counts down through the leaves.
+    Value replaced(const Value& tree, std::size_t& leaf)
+    {
+        if (!tree.isMap() && !tree.isList()) {
+            if (leaf-- != 0)
+                return tree;
+            const Value values[] = {-1, 0,   1e300,   -2147483649.0, 2147483648.0,
+                                    "", "x", Value(), Value::List(), Value::Map()};
+            return values[below(std::size(values))];
+        }
+        Value copy = tree.isMap() ? Value(Value::Map()) : Value(Value::List());
+        for (const auto& [key, value] : tree.entries())
+            copy.set(key, replaced(value, leaf));
+        for (const Value& item : tree.items())
+            copy.push(replaced(item, leaf));
+        return copy;
+    }
+
     std::string anyOf(const std::vector<std::string>& texts) { return texts[below(texts.size())]; }
 
     std::mt19937 _random;
@@ -179,15 +220,15 @@ void wander(Journey& journey, std::mt19937& random, int actions)
 }
 
 /// With honest answers again, the game must get back to the pond or a menu, through whatever alerts it shows. A file
-/// that stays broken may instead go on offering the reload.
-void expectComesBack(Journey& journey, bool orOffersAReload = false)
+/// that stays broken may instead go on offering the reload. Gives whether it came back.
+bool expectComesBack(Journey& journey, bool orOffersAReload = false)
 {
     for (int glance = 0; glance < 120; ++glance) {
         const auto shown = ui::Kit::current().popUps().shown();
         const auto* alert = shown.empty() ? nullptr : dynamic_cast<ui::Alert*>(shown.back().get());
         const tovan::RootClass& root = tovan::AppClass::Obj->RootInstance();
         if (!alert && shown.empty() && journey.game().GameData().IsLoaded() && !root.IsLoading())
-            return;
+            return true;
         if (alert && !alert->buttons().empty()) {
             const core::Rect area = alert->buttons().front()->boundsIn(nullptr);
             journey.attempt(fmt::format("tap {} {}", area.x + area.width / 2, area.y + area.height / 2));
@@ -199,8 +240,9 @@ void expectComesBack(Journey& journey, bool orOffersAReload = false)
     const auto shown = ui::Kit::current().popUps().shown();
     const auto* alert = shown.empty() ? nullptr : dynamic_cast<ui::Alert*>(shown.back().get());
     if (orOffersAReload && alert && !alert->buttons().empty())
-        return;
+        return false;
     ADD_FAILURE() << "The game did not come back: " << journey.look()["popups"].toText() << " on " << journey.screen();
+    return false;
 }
 
 TEST(HostileServer, MangledAnswersFilesAndNewsEndAtWorstInAReload)
@@ -235,27 +277,34 @@ TEST(HostileServer, MangledAnswersFilesAndNewsEndAtWorstInAReload)
 
 TEST(HostileServer, MangledDataFilesEndAtWorstInAClearRefusalOrAReload)
 {
+    int refused = 0, cameBack = 0, reloading = 0;
     for (const char* name : {"ServerData.json", "Neighbours.json", "GemsData.json", "ItemData.json", "PondData.json",
                              "GameServicesData.json", "news/News_en.html"}) {
-        for (unsigned seed = 1; seed <= 3; ++seed) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE(fmt::format("{} mangled with seed {}", name, seed));
             Mangler mangler(seed);
-            const std::string mangled = mangler.bytes(core::readFile(core::Path("data") / name));
+            const std::string original = core::readFile(core::Path("data") / name);
+            // Broken syntax, and then values of the wrong kind or out of range in files that still parse.
+            const std::string mangled = seed == 1 || !core::Path(name).string().ends_with(".json")
+                                            ? mangler.bytes(original)
+                                            : mangler.json(original);
             std::optional<Journey> journey;
             try {
                 journey.emplace(support::JourneyOptions{.account = RICH, .dataFiles = {{name, mangled}}});
             } catch (const std::exception& refusal) {
                 // A server that will not start on such a file says why.
                 EXPECT_THAT(refusal.what(), testing::HasSubstr(core::Path(name).filename().string()));
+                ++refused;
                 continue;
             }
             journey->allowAnyError();
             journey->attempt("wait 6");
             std::mt19937 random(seed);
             wander(*journey, random, 25);
-            expectComesBack(*journey, true);
+            ++(expectComesBack(*journey, true) ? cameBack : reloading);
         }
     }
+    fmt::print("{} refused at the start, {} played on, {} kept offering the reload\n", refused, cameBack, reloading);
 }
 
 } // namespace

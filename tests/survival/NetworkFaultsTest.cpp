@@ -296,6 +296,13 @@ private:
     int _commands = 0;
 };
 
+#ifdef VESSA_RELEASE
+constexpr int FAULT_STRIDE = 1;
+#else
+// Under the sanitizers every other command is enough, and takes minutes.
+constexpr int FAULT_STRIDE = 2;
+#endif
+
 /// VESSA_FAULTS="FIRST LAST" narrows the faults down to those commands, for finding one.
 std::pair<int, int> wantedRange(int commands)
 {
@@ -319,7 +326,7 @@ TEST_P(NetworkFaults, NothingIsLostOrDoubled)
     }
     ASSERT_GT(commands, 3);
     const auto [first, last] = wantedRange(GetParam() == Fault::ReopenGame ? 5 : commands);
-    for (int at = first; at <= last && !HasFailure(); ++at) {
+    for (int at = first; at <= last && !HasFailure(); at += FAULT_STRIDE) {
         Errand errand(GetParam(), at);
         EXPECT_NO_THROW(errand.play()) << "with the fault at " << at;
         EXPECT_EQ(errand.outcome(), expected) << "with the fault at " << at;

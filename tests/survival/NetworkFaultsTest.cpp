@@ -179,6 +179,8 @@ public:
         journey.wait(0.5);
         go({"Ok"});
         step(5);
+        // Back in the pond, where ticks go out again and bring the inbox that the neighbour's answer changed.
+        toPond();
 
         // A lost command goes again only with the next one, and the audit's own commands are left alone.
         journey.waitFor([&] { return journey.game().ServerPhp().QueuedMessagesCount() == 0; }, 400, "the queue");
@@ -217,12 +219,25 @@ private:
         if (!journey.shows("while a potential mate is in the pond"))
             return;
         go({"Ok"});
-        while (journey.screen() != "pond")
-            go({journey.screen() == "mainMenu" ? "playButton" : "backButton"});
+        toPond();
         Hunter(journey).wooUntil([] { return breeding().PartnerFish()->State() == tovan::PartnerFishClass::eFLEE; });
         Hunter(journey).shunPartnerUntil([] { return !breeding().PartnerFish(); });
         journey.wait(2);
         hatch();
+    }
+
+    /// Through the menus, closing what a late answer brings up.
+    void toPond()
+    {
+        for (int step = 0; _journey->screen() != "pond"; ++step) {
+            if (step == 30)
+                throw std::runtime_error("The pond could not be reached from " + _journey->screen());
+            const bool closed = _journey->attempt("press Ok")["ok"].toBool();
+            _journey->attempt(closed                             ? "wait 1"
+                              : _journey->screen() == "mainMenu" ? "press playButton"
+                                                                 : "press backButton");
+            _journey->wait(1.3);
+        }
     }
 
     /// Presses each in turn. An alert that a lost answer brings is closed, and the press tried again.

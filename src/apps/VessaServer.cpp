@@ -1,3 +1,4 @@
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "server/GameServer.h"
@@ -67,7 +68,7 @@ void serve(const Arguments& arguments, const core::Clock& clock)
     fmt::print("listening on {}\n", server.url());
     std::fflush(stdout);
     if (!is_directory(options.folders.web))
-        fmt::print(stderr, "vessa-server: the news will have no pictures until scripts/build has baked them\n");
+        core::printError("vessa-server: the news will have no pictures until scripts/build has baked them");
     int received = 0;
     sigwait(&stopSignals, &received);
 }
@@ -151,10 +152,10 @@ int main(int argc, char** argv)
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "vessa-server: {}; try --help\n", error.what());
+        core::printError(fmt::format("vessa-server: {}; try --help", error.what()));
         return 2;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vessa-server: {}\n", error.what());
+        core::printError(fmt::format("vessa-server: {}", error.what()));
         return 1;
     }
 }

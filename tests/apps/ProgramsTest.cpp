@@ -86,6 +86,38 @@ TEST_F(Programs, InstalledTheyFindTheirFilesFromAnyFolder)
     EXPECT_EQ(lastAnswer()["pc"].toInt(), 321);
 }
 
+TEST_F(Programs, AFullDiskAFileForAHomeOrNoSoundIsToldOrBorneAndNoAccountIsLost)
+{
+    write("script", "until 5 In-App Purchases\npress Ok\nwait 3\nskip 120\nwait 2\nlook\n");
+    write("rich.json", R"({"pc": 321})");
+    ASSERT_EQ(run("vessa-drive --home home --account rich.json script"), 0) << output.back();
+
+    // Files that cannot grow stand for a full disk. The answers still have a pipe to go through.
+    EXPECT_EQ(run("(trap '' XFSZ; ulimit -f 0; vessa-drive --home home script 2>&1; echo $?) | cat"), 0);
+    EXPECT_THAT(output, ElementsAre(StartsWith("vessa-drive: the accounts database failed"), "2"));
+    // The lines for standard error have nowhere to go, and the snapshot and settings cannot be saved.
+    for (const char* blocked : {"Tovan.dat.new", "settings.json.new"})
+        std::filesystem::create_directories(folder.path() / "home" / blocked / "in the way");
+    ASSERT_EQ(run("vessa-drive --home home script 2>/dev/full"), 0) << output.back();
+    EXPECT_EQ(lastAnswer()["pearls"].toInt(), 321);
+    EXPECT_THAT(lastAnswer()["errors"].items(), IsEmpty());
+
+    write("taken", "");
+    EXPECT_EQ(run("vessa-drive --home taken script"), 2);
+    EXPECT_THAT(output, ElementsAre(HasSubstr("cannot make the folder taken")));
+
+    write("session", R"(
+        export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=nosuchdevice ASAN_OPTIONS=detect_leaks=0
+        vessa --home home &
+        sleep 3
+        kill -TERM $! && wait $!)");
+    EXPECT_EQ(run("sh session"), 0);
+    EXPECT_EQ(core::join(output, "\n"), "");
+    std::filesystem::remove_all(folder.path() / "home" / "Tovan.dat.new");
+    ASSERT_EQ(run("vessa-drive --home home script"), 0) << output.back();
+    EXPECT_EQ(lastAnswer()["pearls"].toInt(), 321);
+}
+
 TEST_F(Programs, TheDriverPlaysAnAccountFileOrOnAnOutsideServer)
 {
     write("script", "until 5 In-App Purchases\nlook\n");

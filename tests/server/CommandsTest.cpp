@@ -1,6 +1,9 @@
 #include "server/Office.h"
 #include "server/ServerFixture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace server {
 namespace {
 
@@ -180,6 +183,25 @@ TEST_F(Commands, WhenStorageFailsHalfWayNothingIsKeptAndTheCommandCanBeRepeated)
     EXPECT_EQ(player.repeat()["result"], "ok");
     EXPECT_NE(server->getAccount(other.device)["inboxData"], "");
     EXPECT_EQ(account()["fishList"].size(), 1u);
+}
+
+TEST_F(Commands, AFailureIsStillAnsweredWhenStandardErrorCannotBeWritten)
+{
+    startWith({{"fishList", Value::List{koiText(1), koiText(2)}}});
+    startWith(other, Value::Map{{"socialId", "77"}});
+    database().run("CREATE TRIGGER broken BEFORE UPDATE ON accounts BEGIN SELECT RAISE(FAIL, 'disk'); END");
+
+    // As when the log goes to a full disk. The report of the failure used to end the process.
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    dup2(full, STDERR_FILENO);
+    const Value answer = player.gift("77", 2);
+    dup2(kept, STDERR_FILENO);
+    close(full);
+    close(kept);
+    EXPECT_EQ(answer["result"], "ok_databaseOffline");
 }
 
 TEST_F(Commands, ASupportReplyRaisesTheFlagUntilItIsRead)

@@ -104,6 +104,10 @@ void Journey::launch(std::optional<double> startTime, const core::Path& accountF
 
 void Journey::onFatalError(const std::string& message)
 {
+    if (_anyErrorAllowed) {
+        ++_allowedErrors;
+        return;
+    }
     bool wasExpected = false;
     for (ExpectedError& expected : _expectedErrors)
         if (core::contains(message, expected.piece))
@@ -239,14 +243,31 @@ void Journey::expectSameBooks()
     // An answer can give the client something more to say, such as a spurned partner.
     for (int round = 0; round < 3; ++round) {
         game().CommunicationsTickHandler();
+        // Off the pond no tick goes out, and a command queued while offline waits for the next command to go again.
+        game().ServerPhp().SendFirstQueuedMessage();
         waitFor([this] { return game().ServerPhp().QueuedMessagesCount() == 0; }, 30, "the queue to drain");
     }
 
     const tovan::GameDataClass& client = game().GameData();
     const Value clientBooks = client.ToStartData();
     const Value serverBooks = account();
-    for (const char* key : {"pc", "dp", "fishSlots", "achievements", "inboxData"})
+    for (const char* key : {"pc", "dp", "fishSlots", "achievements"})
         EXPECT_EQ(clientBooks[key].toText(), serverBooks[key].toText()) << "The client's and the server's " << key;
+    // A neighbour answers a gift with a koi, which the client hears of in its next tick; off the pond none goes out.
+    const auto lastSay =
+        std::ranges::find_if(_requests.rbegin(), _requests.rend(), [](const host::HttpRequest& request) {
+            return request.url.ends_with("/CommunicationsTick.php") || request.url.ends_with("/SendGiftRequest.php");
+        });
+    if (lastSay != _requests.rend() && lastSay->url.ends_with("/SendGiftRequest.php")) {
+        const auto items = [](const Value& inbox) {
+            return inbox.toText().empty() ? std::vector<std::string>() : core::split(inbox.toText(), "|");
+        };
+        EXPECT_THAT(items(serverBooks["inboxData"]), testing::IsSupersetOf(items(clientBooks["inboxData"])))
+            << "The client's inbox holds what the server's does not";
+    } else {
+        EXPECT_EQ(clientBooks["inboxData"].toText(), serverBooks["inboxData"].toText())
+            << "The client's and the server's inboxData";
+    }
     for (const char* key : {"collection", "dragons"})
         EXPECT_EQ(clientBooks[key].toText(), core::toJson(serverBooks[key])) << "The client's and the server's " << key;
 

@@ -95,6 +95,9 @@ public:
     void expectError(std::string piece) { _expectedErrors.push_back({std::move(piece)}); }
     void expectServerReset() { expectError(SERVER_RESET); }
     const std::vector<std::string>& silentErrors() const { return _silentErrors; }
+    /// For a test that causes trouble at random: errors and resets are then counted, and the test goes on.
+    void allowAnyError() { _anyErrorAllowed = true; }
+    int allowedErrors() const { return _allowedErrors; }
 
     // The insides, for what a player cannot see or do
 
@@ -124,6 +127,8 @@ private:
     host::HttpClient::Interceptor _interceptor;
     std::vector<ExpectedError> _expectedErrors;
     std::vector<std::string> _silentErrors;
+    bool _anyErrorAllowed = false;
+    int _allowedErrors = 0;
     std::unique_ptr<driver::Driver> _driver;
 };
 

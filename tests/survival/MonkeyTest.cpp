@@ -1,4 +1,7 @@
 #include "platform/core/Text.h"
+#include "platform/host/Device.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/Kit.h"
 #include "support/Accounts.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
@@ -25,9 +28,13 @@ public:
         int done = 0;
         while (done < actions && !testing::Test::HasFailure()) {
             act();
-            if (++done % ACTIONS_BETWEEN_AUDITS == 0)
+            if (++done % ACTIONS_BETWEEN_CONTEXT_LOSSES == 0)
+                loseContext();
+            if (done % ACTIONS_BETWEEN_AUDITS == 0)
                 audit();
         }
+        if (!testing::Test::HasFailure())
+            leaveAlerts();
         return done;
     }
 
@@ -41,6 +48,8 @@ public:
 
 private:
     static constexpr int ACTIONS_BETWEEN_AUDITS = 50;
+    /// Apart from the chance, so that a seed plays as it did before.
+    static constexpr int ACTIONS_BETWEEN_CONTEXT_LOSSES = 37;
 
     int below(std::size_t limit) { return static_cast<int>(_random() % limit); }
     std::string anyOf(const std::vector<std::string>& texts) { return texts[below(texts.size())]; }
@@ -84,6 +93,36 @@ private:
                        "latency 0", "skip 45", "skip 90000", "wait 4"}));
         }
         run(anyOf({"wait 0.02", "wait 0.2", "wait 0.6"}));
+    }
+
+    /// As when the system takes the display away: every texture must come back by the next frame.
+    void loseContext()
+    {
+        _trail.emplace_back("# context lost");
+        _journey.device().loseContext();
+        _journey.device().drawFrame();
+    }
+
+    /// Each alert must go when its first button is tapped, or when it has had its time, if it has no buttons.
+    void leaveAlerts()
+    {
+        run("network on;latency 0", "  # leaving the alerts");
+        std::weak_ptr<ui::Control> last;
+        for (int glance = 0; glance < 40; ++glance) {
+            const auto shown = ui::Kit::current().popUps().shown();
+            const auto* alert = shown.empty() ? nullptr : dynamic_cast<ui::Alert*>(shown.back().get());
+            if (!alert)
+                return;
+            ASSERT_TRUE(last.lock() != shown.back() || alert->buttons().empty()) << "An alert that cannot be left:\n"
+                                                                                 << _journey.look()["texts"].toText();
+            last = shown.back();
+            if (!alert->buttons().empty()) {
+                const core::Rect area = alert->buttons().front()->boundsIn(nullptr);
+                run(fmt::format("tap {} {}", area.x + area.width / 2, area.y + area.height / 2));
+            }
+            run("wait 1.5");
+        }
+        ADD_FAILURE() << "Alerts without end:\n" << _journey.look()["texts"].toText();
     }
 
     void restart()

@@ -61,7 +61,7 @@ void OutputAppendText(std::string_view text, std::uint32_t channel)
     const std::string line = fmt::format("{} [{}]", text, LogChannelName(channel));
     const std::lock_guard lock(outputMutex);
     if (allowTrace)
-        fmt::print(stderr, "{}\n", line);
+        core::printError(line);
     if (allowDebug)
         debugText += "\n" + line;
     if (logToFile) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -124,6 +125,19 @@ TemporaryFolder::~TemporaryFolder()
 {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+void printError(std::string_view line) noexcept
+{
+    // One write, so that lines from several threads do not interleave; a failure has nowhere left to be told.
+    std::string text;
+    try {
+        text.reserve(line.size() + 1);
+        text.append(line).push_back('\n');
+    } catch (...) {
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 } // namespace core

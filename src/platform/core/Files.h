@@ -23,6 +23,10 @@ void appendToFile(const Path& path, std::string_view content);
 /// Makes the folder and any missing parents.
 void makePrivateFolder(const Path& path);
 
+/// Writes the line and a line break to standard error, or as much as it can. A full disk or a closed stream must not
+/// end a program, least of all on a thread that was only reporting a failure.
+void printError(std::string_view line) noexcept;
+
 /// A fresh folder among the system's temporary files, removed with all it holds when this goes.
 class TemporaryFolder {
 public:

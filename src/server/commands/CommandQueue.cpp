@@ -1,5 +1,6 @@
 #include "server/commands/CommandQueue.h"
 
+#include "platform/core/Files.h"
 #include "server/Errors.h"
 #include "server/commands/Execute.h"
 #include "tovan/model/Fields.h"
@@ -44,7 +45,7 @@ void CommandQueue::runTogether(std::vector<Job>& jobs)
                 job.response = run(job.command);
         });
     } catch (const StorageError& error) {
-        fmt::print(stderr, "server: {}\n", error.what());
+        core::printError(fmt::format("server: {}", error.what()));
         for (Job& job : jobs)
             job.response = {.body = job.command.encodeAnswer(result("ok_databaseOffline"))};
     }
@@ -59,7 +60,7 @@ Response CommandQueue::run(const Command& command)
     } catch (const StorageError&) {
         throw;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "server: {} failed: {}\n", command.kind->name, error.what());
+        core::printError(fmt::format("server: {} failed: {}", command.kind->name, error.what()));
         return {Status::InternalError, "the command failed"};
     }
 }

@@ -3,7 +3,9 @@
 #include "lib/locale/Loc.h"
 #include "platform/core/Json.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace lib::Common {
 
@@ -86,6 +88,21 @@ TEST(Common, OnlyEnabledChannelsAreLoggedAndOnlyWhenSwitchedOn)
     std::string listing;
     DebugPrintObjectKeyValues(core::parseJson(R"({"code":4,"why":{"text":"no"}})"), 1, LOG_SOCIAL, &listing);
     EXPECT_EQ(listing, "code:4,why:[object],text:no");
+}
+
+TEST(Common, TracingToAFullDiskGoesOnQuietly)
+{
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    dup2(full, STDERR_FILENO);
+    allowTrace = true;
+    EXPECT_NO_THROW(OutputAppendText("lost", LOG_GAME_ERROR));
+    allowTrace = false;
+    dup2(kept, STDERR_FILENO);
+    close(full);
+    close(kept);
 }
 
 } // namespace lib::Common

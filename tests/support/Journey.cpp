@@ -258,7 +258,15 @@ void Journey::expectSameBooks()
         std::ranges::find_if(_requests.rbegin(), _requests.rend(), [](const host::HttpRequest& request) {
             return request.url.ends_with("/CommunicationsTick.php") || request.url.ends_with("/SendGiftRequest.php");
         });
-    if (lastSay != _requests.rend() && lastSay->url.ends_with("/SendGiftRequest.php")) {
+    // A declined gift goes with the next tick, and off the pond there is none.
+    const auto declining = [](const tovan::SessionQueues::Session& session) {
+        return session && std::ranges::any_of(session->SVR_actions(), [](const std::string& action) {
+                   return action.starts_with("NUKE_INBOX_ITEM|");
+               });
+    };
+    const bool declineWaits = std::ranges::any_of(client.Sessions().SessionQueue(), declining) ||
+                              declining(client.Sessions().ExistingOpenSession());
+    if (declineWaits || (lastSay != _requests.rend() && lastSay->url.ends_with("/SendGiftRequest.php"))) {
         const auto items = [](const Value& inbox) {
             return inbox.toText().empty() ? std::vector<std::string>() : core::split(inbox.toText(), "|");
         };

@@ -58,6 +58,17 @@ TEST_F(AssetsTest, ServesAFolderByNameAndReloadsItAfterALostContext)
     EXPECT_TRUE(support::hasColour(stage->takePicture(), 2, 2, 0x0000FF));
 }
 
+TEST_F(AssetsTest, APictureFirstDrawnAfterALostContextStillShows)
+{
+    write("sheet.png", twoColours());
+    load();
+    device.loseContext();
+    show<Image>(assets.texture("sheet"));
+    const host::Bitmap picture = stage->takePicture();
+    EXPECT_TRUE(support::hasColour(picture, 1, 1, 0xFF0000));
+    EXPECT_TRUE(support::hasColour(picture, 6, 1, 0x0000FF));
+}
+
 TEST_F(AssetsTest, BitmapsTakeMemoryOnlyWhileTheyAreHeld)
 {
     write("Skin.png", twoColours());

@@ -27,16 +27,16 @@ long countRequests(const Journey& journey, std::string_view piece)
     return std::ranges::count_if(journey.requests(), [&](auto& request) { return core::contains(request.url, piece); });
 }
 
-TEST(StartUp, ShowsTheLaunchPictureThenLoadingThenTheNotice)
+// The assets load in the frame in which the theme does, and the loading screen goes straight on to the connection.
+TEST(StartUp, ShowsTheLoadingScreenThenTheNotice)
 {
     for (const int width : {428, 570}) {
         Journey journey({.width = width});
-        journey.shot(fmt::format("launch-{}", width));
+        journey.shot(fmt::format("start-{}", width));
         EXPECT_EQ(journey.look()["texts"].size(), 0u);
 
-        journey.play("latency 3\n until 2 Populating the pond...\n wait 0.2");
+        journey.play("latency 3\n until 2 Checking the connection...\n wait 0.2");
         journey.shot(fmt::format("loading-{}", width));
-        journey.play("until 5 Checking the connection...");
         EXPECT_FALSE(journey.shows(NOTICE));
 
         journey.play(fmt::format("until 10 {}\n wait 0.5", NOTICE));
@@ -130,7 +130,7 @@ TEST(StartUp, TheBackKeyOffersToQuitWhileLoading)
 {
     Journey journey;
     journey.play(R"(latency 8
-                    until 2 Populating
+                    until 2 Checking the connection
                     key back
                     until 1 Do you want to exit VESSA?
                     key back

@@ -33,6 +33,9 @@ public:
     std::string readAll()
     {
         std::string content;
+        // Growing by doubling would leave up to half of a large file's memory unused.
+        if (struct stat status{}; ::fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode))
+            content.reserve(static_cast<std::size_t>(status.st_size));
         char buffer[1 << 16];
         while (const ssize_t count = ::read(_descriptor, buffer, sizeof buffer)) {
             if (count > 0)

@@ -9,8 +9,8 @@
 
 namespace host {
 
-/// An Ogg Vorbis sound, mono or stereo, ready to be played any number of times at once. A short one is kept decoded;
-/// a long one stays compressed and is decoded as it plays. It never changes, and any thread may load one.
+/// An Ogg Vorbis sound, mono or stereo, ready to be played any number of times at once. One of a second or less is kept
+/// decoded; a longer one stays compressed and is decoded as it plays. It never changes, and any thread may load one.
 class Sound final {
 public:
     /// Gives a sound's samples in order, the channels interleaved.
@@ -22,7 +22,8 @@ public:
         virtual void seek(std::int64_t frame) = 0;
     };
 
-    /// Named after the file, without its extension. Throws, naming the file, when it is missing or damaged.
+    /// Named after the file, without its extension. Throws, naming the file, when it is missing or damaged. A long one
+    /// is read again from the file each time it plays, and is silent if the file has gone.
     static std::shared_ptr<const Sound> load(const core::Path& path);
     /// The same for the bytes of the file or URL of that name.
     static std::shared_ptr<const Sound> decode(std::string bytes, const core::Path& source);
@@ -34,7 +35,7 @@ public:
     int channels() const { return _channels; }
     /// Frames a second; a frame is one sample of each channel.
     int rate() const { return _rate; }
-    bool isStreamed() const { return !_compressed.empty(); }
+    bool isStreamed() const { return !_compressed.empty() || !_file.empty(); }
 
     /// The sound must outlive its readers.
     std::unique_ptr<Reader> open() const;
@@ -46,6 +47,7 @@ private:
     std::int64_t _frames = 0;
     std::vector<std::int16_t> _samples;
     std::string _compressed;
+    core::Path _file;
 };
 
 } // namespace host

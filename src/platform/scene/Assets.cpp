@@ -8,6 +8,10 @@
 #include "platform/scene/Atlas.h"
 #include "platform/scene/Stage.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace scene {
 
 namespace {
@@ -39,24 +43,39 @@ Assets::Assets(double scale) : _scale(scale)
         Stage::current().listen(Stage::CONTEXT_RESTORED, *this, [this] { dispatch(TEXTURES_RESTORED); });
 }
 
-void Assets::enqueue(const core::Path& path, Pictures pictures)
+void Assets::enqueue(const core::Path& path, Pictures pictures, const std::set<std::string, std::less<>>& passOver)
 {
     if (!std::filesystem::is_directory(path))
         return _queue.push_back({path, pictures});
 
     std::vector<core::Path> entries(std::filesystem::directory_iterator(path), {});
     std::ranges::sort(entries);
-    for (const core::Path& entry : entries)
-        if (pictures != Pictures::AsTextures || entry.extension() != ".png" || !texture(entry.stem().string()))
-            enqueue(entry, pictures);
+    for (const core::Path& entry : entries) {
+        const std::string name = entry.stem().string();
+        const bool isPicture = entry.extension() == ".png";
+        if (!isPicture || (!passOver.contains(name) && (pictures != Pictures::AsTextures || !texture(name))))
+            enqueue(entry, pictures, passOver);
+    }
 }
 
-void Assets::load(core::Callback<double> onProgress, int parallelFiles)
+void Assets::load(core::Callback<double> onProgress, int parallelFiles, Order order)
 {
     const auto load = std::make_shared<Load>(Load{std::exchange(_queue, {}), std::move(onProgress)});
+    if (order == Order::LargestFirst) {
+        std::vector<std::pair<std::uintmax_t, File>> sized;
+        for (File& file : load->files) {
+            std::error_code missing;
+            const std::uintmax_t size = std::filesystem::file_size(file.path, missing);
+            sized.emplace_back(missing ? 0 : size, std::move(file));
+        }
+        std::ranges::stable_sort(sized, std::ranges::greater(), [](const auto& entry) { return entry.first; });
+        for (std::size_t i = 0; i < sized.size(); ++i)
+            load->files[i] = std::move(sized[i].second);
+    }
     if (load->files.empty())
         core::Scheduler::current().callLater({*this, [load] { load->onProgress(1); }});
-    for (int lane = 0; lane < std::max(parallelFiles, 1); ++lane)
+    const std::size_t lanes = std::min(static_cast<std::size_t>(std::max(parallelFiles, 1)), load->files.size());
+    for (std::size_t lane = 0; lane < lanes; ++lane)
         startNextFile(load);
 }
 
@@ -85,6 +104,11 @@ void Assets::finishFile(const std::shared_ptr<Load>& load, const Store& store)
         fail(error.what());
     }
     load->onProgress(progress);
+#ifdef __GLIBC__
+    // Each worker has its own pool, which keeps what decoding freed in it unless asked.
+    if (load->finished == load->files.size())
+        malloc_trim(0);
+#endif
 }
 
 void Assets::fail(const std::string& message)

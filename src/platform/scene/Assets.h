@@ -5,7 +5,9 @@
 #include "platform/scene/ParticleConfig.h"
 #include "platform/scene/Texture.h"
 
+#include <limits>
 #include <map>
+#include <set>
 
 namespace host {
 class Sound;
@@ -25,15 +27,22 @@ public:
     static constexpr std::string_view LOAD_FAILED = "loadFailed";
 
     enum class Pictures { AsTextures, AsBitmaps };
+    /// Files are stored in the order in which they were started. The largest take longest to decode, and a load that
+    /// starts them first ends sooner.
+    enum class Order { AsQueued, LargestFirst };
 
     /// The scale of the pictures, in pixels to a unit. Make the stage first.
     explicit Assets(double scale);
 
-    /// Queues a file, or all files in and below a folder but for the textures that are there already.
-    void enqueue(const core::Path& path, Pictures pictures = Pictures::AsTextures);
-    /// Loads what has been queued, so many files at a time. Progress is reported in later frames, and is 1 exactly
-    /// once, at the end. Several loads may be under way.
-    void load(core::Callback<double> onProgress, int parallelFiles = 7);
+    /// Queues a file, or all files in and below a folder but for the textures that are there already and the pictures
+    /// named in `passOver`, which another store is bringing.
+    void enqueue(const core::Path& path, Pictures pictures = Pictures::AsTextures,
+                 const std::set<std::string, std::less<>>& passOver = {});
+    /// Loads what has been queued, so many files at a time: by default all, which the workers decode in turn while
+    /// the game thread stores those that are done. Progress is reported in later frames, and is 1 exactly once, at the
+    /// end. Several loads may be under way.
+    void load(core::Callback<double> onProgress, int parallelFiles = std::numeric_limits<int>::max(),
+              Order order = Order::AsQueued);
 
     TexturePtr texture(std::string_view name) const;
     /// Those whose names begin with the prefix, in order of name without regard to case.

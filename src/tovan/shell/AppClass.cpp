@@ -56,6 +56,10 @@ AppClass::AppClass(std::string serverAddress) : _owned(std::make_unique<Owned>(s
     lib::Loc::Load();
     _owned->root = _owned->stage->addChild(scene::make<RootClass>());
     _owned->root->listen(RootClass::THEME_LOADED, *this, &AppClass::StartLoading);
+    // Now, beside the theme, so that the workers decode both while the game starts up. The theme, queued first, is
+    // stored first.
+    _owned->assets = AssetManagerClass::createInstance(_owned->details.ContentScaleFactor(),
+                                                       {*this, &AppClass::AssetLoadingCallback});
 
     Device& device = Device::current();
     // Before the stage tells its listeners, who read the device details.
@@ -87,8 +91,7 @@ RootClass& AppClass::RootInstance() const
 void AppClass::StartLoading()
 {
     core::Scheduler::current().setCatchAll({*this, OnUncaughtError});
-    _owned->assets = AssetManagerClass::createInstance(_owned->details.ContentScaleFactor(),
-                                                       {*this, &AppClass::AssetLoadingCallback});
+    _owned->assets->ShareThemeTextures();
     _owned->game.InitServerInterface();
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 using Pictures = scene::Assets::Pictures;
 
-constexpr int PARALLEL_LOADS_AT_START = 7;
-
 /// The game goes on without the file. An error that wipes the state would cost the play that is not yet sent.
 void ReportDamagedFile(const core::Event& event)
 {
@@ -29,15 +27,25 @@ std::shared_ptr<AssetManagerClass> AssetManagerClass::createInstance(int content
                                                                      core::Callback<double> onProgress)
 {
     const auto store = std::make_shared<AssetManagerClass>(contentScale);
-    if (TovanMobileTheme::Obj)
-        store->_assets.shareTextures(TovanMobileTheme::Obj->Atlas());
+    // The theme loads its own atlas, at the same time.
+    std::set<std::string, std::less<>> broughtByTheTheme;
+    if (TovanMobileTheme::Obj) {
+        store->ShareThemeTextures();
+        broughtByTheTheme.emplace(TovanMobileTheme::ATLAS);
+    }
     for (const core::Path& folder :
          {store->_folder / "audio", store->_folder / "skeletons", store->ScaledFolder("textures"),
           store->ScaledFolder("texturesCompressed"), store->_folder / "particles"})
-        store->_assets.enqueue(folder);
+        store->_assets.enqueue(folder, Pictures::AsTextures, broughtByTheTheme);
     store->_assets.enqueue(store->ScaledFolder("bitmaps"), Pictures::AsBitmaps);
-    store->_assets.load(std::move(onProgress), PARALLEL_LOADS_AT_START);
+    store->_assets.load(std::move(onProgress), std::numeric_limits<int>::max(), scene::Assets::Order::LargestFirst);
     return store;
+}
+
+void AssetManagerClass::ShareThemeTextures()
+{
+    if (TovanMobileTheme::Obj)
+        _assets.shareTextures(TovanMobileTheme::Obj->Atlas());
 }
 
 AssetManagerClass::AssetManagerClass(int contentScale)

@@ -14,7 +14,8 @@ public:
 
     static inline AssetManagerClass* Obj = nullptr;
 
-    /// Makes the store and starts loading what the game needs from the start. Progress runs from 0 to 1.
+    /// Makes the store and starts loading what the game needs from the start, all at once. Progress runs from 0 to 1.
+    /// The theme's atlas is left to the theme, which may still be loading it.
     static std::shared_ptr<AssetManagerClass> createInstance(int contentScale, core::Callback<double> onProgress);
 
     /// An empty store.
@@ -37,6 +38,9 @@ public:
 
     void getOnDemandTexture(const std::string& name);
     void getOnDemandBitmap(const std::string& name);
+
+    /// Serves the theme's pictures too, which it has by now, without a second copy on the GPU.
+    void ShareThemeTextures();
 
     /// For a texture that is made at run time and shared.
     void addTexture(std::string name, scene::TexturePtr texture)

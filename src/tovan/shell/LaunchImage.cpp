@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
+#include "platform/host/ImageFile.h"
 #include "platform/scene/Stage.h"
 
 namespace tovan {
@@ -45,10 +46,43 @@ void LaunchImage::initialize()
     if (!std::filesystem::exists(file))
         return;
 
+    const auto picture = std::make_shared<host::Bitmap>();
+    const auto decode = [picture, file] {
+        try {
+            *picture = host::loadImage(file);
+        } catch (const std::runtime_error&) {
+            // A picture to bridge a moment is no reason to stop.
+        }
+    };
+    core::Scheduler::current().runInBackground(decode,
+                                               {*this, [this, picture, file] { Show(std::move(*picture), file); }});
+}
+
+void LaunchImage::Show(host::Bitmap picture, const core::Path& file)
+{
+    if (picture.isEmpty())
+        return;
     const core::Size stage = scene::Stage::current().stageSize();
-    setTexture(scene::Texture::fromFile(file));
-    setScale(stage.height / texture()->height());
+    setOwnSize({static_cast<double>(picture.width()), static_cast<double>(picture.height())});
+    setScale(stage.height / height());
     setX((stage.width - width()) / 2);
+    _picture = std::move(picture);
+    _file = file;
+}
+
+void LaunchImage::render(scene::Painter& painter)
+{
+    // Only now: the loading screen often takes its place before it is drawn, and then uploading it would be wasted.
+    if (!_picture.isEmpty())
+        setTexture(
+            scene::Texture::fromRecipe(std::exchange(_picture, {}), [file = _file] { return host::loadImage(file); }));
+    Image::render(painter);
+}
+
+void LaunchImage::onDispose()
+{
+    _picture = {};
+    Image::onDispose();
 }
 
 } // namespace tovan

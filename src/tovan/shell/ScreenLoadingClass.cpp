@@ -1,11 +1,9 @@
 #include "tovan/shell/ScreenLoadingClass.h"
 
 #include "lib/locale/Loc.h"
-#include "lib/platforms/DeviceDetailsClass.h"
 #include "platform/host/Device.h"
 #include "platform/scene/Stage.h"
-
-#include <fmt/format.h>
+#include "tovan/ui/TovanMobileTheme.h"
 
 namespace tovan {
 
@@ -26,10 +24,10 @@ void PlaceRow(ui::Control& row, core::Size stage, double fractionDown)
 void ScreenLoadingClass::initialize()
 {
     host::Device& device = host::Device::current();
-    const std::string picture =
-        fmt::format("loadingScreen/{}x/loadingScreen.png", lib::DeviceDetailsClass::Obj->ContentScaleFactor());
-    _loadingScreenImage =
-        addChild(scene::make<scene::Image>(scene::Texture::fromFile(device.settings().assets / picture)));
+    scene::TexturePtr picture = TovanMobileTheme::Obj->TakeLoadingScreenPicture();
+    if (!picture)
+        throw std::runtime_error("the loading screen has no picture");
+    _loadingScreenImage = addChild(scene::make<scene::Image>(std::move(picture)));
     _assetLoadingProgressBar = addChild(scene::make<ui::ProgressBar>());
     _assetLoadingText = addChild(scene::make<ui::Label>());
     _assetLoadingText->setFormat(

@@ -7,11 +7,20 @@
 
 namespace tovan {
 
+namespace {
+
+constexpr const char* LOADING_SCREEN = "loadingScreen";
+
+} // namespace
+
 TovanMobileTheme::TovanMobileTheme(int contentScale) : _contentScale(contentScale), _atlas(contentScale)
 {
     Obj = this;
     const core::Path& assets = host::Device::current().settings().assets;
-    _atlas.enqueue(assets / "textures" / (std::to_string(contentScale) + "x") / "theme.png");
+    const std::string scale = std::to_string(contentScale) + "x";
+    _atlas.enqueue(assets / "textures" / scale / (std::string(ATLAS) + ".png"));
+    // Here and not in the loading screen, which would decode it on the game thread.
+    _atlas.enqueue(assets / "loadingScreen" / scale / (std::string(LOADING_SCREEN) + ".png"));
     _atlas.load({*this, &TovanMobileTheme::OnProgress});
 }
 
@@ -19,6 +28,13 @@ TovanMobileTheme::~TovanMobileTheme()
 {
     if (Obj == this)
         Obj = nullptr;
+}
+
+scene::TexturePtr TovanMobileTheme::TakeLoadingScreenPicture()
+{
+    scene::TexturePtr picture = _atlas.texture(LOADING_SCREEN);
+    _atlas.removeTexture(LOADING_SCREEN);
+    return picture;
 }
 
 scene::TexturePtr TovanMobileTheme::GetHeaderPreyHintTexture(std::string_view preyName) const

@@ -1,5 +1,6 @@
 #include "platform/host/Mixer.h"
 
+#include "platform/core/Files.h"
 #include "support/Frames.h"
 
 #include <gmock/gmock.h>
@@ -134,17 +135,32 @@ TEST_F(MixerTest, VolumeChangesAndStopsGlideWithoutAClick)
 
 TEST_F(MixerTest, ShortSoundsAreDecodedAndLongOnesStreamedAndBothStartAnywhere)
 {
-    for (const int seconds : {2, 12}) {
+    for (const int seconds : {1, 2}) {
         const auto sound = Sound::decode(swellingOgg(seconds), "audio/swell.ogg");
         EXPECT_EQ(sound->name(), "swell");
         EXPECT_EQ(sound->lengthMs(), seconds * 1000);
-        EXPECT_EQ(sound->isStreamed(), seconds == 12);
+        EXPECT_EQ(sound->isStreamed(), seconds == 2);
 
         mixer.play(sound, {.startMs = seconds * 500.0});
         EXPECT_NEAR(std::ranges::max(mix(1000)), 0.25, 0.02);
         EXPECT_NEAR(std::ranges::max(mix(seconds * Mixer::RATE / 2)), 0.5, 0.03);
         EXPECT_THAT(mix(100), testing::Each(0));
     }
+}
+
+TEST_F(MixerTest, ALongSoundFromAFileReadsItAgainAtEachStartAndIsSilentOnceItHasGone)
+{
+    const core::TemporaryFolder folder;
+    const core::Path file = folder.path() / "swell.ogg";
+    core::replaceFile(file, swellingOgg(2));
+    const auto sound = Sound::load(file);
+    ASSERT_TRUE(sound->isStreamed());
+
+    mixer.play(sound);
+    EXPECT_NEAR(std::ranges::max(mix(2 * Mixer::RATE)), 0.5, 0.03);
+    std::filesystem::remove(file);
+    mixer.play(sound);
+    EXPECT_THAT(mix(1000), testing::Each(0));
 }
 
 TEST(SoundTest, ADamagedFileIsNamed)

@@ -58,6 +58,17 @@ TEST_F(AssetsTest, ServesAFolderByNameAndReloadsItAfterALostContext)
     EXPECT_TRUE(support::hasColour(stage->takePicture(), 2, 2, 0x0000FF));
 }
 
+TEST_F(AssetsTest, APictureFirstDrawnAfterALostContextStillShows)
+{
+    write("sheet.png", twoColours());
+    load();
+    device.loseContext();
+    show<Image>(assets.texture("sheet"));
+    const host::Bitmap picture = stage->takePicture();
+    EXPECT_TRUE(support::hasColour(picture, 1, 1, 0xFF0000));
+    EXPECT_TRUE(support::hasColour(picture, 6, 1, 0x0000FF));
+}
+
 TEST_F(AssetsTest, BitmapsTakeMemoryOnlyWhileTheyAreHeld)
 {
     write("Skin.png", twoColours());
@@ -96,6 +107,27 @@ TEST_F(AssetsTest, NamesEachDamagedFileAndGoesOn)
     EXPECT_EQ(progress.back(), 1);
     EXPECT_NE(assets.texture("good"), nullptr);
     EXPECT_EQ(assets.texture("a"), nullptr);
+}
+
+TEST_F(AssetsTest, StartsTheLargestFilesFirstWhenAskedAndPassesOverWhatAnotherStoreBrings)
+{
+    write("a-small.json", "{");
+    write("b-large.json", "{" + std::string(5000, ' '));
+    write("c-middle.json", "{" + std::string(50, ' '));
+    write("theme.png", twoColours());
+    write("good.png", twoColours());
+    std::vector<std::string> errors;
+    assets.listen(Assets::LOAD_FAILED, assets,
+                  [&](core::Event& event) { errors.push_back(event.data<std::string>()); });
+    assets.enqueue(folder.path(), Assets::Pictures::AsTextures, {"theme"});
+    assets.load({assets, [this](double fraction) { progress.push_back(fraction); }}, std::numeric_limits<int>::max(),
+                Assets::Order::LargestFirst);
+    step(2);
+
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("large"), HasSubstr("middle"), HasSubstr("small")));
+    EXPECT_THAT(progress, testing::ElementsAre(0.25, 0.5, 0.75, 1));
+    EXPECT_NE(assets.texture("good"), nullptr);
+    EXPECT_EQ(assets.texture("theme"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Files.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/model/tuning/DataFiles.h"
+
+namespace fuzz {
+
+/// The model around a fuzz target: the shipped data files and a clock that stands still. Like the game, it wipes the
+/// state on an error that is not silent, and otherwise forgets what it is told.
+class FuzzModelHost final : public tovan::ModelHost {
+public:
+    FuzzModelHost()
+    {
+        for (const auto name : tovan::DataFiles::NAMES)
+            _data.Load(name, core::readFile(core::Path(VESSA_DATA) / name));
+    }
+
+    tovan::GameDataClass& GameData() override { return game; }
+    const tovan::DataFiles& Data() const override { return _data; }
+    int ServerTimeAtGameStart() const override { return 1'500'000'000; }
+    int ElapsedTimeInMillisecondsSinceGameStart() const override { return 60'000; }
+    int DeviceTimeNow() const override { return ServerTimeNow(); }
+    void HandleError(const std::string&, bool silent) override
+    {
+        if (!silent)
+            game.ClearAllData();
+    }
+
+    tovan::GameDataClass game{*this};
+
+private:
+    tovan::DataFiles _data;
+};
+
+} // namespace fuzz

@@ -1,6 +1,7 @@
 // The snapshot on the device, read back as a start does. An input that begins with "{" is a tree, written the way the
 // game saves one, so that the search reaches the state that it restores; any other input is the file's bytes.
 
+#include "Expect.h"
 #include "FuzzModelHost.h"
 #include "lib/serialisation/SerialiserClass.h"
 #include "lib/server/ServerMessageQueueClass.h"
@@ -44,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         queue.SerialiseIn(tree["serverData"]["outgoingMessageQueue"]);
         lib::ServerMessageQueueClass again;
         again.SerialiseIn(queue.SerialiseOut());
+        fuzz::expectSame(core::toJson(again.SerialiseOut()), core::toJson(queue.SerialiseOut()),
+                         "the queue reads back");
         if (host.game.IsLoaded()) {
             core::Value saved = core::Value::Map();
             host.game.SaveDataToCache(saved, difference);

@@ -41,7 +41,7 @@ public:
     {
         const core::Value::List eggs{core::Value::Map{{"egid", 4},
                                                       {"triggerFishData", koiText(1, 0, 450)},
-                                                      {"partnerData", koiText(0, 3, 450)},
+                                                      {"partnerData", koiText(0, 0, 450)},
                                                       {"created", NOW - 400}}};
         Office office(_folders, _clock, 1);
         office.putAccount("device",
@@ -63,7 +63,10 @@ public:
             return;
         std::string answer;
         try {
-            answer = execute({_rules, _store, _random, NOW}, Command::parse(*kind, body));
+            Command command = Command::parse(*kind, body);
+            // As the server inside the game has it.
+            command.acceptTestPurchases = true;
+            answer = execute({_rules, _store, _random, NOW}, command);
         } catch (const BadRequest&) {
             return;
         } catch (const StorageError&) {

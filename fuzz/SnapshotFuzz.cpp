@@ -33,7 +33,7 @@ void writeSnapshot(std::string_view input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
-    static fuzz::FuzzModelHost host;
+    fuzz::FuzzModelHost host;
     writeSnapshot({reinterpret_cast<const char*>(bytes), size});
 
     lib::SerialiserClass reader(folder().path(), "Tovan");
@@ -48,12 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         fuzz::expectSame(core::toJson(again.SerialiseOut()), core::toJson(queue.SerialiseOut()),
                          "the queue reads back");
         if (host.game.IsLoaded()) {
+            // A resumed game is saved again when it goes to the background, and must resume as it was.
+            const std::string resumed = core::toJson(host.game.ToStartData());
             core::Value saved = core::Value::Map();
             host.game.SaveDataToCache(saved, difference);
+            host.game.ClearAllData(true);
+            lib::SerialiserClass writer(folder().path(), "Tovan");
+            writer.Data() = saved;
+            writer.SaveData();
+            host.game.LoadDataFromCache(reader.LoadData(), difference,
+                                        [&](const core::Value& startData) { host.game.Load(startData); });
+            fuzz::expectSame(core::toJson(host.game.ToStartData()), resumed, "a resumed game resumes again");
         }
     } catch (const std::exception&) {
         // The start reports it and asks the server instead.
     }
-    host.game.ClearAllData(true);
     return 0;
 }

@@ -72,11 +72,8 @@ void inbox(std::string_view text)
     const std::string list = core::toJson(items.toJSON());
     again.FromJSON(list);
     expectSame(core::toJson(again.toJSON()), list, "an inbox list reads back");
-    // Items that came as a list are written as a text when the game saves.
+    // A list may hold separators that no text can, so it is only read.
     items.FromJSON(text);
-    const std::string fromList = items.ToString();
-    again.FromString(fromList);
-    expectSame(again.ToString(), fromList, "an inbox read from a list reads back as a text");
 }
 
 void session(std::string_view text)

@@ -35,7 +35,8 @@ void GemProgressDataClass::LoadData()
 
     const Fields parts(std::exchange(_dataToLoad, {}), SEPARATOR_2);
     const Fields head(parts[0], SEPARATOR_1);
-    Reset(head.Int(0));
+    // A level is never negative: its minus sign would be taken for the separator when the text is read again.
+    Reset(head.Count(0));
     _portalOpened = head[1] == "2";
     _portalCrafted = head[1] == "1" || _portalOpened;
 

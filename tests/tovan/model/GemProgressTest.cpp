@@ -55,6 +55,18 @@ TEST_F(GemProgress, GemsThatWentIntoLargerOnesStillCount)
     EXPECT_TRUE(gems.IsRowCompleted(0));
 }
 
+TEST_F(GemProgress, AnyLevelReadsBackAsItWasWritten)
+{
+    for (const auto& [text, written] :
+         {std::pair{"11420000000-1", "2147483647-1"}, {"-3-0", "0-0"}, {"99-2", "99-2"}}) {
+        gems.InitialiseFromData(text);
+        EXPECT_EQ(gems.toString(), written) << text;
+        GemProgressDataClass again{data};
+        again.InitialiseFromData(gems.toString());
+        EXPECT_EQ(again.toString(), written) << text;
+    }
+}
+
 TEST_F(GemProgress, ATextWaitsForTheDataFile)
 {
     data = {};

@@ -1,6 +1,7 @@
 // An errand that mates, hatches, buys and gifts, played again and again with one request or one answer lost, with the
 // server restarted under a request, and with the game closed between its steps. Nothing may be lost or doubled.
 
+#include "platform/core/Form.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
 #include "server/GameServer.h"
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <cmath>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -91,15 +93,17 @@ private:
 /// What must come out the same however the errand went: the player's koi, eggs, inbox and pearls, and the friend's
 /// inbox.
 struct Outcome {
-    std::size_t koi = 0, eggs = 0, inbox = 0, giftsReceived = 0;
+    /// Eggs laid and no longer waiting. A partner that comes by again while the errand passes through the pond can
+    /// be wooed once more, which lays another egg and is no fault.
+    std::size_t koi = 0, eggsGone = 0, inbox = 0, giftsReceived = 0;
     int pearls = 0;
     bool operator==(const Outcome&) const = default;
 };
 
 std::string describe(const Outcome& outcome)
 {
-    return fmt::format("{} koi, {} eggs, {} in the inbox, {} pearls, {} gifts received", outcome.koi, outcome.eggs,
-                       outcome.inbox, outcome.pearls, outcome.giftsReceived);
+    return fmt::format("{} koi, {} eggs gone, {} in the inbox, {} pearls, {} gifts received", outcome.koi,
+                       outcome.eggsGone, outcome.inbox, outcome.pearls, outcome.giftsReceived);
 }
 
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
@@ -194,7 +198,7 @@ public:
         const Value account = _journey->account();
         const Value heron = (_server ? _server->get() : _journey->server()).getAccount("neighbour:1001");
         return {.koi = account["fishList"].size(),
-                .eggs = account["eggs"].size(),
+                .eggsGone = _matings.size() - account["eggs"].size(),
                 .inbox = itemsIn(account["inboxData"]),
                 .giftsReceived = itemsIn(heron["inboxData"]),
                 .pearls = account["pc"].toInt()};
@@ -282,6 +286,8 @@ private:
 
     std::optional<host::HttpResponse> meddle(const host::HttpRequest& request)
     {
+        if (_counting && request.url.ends_with("/CommunicationsTick.php"))
+            noteMatings(request);
         if (!_counting || !request.url.ends_with(".php") || ++_commands != _at)
             return std::nullopt;
         switch (_fault) {
@@ -303,8 +309,20 @@ private:
         }
     }
 
+    /// A session sent again keeps its start, so each mating is counted once however often it was sent.
+    void noteMatings(const host::HttpRequest& request)
+    {
+        const Value sessions = core::parseJson(core::decodeForm(request.body)["var4"].toText());
+        for (const Value& wrapped : sessions.items())
+            for (const auto& [kind, session] : wrapped.entries())
+                for (const Value& action : session["actions"].items())
+                    if (action.toText().starts_with("MATE|"))
+                        _matings.insert(session["start"].toNumber());
+    }
+
     Fault _fault;
     int _at;
+    std::set<double> _matings;
     std::optional<RestartableServer> _server;
     std::optional<Journey> _journey;
     bool _counting = false;

@@ -88,7 +88,7 @@ void DragonTextures::Update()
     for (const auto& [name, pattern] : names) {
         if (pattern)
             _held.insert(*pattern);
-        if (!IsInStore(name)) {
+        if (!IsInStore(name) && !_failed.contains(name)) {
             _loading = name;
             AssetManagerClass::Obj->getOnDemandTexture(name);
             return;
@@ -100,8 +100,11 @@ void DragonTextures::Sweep()
 {
     if (_released || !AssetManagerClass::Obj)
         return;
-    if (_loading && IsInStore(*_loading))
-        _loading.reset();
+    // Loads go one at a time, so an arrival that left the texture out of the store was its failure, which has been
+    // reported. The other patterns go on loading.
+    if (_loading && !IsInStore(*_loading))
+        _failed.insert(*_loading);
+    _loading.reset();
     // Also one that came after it was no longer wanted, and those left by a list before this one.
     const std::vector<int> wanted = Wanted();
     for (const int pattern : _patterns)

@@ -48,6 +48,8 @@ private:
     std::set<int> _held;
     /// The texture asked for and not arrived yet. Loads go one at a time.
     std::optional<std::string> _loading;
+    /// Textures whose file could not be read. They are not asked for again.
+    std::set<std::string> _failed;
     bool _released = false;
 };
 

@@ -74,6 +74,9 @@ void ScreenDragonsPatternsClass::OnDemandTextureLoaded()
 
 void ScreenDragonsPatternsClass::OpenColours(const CollectionContext& half)
 {
+    // The colour pages draw from the row's textures. A row tapped after a fling may still be waiting for them.
+    if (!_textures->IsRequiredDragonTexturesLoaded(half.index))
+        return;
     _waitingForTextures = false;
     // Before the rows go, and their wishes with them.
     _textures->DisposeDragonTextures(half.index);

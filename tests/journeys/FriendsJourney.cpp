@@ -62,21 +62,7 @@ public:
         }
     }
 
-    /// Presses the button of that name which is nearest to the row that shows the text.
-    void pressBeside(std::string_view text, std::string_view button)
-    {
-        const Value seen = journey.look();
-        const auto& texts = seen["texts"].items();
-        const auto row = std::ranges::find(texts.rbegin(), texts.rend(), text,
-                                           [](const Value& entry) { return entry["text"].toText(); });
-        ASSERT_NE(row, texts.rend()) << text;
-        const Value control = std::ranges::min(seen["controls"].items(), {}, [&](const Value& entry) {
-            return entry["name"].toText() == button ? std::abs(entry["y"].toNumber() - (*row)["y"].toNumber()) : 1e9;
-        });
-        ASSERT_EQ(control["name"].toText(), button);
-        journey.tap(control["x"].toNumber(), control["y"].toNumber());
-        journey.wait(1.4);
-    }
+    void pressBeside(std::string_view text, std::string_view button) { journey.pressBeside(text, button); }
 
     /// The visible texts of that form, from the top down.
     std::vector<std::string> texts(const char* form)

@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace support {
@@ -173,6 +175,21 @@ void Journey::wait(double seconds)
 void Journey::tap(double x, double y)
 {
     play(fmt::format("tap {} {}", x, y));
+}
+
+void Journey::pressBeside(std::string_view text, std::string_view button)
+{
+    const Value seen = look();
+    const auto& texts = seen["texts"].items();
+    const auto row = std::ranges::find(texts.rbegin(), texts.rend(), text,
+                                       [](const Value& entry) { return entry["text"].toText(); });
+    ASSERT_NE(row, texts.rend()) << text;
+    const Value control = std::ranges::min(seen["controls"].items(), {}, [&](const Value& entry) {
+        return entry["name"].toText() == button ? std::abs(entry["y"].toNumber() - (*row)["y"].toNumber()) : 1e9;
+    });
+    ASSERT_EQ(control["name"].toText(), button);
+    tap(control["x"].toNumber(), control["y"].toNumber());
+    wait(1.4);
 }
 
 bool Journey::shows(std::string_view text)

@@ -61,6 +61,8 @@ public:
     void waitFor(const std::function<bool()>& condition, double seconds, std::string_view what = "the condition");
     void wait(double seconds);
     void tap(double x, double y);
+    /// Taps the control of that name which is nearest to the row that shows the text, and lets it act.
+    void pressBeside(std::string_view text, std::string_view button);
     void press(std::string_view text) { play("press " + std::string(text)); }
 
     // Looking

@@ -176,7 +176,7 @@ public:
         while (!journey.shows("My Koi"))
             go({"backButton"});
         go({"My Koi", journey.game().GameData().GetFish(PRESENT.id)->DisplayName(), "Gift"});
-        pressBeside("Heron Pond", "Gift");
+        journey.pressBeside("Heron Pond", "Gift");
         // A gift whose answer is lost is told as one that may yet be delivered.
         journey.waitFor([&] { return journey.shows("successfully delivered") || journey.shows("You may be offline"); },
                         30, "the gift's answer");
@@ -258,20 +258,6 @@ private:
             }
             _journey->wait(1.3);
         }
-    }
-
-    void pressBeside(std::string_view text, std::string_view button)
-    {
-        const Value seen = _journey->look();
-        const auto& texts = seen["texts"].items();
-        const auto row = std::ranges::find(texts.rbegin(), texts.rend(), text,
-                                           [](const Value& entry) { return entry["text"].toText(); });
-        ASSERT_NE(row, texts.rend()) << text;
-        const Value control = std::ranges::min(seen["controls"].items(), {}, [&](const Value& entry) {
-            return entry["name"].toText() == button ? std::abs(entry["y"].toNumber() - (*row)["y"].toNumber()) : 1e9;
-        });
-        _journey->tap(control["x"].toNumber(), control["y"].toNumber());
-        _journey->wait(1.4);
     }
 
     /// The end of a step, at which the game may be closed and opened again; at the first, during the dance.

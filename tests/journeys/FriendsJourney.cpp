@@ -302,6 +302,21 @@ TEST(Friends, AGiftMadeOfflineIsSettledLaterAndItsAnswerTakesNoOtherKoi)
     journey.expectSameBooks();
 }
 
+TEST(Friends, ABackPressOvertakenByAGiftIsDroppedOnceAnAlertCoversIt)
+{
+    Player player({.account = accountWith({IN_POND, OTHER}, HERON_IS_A_FRIEND)});
+    Journey& journey = player.journey;
+    player.go({"My Koi"});
+    player.offer(OTHER);
+    journey.press("backButton");
+    player.pressBeside("Heron Pond", "Gift");
+    EXPECT_TRUE(journey.shows("successfully delivered"));
+    player.go({"Ok"});
+    EXPECT_EQ(journey.screen(), "fishSlots");
+    EXPECT_THAT(player.data().FishList(), SizeIs(1));
+    journey.expectSameBooks();
+}
+
 TEST(Friends, AKoiWhoseGiftWasUnderWayAtClosingDoesNotComeBack)
 {
     Player player({.account = accountWith({IN_POND, OTHER}, HERON_IS_A_FRIEND)});

@@ -38,11 +38,19 @@ public:
         return done;
     }
 
+    /// The last 25 kinds of action, each run of one action told once with its count.
     std::string lastActions() const
     {
+        std::vector<std::pair<std::string, int>> runs;
+        for (const std::string& action : _trail)
+            if (!runs.empty() && runs.back().first == action)
+                ++runs.back().second;
+            else
+                runs.emplace_back(action, 1);
         std::string text;
-        for (std::size_t i = _trail.size() - std::min<std::size_t>(_trail.size(), 25); i < _trail.size(); ++i)
-            text += _trail[i] + "\n";
+        for (std::size_t i = runs.size() - std::min<std::size_t>(runs.size(), 25); i < runs.size(); ++i)
+            text += runs[i].second == 1 ? runs[i].first + "\n" : fmt::format("{}  # {} times\n", runs[i].first,
+                                                                             runs[i].second);
         return text;
     }
 

@@ -3,6 +3,7 @@
 #include "lib/controls/EffectButtonTriggeredClass.h"
 #include "platform/scene/RaisedFlag.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Kit.h"
 
 namespace lib {
 
@@ -36,6 +37,10 @@ protected:
 
     virtual void TriggerTargetHandler()
     {
+        // A pop-up that has come up during the effect takes the taps now, and the player has not seen what lies
+        // beneath it: the button would act on a state it was not pressed in.
+        if (ui::Kit::current().popUps().covers(*this))
+            return;
         const scene::RaisedFlag again(_triggeringAgain);
         this->dispatch(ui::TRIGGERED);
     }

@@ -74,6 +74,12 @@ bool PopUpStack::isTopLevel(const Control& popUp) const
     return top != _entries.rend() && top->popUp == &popUp;
 }
 
+bool PopUpStack::covers(const scene::DisplayObject& object) const
+{
+    const auto top = std::find_if(_entries.rbegin(), _entries.rend(), std::mem_fn(&Entry::isShown));
+    return top != _entries.rend() && !top->layer->contains(&object);
+}
+
 std::vector<std::shared_ptr<Control>> PopUpStack::shown() const
 {
     std::vector<std::shared_ptr<Control>> popUps;

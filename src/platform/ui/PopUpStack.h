@@ -25,6 +25,8 @@ public:
 
     bool contains(const Control& popUp) const;
     bool isTopLevel(const Control& popUp) const;
+    /// Whether a pop-up lies over the object, which then cannot be touched.
+    bool covers(const scene::DisplayObject& object) const;
     /// From the bottom up.
     std::vector<std::shared_ptr<Control>> shown() const;
 

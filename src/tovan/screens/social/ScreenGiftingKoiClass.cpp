@@ -62,6 +62,13 @@ void ScreenGiftingKoiClass::initializeHandler()
     AddKoiDisplay();
 }
 
+void ScreenGiftingKoiClass::onDispose()
+{
+    if (_timeout.isActive())
+        EndWait();
+    ScreenGiftingBaseClass::onDispose();
+}
+
 void ScreenGiftingKoiClass::AddKoiDisplay()
 {
     constexpr core::Rect GLOW{0, 0, 310, 130};

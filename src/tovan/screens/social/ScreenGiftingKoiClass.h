@@ -14,6 +14,7 @@ public:
 
 private:
     void initializeHandler() override;
+    void onDispose() override;
     void AddKoiDisplay();
 
     void GiftToFriend(const std::string& socialId) override;

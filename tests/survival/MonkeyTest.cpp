@@ -49,8 +49,8 @@ public:
                 runs.emplace_back(action, 1);
         std::string text;
         for (std::size_t i = runs.size() - std::min<std::size_t>(runs.size(), 25); i < runs.size(); ++i)
-            text += runs[i].second == 1 ? runs[i].first + "\n" : fmt::format("{}  # {} times\n", runs[i].first,
-                                                                             runs[i].second);
+            text += runs[i].second == 1 ? runs[i].first + "\n"
+                                        : fmt::format("{}  # {} times\n", runs[i].first, runs[i].second);
         return text;
     }
 

@@ -35,11 +35,11 @@ tovan::RootClass& root()
 }
 
 /// What both sides must agree on. Surplus prey counts, energy and spent points are left out: they may lag.
-std::string bookEntry(const tovan::GeneticsClass& koi)
+std::string bookEntry(const tovan::GeneticsClass& koi, std::optional<int> xp = {})
 {
     return fmt::format("id {} look {}/{}/{} xp {} portal {} crafted {} name '{}'", koi.Fid(), koi.Look().pattern,
-                       koi.Look().base, koi.Look().spot, koi.Xp(), koi.PortalLevel(), koi.Gems().PortalCrafted(),
-                       koi.AltName());
+                       koi.Look().base, koi.Look().spot, xp.value_or(koi.Xp()), koi.PortalLevel(),
+                       koi.Gems().PortalCrafted(), koi.AltName());
 }
 
 /// The button of the top alert, if it has just one.
@@ -296,9 +296,23 @@ void Journey::expectSameBooks()
     for (const char* key : {"collection", "dragons"})
         EXPECT_EQ(clientBooks[key].toText(), core::toJson(serverBooks[key])) << "The client's and the server's " << key;
 
+    // The koi in the pond goes on eating while the queue drains, and a session that closes meanwhile goes with the next
+    // tick. What the server has is the koi as the first session that it has not had began.
+    std::optional<std::pair<int, int>> sentXp;
+    std::vector<tovan::SessionQueues::Session> unheard = client.Sessions().SentSessionQueue();
+    std::ranges::copy(client.Sessions().SessionQueue(), std::back_inserter(unheard));
+    unheard.push_back(client.Sessions().ExistingOpenSession());
+    if (const auto first = std::ranges::find_if(
+            unheard,
+            [](const auto& session) { return session && !session->IsEmpty() && !session->SVR_fish().empty(); });
+        first != unheard.end()) {
+        const auto before = tovan::GeneticsClass::MakeFromString(game().Host(), (*first)->SVR_fish());
+        sentXp.emplace(before->Fid(), before->Xp());
+    }
     std::vector<std::string> clientStock, serverStock;
     for (const auto& koi : client.FishList())
-        clientStock.push_back(bookEntry(*koi));
+        clientStock.push_back(sentXp && sentXp->first == koi->Fid() ? bookEntry(*koi, sentXp->second)
+                                                                    : bookEntry(*koi));
     for (const Value& text : serverBooks["fishList"].items()) {
         const auto koi = tovan::GeneticsClass::MakeFromString(game().Host(), text.toText());
         koi->SetAltName(serverBooks["names"][koi->SVR_fid()].toText());

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace support {
 
@@ -35,11 +36,17 @@ tovan::RootClass& root()
 }
 
 /// What both sides must agree on. Surplus prey counts, energy and spent points are left out: they may lag.
-std::string bookEntry(const tovan::GeneticsClass& koi, std::optional<int> xp = {})
+/// What the server has not yet heard of a koi: the experience it had then, and whether a new name waits.
+struct Unheard {
+    std::optional<int> xp;
+    bool renamed = false;
+};
+
+std::string bookEntry(const tovan::GeneticsClass& koi, const Unheard& unheard = {})
 {
-    return fmt::format("id {} look {}/{}/{} xp {} portal {} crafted {} name '{}'", koi.Fid(), koi.Look().pattern,
-                       koi.Look().base, koi.Look().spot, xp.value_or(koi.Xp()), koi.PortalLevel(),
-                       koi.Gems().PortalCrafted(), koi.AltName());
+    return fmt::format("id {} look {}/{}/{} xp {} portal {} crafted {} name {}", koi.Fid(), koi.Look().pattern,
+                       koi.Look().base, koi.Look().spot, unheard.xp.value_or(koi.Xp()), koi.PortalLevel(),
+                       koi.Gems().PortalCrafted(), unheard.renamed ? "(on its way)" : "'" + koi.AltName() + "'");
 }
 
 /// The button of the top alert, if it has just one.
@@ -297,26 +304,32 @@ void Journey::expectSameBooks()
         EXPECT_EQ(clientBooks[key].toText(), core::toJson(serverBooks[key])) << "The client's and the server's " << key;
 
     // The koi in the pond goes on eating while the queue drains, and a session that closes meanwhile goes with the next
-    // tick. What the server has is the koi as the first session that it has not had began.
-    std::optional<std::pair<int, int>> sentXp;
-    std::vector<tovan::SessionQueues::Session> unheard = client.Sessions().SentSessionQueue();
-    std::ranges::copy(client.Sessions().SessionQueue(), std::back_inserter(unheard));
-    unheard.push_back(client.Sessions().ExistingOpenSession());
-    if (const auto first = std::ranges::find_if(
-            unheard,
-            [](const auto& session) { return session && !session->IsEmpty() && !session->SVR_fish().empty(); });
-        first != unheard.end()) {
-        const auto before = tovan::GeneticsClass::MakeFromString(game().Host(), (*first)->SVR_fish());
-        sentXp.emplace(before->Fid(), before->Xp());
+    // tick. What the server has is the koi as the first session that it has not had began. A koi renamed off the pond
+    // has its new name go with the next tick too.
+    std::vector<tovan::SessionQueues::Session> sessions = client.Sessions().SentSessionQueue();
+    std::ranges::copy(client.Sessions().SessionQueue(), std::back_inserter(sessions));
+    sessions.push_back(client.Sessions().ExistingOpenSession());
+    std::map<int, Unheard> unheard;
+    for (const auto& session : sessions) {
+        if (!session)
+            continue;
+        if (!session->IsEmpty() && !session->SVR_fish().empty()) {
+            const auto before = tovan::GeneticsClass::MakeFromString(game().Host(), session->SVR_fish());
+            if (!unheard[before->Fid()].xp)
+                unheard[before->Fid()].xp = before->Xp();
+        }
+        for (const std::string& action : session->SVR_actions())
+            if (const auto fields = core::split(action, "|"); fields.size() > 1 && fields[0] == "CHANGE_NAME")
+                unheard[std::atoi(fields[1].c_str())].renamed = true;
     }
+    const auto unheardOf = [&unheard](int fid) { return unheard.contains(fid) ? unheard.at(fid) : Unheard(); };
     std::vector<std::string> clientStock, serverStock;
     for (const auto& koi : client.FishList())
-        clientStock.push_back(sentXp && sentXp->first == koi->Fid() ? bookEntry(*koi, sentXp->second)
-                                                                    : bookEntry(*koi));
+        clientStock.push_back(bookEntry(*koi, unheardOf(koi->Fid())));
     for (const Value& text : serverBooks["fishList"].items()) {
         const auto koi = tovan::GeneticsClass::MakeFromString(game().Host(), text.toText());
         koi->SetAltName(serverBooks["names"][koi->SVR_fid()].toText());
-        serverStock.push_back(bookEntry(*koi));
+        serverStock.push_back(bookEntry(*koi, {.renamed = unheardOf(koi->Fid()).renamed}));
     }
     for (const auto& egg : client.Eggs().EggList())
         clientStock.push_back("egg " + egg->SVR_egid());

@@ -149,6 +149,11 @@ private:
             const core::Value variables = core::decodeForm(response->body);
             expect(!variables.entries().empty() && variables.entries().front().first == "result",
                    "a command's answer gives its result first");
+            // The client matches the answer to the head of its queue by this.
+            if (findCommand(name.substr(0, name.size() - 4))->queued)
+                expect(variables["seq"].toText() ==
+                           std::to_string(core::decodeForm(arrival.request.body)["seq"].toUint()),
+                       "a queued command's answer gives back its seq");
         }
         if (isCommand && arrival.request.method != "POST")
             expect(response->status != Status::Ok, "a command is only posted");

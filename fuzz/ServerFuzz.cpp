@@ -3,13 +3,11 @@
 // undone, so every input meets the same account. A request may be refused, but nothing else may escape the command.
 
 #include "Expect.h"
+#include "FuzzAccounts.h"
 #include "platform/core/Form.h"
 #include "platform/core/Text.h"
 #include "server/Errors.h"
-#include "server/Office.h"
 #include "server/commands/Execute.h"
-
-#include <fmt/format.h>
 
 #include <cstdint>
 
@@ -19,18 +17,7 @@ using fuzz::expect;
 using namespace server;
 
 constexpr std::size_t MOST_REQUESTS = 8;
-constexpr int NOW = 1'800'000'000;
-
-/// Without the id and the ascension, as inbox items have it.
-std::string shortKoiText(int pattern, int xp)
-{
-    return fmt::format("{}~1~2~2^8^2~1^9^1~0^10^0~3^7^3~{}~100~0~1700000000~1-0^0-0^0-0^0-0", pattern, xp);
-}
-
-std::string koiText(int fid, int pattern, int xp)
-{
-    return fmt::format("{}~{}~0", fid, shortKoiText(pattern, xp));
-}
+constexpr int NOW = fuzz::SERVER_NOW;
 
 struct Undo {};
 
@@ -39,20 +26,8 @@ class Server final {
 public:
     Server()
     {
-        const core::Value::List eggs{core::Value::Map{{"egid", 4},
-                                                      {"triggerFishData", koiText(1, 0, 450)},
-                                                      {"partnerData", koiText(0, 0, 450)},
-                                                      {"created", NOW - 400}}};
         Office office(_folders, _clock, 1);
-        office.putAccount("device",
-                          core::Value::Map{{"fishList", core::Value::List{koiText(1, 0, 450), koiText(2, 5, 20000)}},
-                                           {"eggs", eggs},
-                                           {"pc", 500},
-                                           {"socialId", "me"},
-                                           {"friendsProfiles", core::Value::List{"pal"}},
-                                           {"inboxData", fmt::format("_ORV_{}_{}", shortKoiText(7, 0), NOW)}});
-        office.putAccount("friend",
-                          core::Value::Map{{"fishList", core::Value::List{koiText(1, 9, 450)}}, {"socialId", "pal"}});
+        fuzz::putAccounts(office);
         _store.database().transaction([&] { run("GetGameStartData", "var1=device&var3=h&seq=0"); });
     }
 

@@ -85,11 +85,8 @@ struct HttpServer::Exchange {
     MHD_Result readHeaders(LingeringClose& lingering)
     {
         request.host = header("Host");
-        if (!header("Transfer-Encoding").empty())
-            response = {Status::LengthRequired, "a body needs a Content-Length"};
-        else if (core::parseInt(header("Content-Length"), 10) > MAX_BODY_BYTES)
-            response = {Status::TooLarge, "the body is over 1 MB"};
-        else
+        response = refuseBody(header("Transfer-Encoding"), header("Content-Length"));
+        if (!response)
             return MHD_YES;
         lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
         return send();
@@ -119,6 +116,15 @@ HttpServer::HttpServer(const std::string& host, int port, int idleSeconds, Handl
                                    static_cast<unsigned>(idleSeconds), MHD_OPTION_END));
     if (!_daemon)
         throw std::runtime_error("cannot start the HTTP server");
+}
+
+std::optional<Response> HttpServer::refuseBody(std::string_view transferEncoding, std::string_view contentLength)
+{
+    if (!transferEncoding.empty())
+        return Response{Status::LengthRequired, "a body needs a Content-Length"};
+    if (core::parseInt(contentLength, 10) > MAX_BODY_BYTES)
+        return Response{Status::TooLarge, "the body is over 1 MB"};
+    return std::nullopt;
 }
 
 HttpServer::~HttpServer()

@@ -4,6 +4,7 @@
 #include "server/http/LingeringClose.h"
 
 #include <memory>
+#include <optional>
 
 struct MHD_Daemon;
 
@@ -24,6 +25,9 @@ public:
     ~HttpServer();
 
     int port() const;
+
+    /// Why a request with these headers is refused before its body is read; nothing when it is not.
+    static std::optional<Response> refuseBody(std::string_view transferEncoding, std::string_view contentLength);
 
 private:
     struct Exchange;

@@ -1,0 +1,55 @@
+#include "server/Router.h"
+
+#include "platform/core/Text.h"
+#include "server/Errors.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace server {
+
+namespace {
+
+constexpr std::string_view ROOT = "/Tovan/";
+constexpr std::string_view SCRIPT_SUFFIX = ".php";
+
+/// The Host header goes into the news pages, so it must be nothing but a host and a port.
+bool isHostAndPort(std::string_view text)
+{
+    return std::ranges::all_of(
+        text, [](unsigned char c) { return std::isalnum(c) || core::contains(".-_:[]", std::string(1, c)); });
+}
+
+} // namespace
+
+void Router::route(const Request& request, Responder respond) const
+{
+    if (core::contains(request.path, "..") || !isHostAndPort(request.host))
+        return respond({Status::BadRequest, "the path or the host is malformed"});
+    if (!request.path.starts_with(ROOT))
+        return respond({Status::NotFound, "the game is served below /Tovan/"});
+
+    const std::string name = request.path.substr(ROOT.size());
+    if (name == "UpTest.php")
+        return respond({.body = "ok"});
+    if (name.ends_with(SCRIPT_SUFFIX))
+        if (const CommandKind* kind = findCommand(name.substr(0, name.size() - SCRIPT_SUFFIX.size())))
+            return post(*kind, request, std::move(respond));
+    respond(_files.get(name, fmt::format("http://{}{}", request.host, ROOT)));
+}
+
+void Router::post(const CommandKind& kind, const Request& request, Responder respond) const
+{
+    if (request.method != "POST")
+        return respond({Status::MethodNotAllowed, "commands are posted"});
+    try {
+        Command command = Command::parse(kind, request.body);
+        command.acceptTestPurchases = _testPurchases;
+        _commands(std::move(command), std::move(respond));
+    } catch (const BadRequest& error) {
+        respond({Status::BadRequest, error.what()});
+    }
+}
+
+} // namespace server

@@ -4,6 +4,7 @@
 #include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/pond/PondParts.h"
 #include "tovan/prey/PreyManagerClass.h"
+#include "tovan/shell/AssetManagerClass.h"
 
 namespace {
 
@@ -137,6 +138,31 @@ TEST(Hud, TheRingFitsTheCanvasAndTurnsBackInMidFade)
     ring.Hide();
     journey.wait(1.6);
     EXPECT_FALSE(ring.isVisible());
+}
+
+TEST(Hud, TheRingsPicturesComeWhenItIsFirstShownAndOutliveALostContext)
+{
+    Journey journey({.account = Journey::ADULT_KOI, .width = 428});
+    startQuietly(journey);
+    FullScreenCircularGaugeClass& ring = pond().RingGauge();
+    journey.wait(1);
+    EXPECT_EQ(AssetManagerClass::Obj->getTexture("ringGaugeFore"), nullptr);
+    EXPECT_EQ(ring.childCount(), 0);
+
+    // A value given before the pictures arrive is the one they show.
+    ring.SetFollowCamera(true);
+    ring.SetValue(0.6);
+    ring.Show();
+    journey.wait(0.5);
+    ASSERT_EQ(ring.childCount(), 2);
+    EXPECT_NEAR(ring.Value(), 0.6, 1e-9);
+
+    journey.device().loseContext();
+    journey.wait(2);
+    journey.shot("ring-after-lost-context");
+    EXPECT_EQ(ring.alpha(), 1);
+    EXPECT_NEAR(ring.childAt(0)->boundsIn(ring.parent()).width, 0.95 * 428, 3);
+    EXPECT_NE(AssetManagerClass::Obj->getTexture("ringGaugeFore"), nullptr);
 }
 
 TEST(Hints, LeadANewPlayerToTheGemSheet)

@@ -1,9 +1,12 @@
 #include "lib/audio/AudioClass.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/ImageLoader.h"
 #include "server/Office.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 
 #include <fmt/format.h>
@@ -36,6 +39,17 @@ std::string dotOn(Journey& journey, std::string_view name, core::Size reach)
 }
 constexpr core::Size MAIN_BUTTON{108, 49}, SMALL_BUTTON{34, 45};
 
+int LoadedPictures(const scene::DisplayObject& object)
+{
+    int count = 0;
+    if (const auto* loader = dynamic_cast<const ui::ImageLoader*>(&object))
+        count += loader->isLoaded() ? 1 : 0;
+    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
+        for (int child = 0; child < sprite->childCount(); ++child)
+            count += LoadedPictures(*sprite->childAt(child));
+    return count;
+}
+
 TEST(Menus, EveryPageOpensAndLeadsBack)
 {
     for (const int width : {428, 570}) {
@@ -52,6 +66,22 @@ TEST(Menus, EveryPageOpensAndLeadsBack)
         }
         journey.play("key back\n until 1 Quit Game?\n press No\n press playButton\n wait 1");
         EXPECT_EQ(journey.screen(), "pond");
+    }
+}
+
+TEST(Menus, TheHelpPicturesComeWithTheirScreenEachTimeAndOutliveALostContext)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    openMenu(journey);
+    for (int visit = 0; visit < 2; ++visit) {
+        journey.play("press Help\n wait 1");
+        ASSERT_EQ(journey.screen(), "help");
+        EXPECT_EQ(LoadedPictures(scene::Stage::current()), 4) << visit;
+        // The store does not keep them for the screens that do not show them.
+        EXPECT_EQ(tovan::AssetManagerClass::Obj->getTexture("HelpFeedKoi"), nullptr);
+        journey.device().loseContext();
+        journey.shot(fmt::format("help-visit-{}", visit));
+        journey.play("press backButton\n wait 1");
     }
 }
 

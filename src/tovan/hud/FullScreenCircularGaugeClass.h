@@ -25,12 +25,19 @@ public:
     void SetFollowCamera(bool follow) { _followCamera = follow; }
 
 private:
+    /// Asks for the ring's pictures, once.
+    void LoadRing();
+    /// Adds the ring once its pictures are in the store.
+    void AddRing();
     void advanceTime(double seconds);
     void Fade(double seconds);
     void UpdateScale();
 
+    /// Null until the pictures have arrived.
     std::shared_ptr<scene::DisplayObject> _back;
     std::shared_ptr<CircularGauge> _fill;
+    double _value = 0;
+    bool _asked = false;
     /// Alpha a second.
     double _fadeRate = 0;
     /// Seconds spent fading since it was last hidden.

@@ -86,6 +86,18 @@ void AssetManagerClass::getOnDemandBitmap(const std::string& name)
         LoadOnDemand(name, Pictures::AsBitmaps);
 }
 
+scene::TexturePtr AssetManagerClass::LoadScreenTexture(const std::string& name) const
+{
+    try {
+        return scene::Texture::fromFile(ScaledFolder("texturesOnDemand") / (name + ".png"),
+                                        {.scale = static_cast<double>(_contentScale)});
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        GameClass::HandleError(error.what(), true);
+        return nullptr;
+    }
+}
+
 void AssetManagerClass::removeObject(const std::string& name)
 {
     _assets.removeData(name);

@@ -38,6 +38,9 @@ public:
 
     void getOnDemandTexture(const std::string& name);
     void getOnDemandBitmap(const std::string& name);
+    /// Reads an on-demand picture now, for a screen that shows it only while it is open: the store does not keep it,
+    /// so it is freed with the last image that shows it. Null, and reported, when the file is missing or damaged.
+    scene::TexturePtr LoadScreenTexture(const std::string& name) const;
 
     /// Serves the theme's pictures too, which it has by now, without a second copy on the GPU.
     void ShareThemeTextures();

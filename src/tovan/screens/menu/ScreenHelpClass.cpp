@@ -49,7 +49,9 @@ std::vector<Section> Sections()
 void AddSection(ui::LayoutGroup& column, const Section& section, double top)
 {
     const auto title = AddLine(column, section.title, styles::BIG_WHITE_CENTER_LABEL, top);
-    const auto picture = ControlsHelper::CreateImageLoader(AssetManagerClass::Obj->getTexture(section.picture), column);
+    // Only this screen shows the pictures, which go with it.
+    const auto picture = ControlsHelper::CreateImageLoader(
+        AssetManagerClass::Obj->LoadScreenTexture(std::string(section.picture)), column);
     picture->setAnchors({.top = ui::from(*title, 3), .horizontalCentre = 0});
 
     const auto captions = ControlsHelper::CreateLayoutGroup(

@@ -29,7 +29,8 @@ class Banner final : public ui::Control {
 public:
     Banner(std::string name, std::string url) : _url(std::move(url))
     {
-        const auto picture = scene::make<scene::Image>(AssetManagerClass::Obj->getTexture(name));
+        // Only this screen shows the banner, which goes with it.
+        const auto picture = scene::make<scene::Image>(AssetManagerClass::Obj->LoadScreenTexture(name));
         setSize(MENU_COLUMN_WIDTH, picture->height() * MENU_COLUMN_WIDTH / picture->width());
         setBackground(picture);
         setName(std::move(name));

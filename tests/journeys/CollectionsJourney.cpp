@@ -8,6 +8,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/screens/collections/DragonTextures.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 
@@ -217,6 +218,28 @@ TEST_F(Shelves, OnlyACollectedDragonIsSharedAndItsPicturesAreFreed)
     journey->play("key back\nwait 0.55\nkey back\nwait 1");
     EXPECT_EQ(journey->screen(), "mainMenu");
     EXPECT_EQ(std::ranges::count_if(loaded, [](const auto& texture) { return !texture.expired(); }), 0);
+}
+
+TEST_F(Shelves, ADragonOnItsWayIsNotTakenForLostWhenAnotherPictureArrives)
+{
+    Start({});
+    DragonTextures textures({5});
+    core::Object row;
+    AssetManagerClass::Obj->listen(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, row,
+                                   [&](const core::Event& event) { textures.Sweep(event.data<std::string>()); });
+    textures.Show(row, 0);
+    // Another screen's picture, which was there already, is announced while the list's first texture is on its way.
+    ASSERT_TRUE(AssetManagerClass::Obj->getTexture("glow"));
+    AssetManagerClass::Obj->getOnDemandTexture("glow");
+    journey->wait(2);
+    EXPECT_TRUE(textures.IsRequiredDragonTexturesLoaded(5));
+    // Scrolled away, the pattern is given back; scrolled to again, it must be asked for again.
+    textures.Forget(row);
+    EXPECT_FALSE(textures.IsRequiredDragonTexturesLoaded(5));
+    textures.Show(row, 0);
+    journey->wait(2);
+    EXPECT_TRUE(textures.IsRequiredDragonTexturesLoaded(5));
+    textures.DisposeDragonTextures({});
 }
 
 TEST_F(Shelves, AHundredDragonPatternsKeepOnlyThoseNearTheScreenLoaded)

@@ -73,7 +73,7 @@ std::vector<scene::TexturePtr> AssetManagerClass::getTextures(std::string_view p
 void AssetManagerClass::getOnDemandTexture(const std::string& name)
 {
     if (getTexture(name))
-        dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED);
+        dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED, false, name);
     else
         LoadOnDemand(name, Pictures::AsTextures);
 }
@@ -81,7 +81,7 @@ void AssetManagerClass::getOnDemandTexture(const std::string& name)
 void AssetManagerClass::getOnDemandBitmap(const std::string& name)
 {
     if (hasBitmap(name))
-        dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED);
+        dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED, false, name);
     else
         LoadOnDemand(name, Pictures::AsBitmaps);
 }
@@ -111,9 +111,9 @@ core::Path AssetManagerClass::ScaledFolder(std::string_view name) const
 
 void AssetManagerClass::LoadOnDemand(const std::string& name, Pictures pictures)
 {
-    const auto announce = [this](double progress) {
+    const auto announce = [this, name](double progress) {
         if (progress == 1)
-            dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED);
+            dispatch(EVENT_ON_DEMAND_TEXTURE_LOADED, false, name);
     };
     _assets.enqueue(ScaledFolder("texturesOnDemand") / (name + ".png"), pictures);
     _assets.load({*this, announce}, 1);

@@ -9,7 +9,8 @@ namespace tovan {
 /// What it lacks is null. The application owns it; a test may make its own once it has a stage.
 class AssetManagerClass final : public core::EventDispatcher, public lib::IArmatureAssetSource {
 public:
-    /// An on-demand image has arrived, or was there already. The event does not say which.
+    /// An on-demand image has arrived, or was there already. The data is its name, a `std::string`: other screens may
+    /// be waiting for theirs.
     static constexpr std::string_view EVENT_ON_DEMAND_TEXTURE_LOADED = "EventOnDemandTextureLoaded";
 
     static inline AssetManagerClass* Obj = nullptr;

@@ -151,17 +151,19 @@ TEST_F(ControllerTest, RatingOpensTheStoreAndIsRemembered)
 TEST_F(ControllerTest, AnnouncesOnDemandImagesWhenTheyArriveOrAtOnce)
 {
     AssetManagerClass& assets = *AssetManagerClass::Obj;
-    int announced = 0;
-    assets.listen(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, game, [&] { ++announced; });
+    std::vector<std::string> announced;
+    assets.listen(AssetManagerClass::EVENT_ON_DEMAND_TEXTURE_LOADED, game,
+                  [&](const core::Event& event) { announced.push_back(event.data<std::string>()); });
     assets.getOnDemandTexture("dragonSkinMask");
     assets.getOnDemandBitmap("dragonSkinOverlay");
-    EXPECT_EQ(announced, 0);
+    EXPECT_THAT(announced, IsEmpty());
     journey.wait(0.1);
-    EXPECT_EQ(announced, 2);
+    EXPECT_THAT(announced, testing::UnorderedElementsAre("dragonSkinMask", "dragonSkinOverlay"));
     EXPECT_TRUE(assets.getBitmap("dragonSkinOverlay") && !assets.getTexture("dragonSkinOverlay"));
 
     assets.getOnDemandTexture("dragonSkinMask");
-    EXPECT_EQ(announced, 3);
+    EXPECT_THAT(announced, SizeIs(3));
+    EXPECT_EQ(announced.back(), "dragonSkinMask");
 
     assets.getOnDemandTexture("noSuchSkin");
     journey.wait(0.1);

@@ -96,12 +96,15 @@ void DragonTextures::Update()
     }
 }
 
-void DragonTextures::Sweep()
+void DragonTextures::Sweep(std::string_view arrived)
 {
     if (_released || !AssetManagerClass::Obj)
         return;
-    // Loads go one at a time, so an arrival that left the texture out of the store was its failure, which has been
-    // reported. The other patterns go on loading.
+    // The arrival of another screen's picture leaves ours on its way.
+    if (_loading && *_loading != arrived)
+        return;
+    // An arrival that left the texture out of the store was its failure, which has been reported. The other patterns go
+    // on loading.
     if (_loading && !IsInStore(*_loading))
         _failed.insert(*_loading);
     _loading.reset();

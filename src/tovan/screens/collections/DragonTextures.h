@@ -31,7 +31,7 @@ public:
     bool IsRequiredDragonTexturesLoaded(int pattern) const;
     /// For each arrival, which may be that of the texture asked for last: gives back what is no longer wanted, and asks
     /// for the next texture wanted.
-    void Sweep();
+    void Sweep(std::string_view arrived);
     /// Gives back every texture of the list's patterns, those that others before it left too, except those of
     /// `keep`, and the mask and overlay with them, for a screen that draws from them next. It does nothing after this.
     void DisposeDragonTextures(std::optional<int> keep);

@@ -65,9 +65,9 @@ bool ScreenDragonsPatternsClass::NextRowComesInSight()
     return rows.empty() || rows.back()->index() + DragonTextures::AHEAD >= _list->items().size();
 }
 
-void ScreenDragonsPatternsClass::OnDemandTextureLoaded()
+void ScreenDragonsPatternsClass::OnDemandTextureLoaded(const core::Event& event)
 {
-    _textures->Sweep();
+    _textures->Sweep(event.data<std::string>());
     if (_waitingForTextures)
         AddNextListItem();
 }

@@ -24,7 +24,7 @@ private:
 
     bool HaveDragonsAscended() const { return !_halves.empty(); }
     void StartFilling();
-    void OnDemandTextureLoaded();
+    void OnDemandTextureLoaded(const core::Event& event);
     /// Whether the row that comes next may show as soon as it is added.
     bool NextRowComesInSight();
 

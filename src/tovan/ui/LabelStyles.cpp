@@ -108,6 +108,10 @@ void DefineLabels(ui::Theme& theme)
     // The amount stays inside the badge's frame.
     for (const std::string_view name : {REWARD_DPOINTS_VALUE_LABEL, REWARD_PEARLS_VALUE_LABEL})
         theme.define<ui::Label>(name, [](ui::Label& label) { label.setPadding({.left = 16, .right = 9}); });
+    // A price keeps clear of a row's text that runs up to it.
+    theme.define<ui::Label>(ui::ItemButton::ACCESSORY_STYLE, [](ui::Label& label) { label.setPadding({.left = 10}); });
+    // A rising text is as wide as the screen, and its outline must not touch the screen's edges.
+    theme.define<ui::Label>(TEXT_RISER_LABEL, [](ui::Label& label) { label.setPadding({.left = 24, .right = 24}); });
 }
 
 } // namespace tovan::theme

@@ -21,6 +21,9 @@ constexpr double STRIP_PIXELS = 1024;
 constexpr double INK_MARGIN = 24;
 /// Units of a very long line that are drawn at all.
 constexpr double WIDEST_INK = 2048;
+// Balancing a text's lines looks for its narrowest room to within this many units, in at most so many layouts.
+constexpr double BALANCING_PRECISION = 4;
+constexpr int BALANCING_STEPS = 7;
 
 bool isSameScale(double a, double b)
 {
@@ -49,13 +52,36 @@ bool fits(const host::TextLayout& layout, const TextContent& content)
            (layout.lineCount() <= 1 || within(layout.size().height, content.height));
 }
 
+/// A centred text that wraps is given the narrowest room that keeps its count of lines, so that its lines come out
+/// about as long as each other and a last word does not stand alone under a full line. Its box stays as it was.
+host::TextLayout balanceLines(const TextContent& content, host::TextLayout layout, double shrink)
+{
+    if (!content.wrap || !content.width || content.format.align != host::TextAlign::Centre || layout.lineCount() < 2 ||
+        layout.isShortened())
+        return layout;
+    const int lines = layout.lineCount();
+    TextContent narrower = content;
+    double low = layout.size().width / lines, high = layout.size().width;
+    for (int step = 0; step < BALANCING_STEPS && high - low > BALANCING_PRECISION; ++step) {
+        const double middle = (low + high) / 2;
+        narrower.width = middle;
+        if (host::TextLayout trial = layOut(narrower, shrink, false); trial.lineCount() == lines) {
+            high = middle;
+            layout = std::move(trial);
+        } else {
+            low = middle;
+        }
+    }
+    return layout;
+}
+
 host::TextLayout fitText(const TextContent& content)
 {
     const double smallest = content.overflow == Overflow::Shrink ? SMALLEST_SHRINK : 1;
     for (double shrink = 1; shrink > smallest - SHRINK_STEP / 2; shrink -= SHRINK_STEP)
         if (auto layout = layOut(content, shrink, false);
             content.overflow == Overflow::Visible || fits(layout, content))
-            return layout;
+            return balanceLines(content, std::move(layout), shrink);
     return layOut(content, smallest, true);
 }
 
@@ -78,9 +104,11 @@ core::Size TextView::show(TextContent content)
 
 void TextView::placeIn(const core::Rect& box, Align vertical)
 {
-    // In the very room it was laid out for, every paragraph keeps its own alignment.
+    // In the very room it was laid out for, every paragraph keeps its own alignment. Centred lines may have been laid
+    // out in a narrower room than their box (see balanceLines), and are centred in the box as one.
     const core::Rect lines = layout().bounds();
-    const bool inOwnRoom = _content.width && std::abs(*_content.width - box.width) < SLACK;
+    const bool inOwnRoom = _content.width && std::abs(*_content.width - box.width) < SLACK &&
+                           _content.format.align != host::TextAlign::Centre;
     const double shift =
         inOwnRoom ? 0 : alignedOffset(alignOf(_content.format.align), lines.width, box.width) - lines.x;
     setPosition(box.x + shift, box.y + alignedOffset(vertical, layout().size().height, box.height));

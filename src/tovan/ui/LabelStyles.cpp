@@ -48,7 +48,7 @@ constexpr LabelStyle LABELS[] = {
     {COLLECTION_PATTERN_RARITY_LABEL, 16, DARK_BLUE, Left, BOLD},
     {COLLECTION_PATTERN_COMPLETION_LABEL, 16, WHITE, Left, BOLD},
     {FISH_SLOTS_FISH_NAME_LABEL, 20, WHITE, Left, BOLD},
-    {FISH_SLOTS_EMPTY_LABEL, 32, WHITE, Centre},
+    {FISH_SLOTS_EMPTY_LABEL, 28, WHITE, Centre, BOLD},
     {FISH_STATS_LABEL, BODY, WHITE, Left, BOLD},
     {FISH_ABILITIES_VALUE_LABEL, BIG, WHITE, Right, BOLD},
     {FISH_STATS_VALUE_MAX_LABEL, SMALL, LIGHT_BLUE, Left, BOLD},
@@ -108,6 +108,10 @@ void DefineLabels(ui::Theme& theme)
     // The amount stays inside the badge's frame.
     for (const std::string_view name : {REWARD_DPOINTS_VALUE_LABEL, REWARD_PEARLS_VALUE_LABEL})
         theme.define<ui::Label>(name, [](ui::Label& label) { label.setPadding({.left = 16, .right = 9}); });
+    // A price keeps clear of a row's text that runs up to it.
+    theme.define<ui::Label>(ui::ItemButton::ACCESSORY_STYLE, [](ui::Label& label) { label.setPadding({.left = 10}); });
+    // A rising text is as wide as the screen, and its outline must not touch the screen's edges.
+    theme.define<ui::Label>(TEXT_RISER_LABEL, [](ui::Label& label) { label.setPadding({.left = 24, .right = 24}); });
 }
 
 } // namespace tovan::theme

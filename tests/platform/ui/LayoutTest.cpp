@@ -89,6 +89,38 @@ TEST_F(Layout, AWrappedTextGrowsAndShrinksItsAncestorsInOneFrame)
     EXPECT_EQ(outer->height(), 10 + line + 10);
 }
 
+TEST_F(Layout, CentredWrappedLinesComeOutAboutAsLongAsEachOtherAndStayCentred)
+{
+    // Greedy breaking leaves the last word alone on the second line.
+    const std::string text = "A koi that swims on and on through a pond";
+    const auto group = show<LayoutGroup>();
+    group->setWidth(320);
+    const auto lineCountAndWidth = [&](host::TextAlign align) {
+        const auto label = group->addChild(make<Label>("", text));
+        label->setWrap(true);
+        label->setAnchors({.left = 0, .right = 0});
+        host::TextFormat format = label->format();
+        format.align = align;
+        label->setFormat(format);
+        step();
+        std::shared_ptr<TextView> view;
+        for (const auto& child : label->children())
+            if (const auto text = std::dynamic_pointer_cast<TextView>(child))
+                view = text;
+        const host::TextLayout layout = view->layout();
+        const Rect ink = view->boundsIn(group.get());
+        label->removeFromParent();
+        return std::tuple{layout.lineCount(), layout.size().width, ink.centre().x};
+    };
+    const auto [leftLines, leftWidth, leftCentre] = lineCountAndWidth(host::TextAlign::Left);
+    const auto [lines, width, centre] = lineCountAndWidth(host::TextAlign::Centre);
+    ASSERT_EQ(leftLines, 2);
+    EXPECT_EQ(lines, 2);
+    EXPECT_LT(width, leftWidth * 0.8);
+    EXPECT_GT(width, leftWidth * 0.45);
+    EXPECT_NEAR(centre, 160, 1);
+}
+
 TEST_F(Layout, RunsOnceAfterChangesAndNeverWithout)
 {
     const auto group = show<CountingGroup>();

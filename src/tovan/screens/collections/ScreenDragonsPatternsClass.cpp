@@ -1,11 +1,13 @@
 #include "tovan/screens/collections/ScreenDragonsPatternsClass.h"
 
+#include "lib/controls/ControlsHelper.h"
 #include "lib/locale/Loc.h"
 #include "tovan/screens/collections/DragonRows.h"
 #include "tovan/screens/collections/DragonTextures.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/ui/Art.h"
 #include "tovan/ui/Styles.h"
 
 namespace tovan {
@@ -35,6 +37,9 @@ void ScreenDragonsPatternsClass::initializeHandler()
                                                "IDS_SCREEN_DRAGONS_PATTERNS_NO_DRAGONS")));
     message->setWrap(true);
     message->setAnchors({.left = 16, .right = 16, .verticalCentre = 0});
+    // A picture above the message, so that the screen does not look like one that failed to load.
+    lib::ControlsHelper::CreateImageLoader(art::emptyDragonsTexture.Texture(), content())
+        ->setAnchors({.bottom = ui::from(*message, 12), .horizontalCentre = 0});
 }
 
 void ScreenDragonsPatternsClass::StartFilling()

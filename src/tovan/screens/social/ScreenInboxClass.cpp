@@ -7,6 +7,7 @@
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/ui/Art.h"
 #include "tovan/ui/Styles.h"
 
 #include <fmt/format.h>
@@ -42,6 +43,9 @@ void ScreenInboxClass::initializeHandler()
 
     _emptyText = ControlsHelper::CreateLabel({}, styles::BIG_WHITE_CENTER_LABEL, content());
     _emptyText->setAnchors({.left = 20, .right = 20, .verticalCentre = 0});
+    // A picture above the message, so that an empty inbox does not look like one that failed to load.
+    _emptyPicture = ControlsHelper::CreateImageLoader(art::emptyInboxTexture.Texture(), content());
+    _emptyPicture->setAnchors({.bottom = ui::from(*_emptyText, 12), .horizontalCentre = 0});
 
     ShowCount();
     StartAddNextListItemDelayedCall(FIRST_ROW_SECONDS);
@@ -59,6 +63,7 @@ void ScreenInboxClass::SetInboxEmptyMessage(bool isEmpty)
 {
     const bool hasId = !GameClass::Obj->GameData().PlayerProfile().PlatformId.value_or("").empty();
     _emptyText->setVisible(isEmpty);
+    _emptyPicture->setVisible(isEmpty);
     _emptyText->setText(
         hasId ? Loc::T("Your inbox is empty. \nSend koi to your friends \nto prompt them to send some to you!",
                        "IDS_EMPTY_INBOX_MESSAGE_2")

@@ -55,8 +55,8 @@ void PopupBaseClass::initialize()
 
 void PopupBaseClass::InitialiseBackgroundSkin()
 {
-    // Opaque: through even a faint wash, the texts of the screen beneath show as ghosts among the pop-up's own.
     _background = addChild(MakeBlueBackground());
+    _background->setAlpha(0.95);
 }
 
 void PopupBaseClass::InitialiseTitleLabel()

@@ -195,6 +195,7 @@ void GooglePlayInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& re
                         reply.has("errorCode") ? "Error Code: " + reply["errorCode"].toText() + "." : "");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the purchase may be the entry that it erases
 void GooglePlayInGameStoreClass::TransactionVerified(core::Value purchase, bool verified, const std::string& errorText)
 {
     const std::string orderId = purchase["orderId"].toText();

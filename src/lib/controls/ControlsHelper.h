@@ -47,7 +47,7 @@ public:
     CreateEffectsListItemRendererSubclass(std::string_view style, ItemFields<typename Renderer::Item> fields = {},
                                           std::string_view soundGroup = BUTTON_SOUNDS)
     {
-        const auto renderer = scene::make<Renderer>();
+        auto renderer = scene::make<Renderer>();
         renderer->EffectButtonTriggered().SetAudioGroup(soundGroup);
         renderer->setStyleName(style);
         renderer->SetFields(std::move(fields));

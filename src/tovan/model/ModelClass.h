@@ -2,6 +2,8 @@
 
 #include "tovan/model/ModelHost.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -44,8 +46,8 @@ public:
             if (const auto field = std::ranges::find(fields, key, &WireField<Record>::key); field != fields.end())
                 (*record.*field->set)(value.toText());
             else if (key != "model" && key != "uid")
-                host.HandleError("ModelClass.ToModel() for " + model + " found invalid property '" + key +
-                                     "' with value " + value.toText("null"),
+                host.HandleError(fmt::format("ModelClass.ToModel() for {} found invalid property '{}' with value {}",
+                                             model, key, value.toText("null")),
                                  true);
         }
         return record;

@@ -12,6 +12,7 @@ void UpdateEggReadyNotifications(const Nest& eggs)
 {
     std::vector<int> waits;
     // A copy, because a damaged egg is reported, and that empties the nest.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     for (const auto list = eggs.EggList(); const auto& egg : list)
         if (const int seconds = egg->ClientSecondsRemainingUntilHatch(); seconds > 0)
             waits.push_back(seconds);

@@ -135,7 +135,7 @@ void ScreenSettingsClass::AddRow(std::string label, const std::shared_ptr<ui::Co
 std::shared_ptr<ui::ToggleSwitch> ScreenSettingsClass::AddSwitch(std::string label, std::string name, bool on,
                                                                  core::Callback<bool> onChange)
 {
-    const auto tell = [onChange](core::Event& event) {
+    const auto tell = [onChange = std::move(onChange)](core::Event& event) {
         onChange(static_cast<ui::ToggleSwitch*>(event.target())->isSelected());
     };
     const auto toggle = ControlsHelper::CreateToggleSwitch({.selected = on,

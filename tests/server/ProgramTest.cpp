@@ -43,7 +43,7 @@ public:
     std::string read(bool oneLine = false)
     {
         std::string text;
-        for (char byte = 0; ::read(_pipe[0], &byte, 1) == 1 && !(oneLine && byte == '\n');)
+        for (char byte = 0; ::read(_pipe[0], &byte, 1) == 1 && (!oneLine || byte != '\n');)
             text += byte;
         return text;
     }

@@ -58,6 +58,7 @@ void GooglePlayInGameStoreClass::ProductInfoReceived()
     if (!_initialised || _products.empty())
         return;
     std::vector<std::string> identifiers;
+    identifiers.reserve(_products.size());
     for (const ProductClass& product : _products)
         identifiers.push_back(product.Identifier);
     _billing->restore(identifiers);

@@ -40,7 +40,7 @@ public:
         if (model != Record::MODEL)
             throw std::runtime_error("ModelClass.ToModel() expected " + std::string(Record::MODEL) + " but found '" +
                                      model + "'");
-        const auto record = std::make_shared<Record>(host);
+        auto record = std::make_shared<Record>(host);
         const auto fields = Record::description();
         for (const auto& [key, value] : object.entries()) {
             if (const auto field = std::ranges::find(fields, key, &WireField<Record>::key); field != fields.end())

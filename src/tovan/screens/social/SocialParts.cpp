@@ -32,7 +32,7 @@ core::Value NetworkFriend(std::string_view socialId)
 
 std::shared_ptr<ui::ImageLoader> AddProfilePicture(scene::Sprite& row, ui::Offset left)
 {
-    const auto picture = ControlsHelper::CreateImageLoader({}, row);
+    auto picture = ControlsHelper::CreateImageLoader({}, row);
     picture->setSize(50, 50);
     picture->setTouchable(false);
     picture->setAnchors({.left = left, .verticalCentre = 0});
@@ -42,7 +42,7 @@ std::shared_ptr<ui::ImageLoader> AddProfilePicture(scene::Sprite& row, ui::Offse
 std::shared_ptr<ui::Button> AddDeleteButton(scene::Sprite& row, std::string_view character, lib::TapHandler handler)
 {
     const auto dot = scene::make<lib::RedDotClass>(character);
-    const auto button = ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
+    auto button = ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
                                                       .handler = std::move(handler),
                                                       .parent = row,
                                                       .icon = dot,

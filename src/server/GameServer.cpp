@@ -51,11 +51,11 @@ struct GameServer::Parts {
             return respond({.body = "ok"});
         if (name.ends_with(SCRIPT_SUFFIX))
             if (const CommandKind* kind = findCommand(name.substr(0, name.size() - SCRIPT_SUFFIX.size())))
-                return post(*kind, request, std::move(respond));
+                return post(*kind, request, respond);
         respond(files.get(name, fmt::format("http://{}{}", request.host, ROOT)));
     }
 
-    void post(const CommandKind& kind, const Request& request, Responder respond)
+    void post(const CommandKind& kind, const Request& request, const Responder& respond)
     {
         if (request.method != "POST")
             return respond({Status::MethodNotAllowed, "commands are posted"});

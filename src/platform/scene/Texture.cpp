@@ -18,7 +18,7 @@ TexturePtr Texture::fromRecipe(std::function<host::Bitmap()> paint, TextureOptio
     return fromRecipe(std::move(first), std::move(paint), options);
 }
 
-TexturePtr Texture::fromRecipe(host::Bitmap first, std::function<host::Bitmap()> paint, TextureOptions options)
+TexturePtr Texture::fromRecipe(const host::Bitmap& first, std::function<host::Bitmap()> paint, TextureOptions options)
 {
     return std::make_shared<Texture>(std::make_shared<TextureSheet>(first, std::move(paint), options.mipmaps),
                                      first.rect(), options.scale);

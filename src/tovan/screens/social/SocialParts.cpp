@@ -43,17 +43,17 @@ std::shared_ptr<ui::Button> AddDeleteButton(scene::Sprite& row, std::string_view
 {
     const auto dot = scene::make<lib::RedDotClass>(character);
     auto button = ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
-                                                      .handler = std::move(handler),
-                                                      .parent = row,
-                                                      .icon = dot,
-                                                      .name = "deleteButton"});
+                                                .handler = std::move(handler),
+                                                .parent = row,
+                                                .icon = dot,
+                                                .name = "deleteButton"});
     button->setScale(0.75);
     return button;
 }
 
 std::shared_ptr<ui::Button> AddRowButton(scene::Sprite& row, double width, lib::TapHandler handler)
 {
-    const auto button =
+    auto button =
         ControlsHelper::CreateButton({.style = styles::MEDIUM_BUTTON, .handler = std::move(handler), .parent = row});
     button->setWidth(width);
     button->setAnchors({.right = ui::share(0.02), .verticalCentre = 0});

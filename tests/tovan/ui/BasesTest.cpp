@@ -96,7 +96,7 @@ struct Bases : testing::Test {
 
     std::shared_ptr<ChoicePopup> showPopup(bool closable = true)
     {
-        const auto popup = scene::make<ChoicePopup>(closable);
+        auto popup = scene::make<ChoicePopup>(closable);
         popup->Show();
         journey.wait(1.1);
         return popup;

@@ -103,7 +103,7 @@ struct Bases : testing::Test {
     }
     std::shared_ptr<FillingScreen> showScreen()
     {
-        const auto screen = scene::make<FillingScreen>();
+        auto screen = scene::make<FillingScreen>();
         AppClass::Obj->RootInstance().addScreen("filling", {.make = [screen] { return screen; }});
         AppClass::Obj->RootInstance().showScreen("filling");
         journey.wait(0.5);

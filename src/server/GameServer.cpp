@@ -39,7 +39,7 @@ struct GameServer::Parts {
     {
     }
 
-    void route(const Request& request, Responder respond)
+    void route(const Request& request, const Responder& respond)
     {
         if (core::contains(request.path, "..") || !isHostAndPort(request.host))
             return respond({Status::BadRequest, "the path or the host is malformed"});

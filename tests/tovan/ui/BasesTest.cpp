@@ -104,6 +104,7 @@ struct Bases : testing::Test {
     std::shared_ptr<FillingScreen> showScreen()
     {
         auto screen = scene::make<FillingScreen>();
+        // NOLINTNEXTLINE(performance-no-automatic-move): the screen is shared with the caller, not handed over
         AppClass::Obj->RootInstance().addScreen("filling", {.make = [screen] { return screen; }});
         AppClass::Obj->RootInstance().showScreen("filling");
         journey.wait(0.5);

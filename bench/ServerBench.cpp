@@ -53,6 +53,7 @@ public:
         const double began = core::realSeconds();
         {
             std::vector<std::jthread> clients;
+            clients.reserve(CONNECTIONS);
             for (int client = 0; client < CONNECTIONS; ++client)
                 clients.emplace_back([&, client] { latencies[client] = play(client, began + SECONDS_PER_TURN); });
         }

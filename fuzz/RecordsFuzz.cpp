@@ -16,7 +16,6 @@
 
 namespace {
 
-using fuzz::expect;
 using fuzz::expectSame;
 using namespace tovan;
 

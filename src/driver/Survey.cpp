@@ -43,8 +43,10 @@ core::Value Survey::describe() const
 {
     core::Value::List popUps;
     if (ui::Kit::exists())
-        for (const auto& popUp : ui::Kit::current().popUps().shown())
-            popUps.emplace_back(core::className(typeid(*popUp)));
+        for (const auto& popUp : ui::Kit::current().popUps().shown()) {
+            const ui::Control& shown = *popUp;
+            popUps.emplace_back(core::className(typeid(shown)));
+        }
 
     core::Value::List texts;
     core::Value::List controls;

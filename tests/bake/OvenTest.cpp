@@ -47,7 +47,7 @@ protected:
         Plan plan(root);
         plan.beginTopic("files");
         planArtFolders(plan);
-        return Oven({.assets = root / "assets", .threads = threads, .only = only}).bake(plan);
+        return Oven({.assets = root / "assets", .threads = threads, .only = std::move(only)}).bake(plan);
     }
 
     static Image cut(const Image& image, const core::Value& description, const std::string& name, int margin = 0)

@@ -56,7 +56,7 @@ struct DriverTest : testing::Test {
 
     std::shared_ptr<ui::Button> button(const std::string& label, double y, scene::Sprite* parent = nullptr)
     {
-        const auto made = place(scene::make<ui::Button>("", label), y, parent);
+        auto made = place(scene::make<ui::Button>("", label), y, parent);
         made->listen(ui::TRIGGERED, owner, [this, y] { tapped.push_back(y); });
         return made;
     }

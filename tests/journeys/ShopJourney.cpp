@@ -76,7 +76,7 @@ public:
     {
         dynamic_cast<services::LocalBilling&>(*services::Services::current().billing).failNext(failure);
     }
-    void AnswerPurchasesWith(host::HttpResponse response)
+    void AnswerPurchasesWith(const host::HttpResponse& response)
     {
         journey->intercept([response](const host::HttpRequest& request) {
             return request.url.ends_with("ProcessInAppPurchase.php") ? std::optional(response) : std::nullopt;

@@ -15,7 +15,7 @@ using namespace testing;
 constexpr const char* NOTICE = "In-App Purchases";
 
 /// Answers the requests whose URL contains the text.
-host::HttpClient::Interceptor answering(std::string piece, HttpResponse response)
+host::HttpClient::Interceptor answering(const std::string& piece, const HttpResponse& response)
 {
     return [=](const HttpRequest& request) {
         return core::contains(request.url, piece) ? std::optional(response) : std::nullopt;
@@ -57,7 +57,9 @@ TEST(StartUp, MakesJustTheRequestsOfAFirstStart)
     for (const HttpRequest& request : journey.requests())
         traffic.push_back((request.method == host::HttpMethod::Post ? "POST " : "GET ") +
                           request.url.substr(request.url.find("/Tovan/")));
-    const auto dataFile = [](std::string name) { return MatchesRegex("GET /Tovan/" + name + "\\.json\\?-?[0-9]+"); };
+    const auto dataFile = [](const std::string& name) {
+        return MatchesRegex("GET /Tovan/" + name + "\\.json\\?-?[0-9]+");
+    };
     ASSERT_THAT(traffic,
                 ElementsAre("POST /Tovan/UpTest.php?v=1.2.3&p=Android", dataFile("PondData"), dataFile("GemsData"),
                             dataFile("ItemData"), dataFile("GameServicesData"), "POST /Tovan/GetGameStartData.php"));

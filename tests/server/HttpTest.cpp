@@ -86,8 +86,10 @@ TEST_F(Http, StopsCleanlyWithCommandsInFlight)
 {
     for (int round = 0; round < 15; ++round) {
         std::atomic<int> answers = 0;
+        constexpr int CLIENTS = 8;
         std::vector<std::jthread> clients;
-        for (int client = 0; client < 8; ++client)
+        clients.reserve(CLIENTS);
+        for (int client = 0; client < CLIENTS; ++client)
             clients.emplace_back([&answers, client, port = server->port()] {
                 const Value variables = Value::Map{{"var1", client}, {"var3", "h"}, {"seq", 0}};
                 for (HttpConnection connection(port); connection.command("GetGameStartData", variables).status == 200;)

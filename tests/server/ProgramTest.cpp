@@ -21,6 +21,7 @@ public:
     {
         arguments.insert(arguments.begin(), SERVER_PROGRAM);
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -43,7 +44,7 @@ public:
     std::string read(bool oneLine = false)
     {
         std::string text;
-        for (char byte = 0; ::read(_pipe[0], &byte, 1) == 1 && !(oneLine && byte == '\n');)
+        for (char byte = 0; ::read(_pipe[0], &byte, 1) == 1 && (!oneLine || byte != '\n');)
             text += byte;
         return text;
     }
@@ -207,8 +208,10 @@ TEST_F(Program, KilledUnderLoadItLosesNothingAndDoesNothingByHalf)
     core::replaceFile(folder.path() / "PondData.json", core::toJson(pond));
     const core::SystemClock clock;
     Office office({.home = folder.path() / "home", .data = "data"}, clock, 1);
+    constexpr int RALLIES = 4;
     std::vector<Rally> rallies;
-    for (int number = 0; number < 4; ++number)
+    rallies.reserve(RALLIES);
+    for (int number = 0; number < RALLIES; ++number)
         rallies.emplace_back(office, number);
 
     core::Random random(5);
@@ -218,6 +221,7 @@ TEST_F(Program, KilledUnderLoadItLosesNothingAndDoesNothingByHalf)
         Process serving(command("serve", {"--listen", "127.0.0.1:0"}));
         const int port = serving.port();
         std::vector<std::jthread> clients;
+        clients.reserve(rallies.size());
         for (Rally& rally : rallies)
             clients.emplace_back(&Rally::playUntilTheServerDies, &rally, port);
         std::this_thread::sleep_for(std::chrono::microseconds(random.integer(10'000, 150'000)));

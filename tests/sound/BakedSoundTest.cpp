@@ -70,7 +70,7 @@ TEST(BakedSound, SegmentsOfATrackJoinInAnyOrder)
             const double level = levelOf(first, 0.1, 24.1);
             EXPECT_NEAR(level, levelOf(segments.begin()->second, 0.1, 24.1), 0.5) << firstName;
             for (const auto& [secondName, second] : segments) {
-                SCOPED_TRACE(firstName + " into " + secondName);
+                SCOPED_TRACE(fmt::format("{} into {}", firstName, secondName));
                 Audio join = stretch(first, 18, 25.1);
                 join.resize(framesIn(12));
                 mixInto(join, second, {1, 1}, framesIn(6));

@@ -17,7 +17,8 @@ void AcceleratorClass::Setup(double destination, double startValue, double start
     if (!(acceleration > 0))
         return;
 
-    auto& [first, second] = _phases.emplace();
+    // From a value, since clang does not take a nested class with member initialisers for default-constructible here.
+    auto& [first, second] = _phases.emplace(std::array<Phase, 2>{});
     const double distance = destination - startValue;
     if (distance == 0)
         return;

@@ -36,7 +36,7 @@ std::shared_ptr<Button> MakeButton(const ButtonOptions& options, std::string_vie
 
 Icon::Icon(scene::TexturePtr texture) : view(texture ? scene::make<scene::Image>(std::move(texture)) : nullptr) {}
 
-std::shared_ptr<ui::Label> ControlsHelper::CreateLabel(std::string text, std::string_view style, Parent parent)
+std::shared_ptr<ui::Label> ControlsHelper::CreateLabel(std::string text, std::string_view style, const Parent& parent)
 {
     return AddTo(parent, scene::make<ui::Label>(style, std::move(text)));
 }
@@ -48,7 +48,7 @@ std::shared_ptr<ui::Button> ControlsHelper::CreateButton(const ButtonOptions& op
 
 std::shared_ptr<EffectsButton> ControlsHelper::CreateEffectsButton(const ButtonOptions& options)
 {
-    const auto button = MakeButton<EffectsButton>(options, ui::TRIGGERED, {});
+    auto button = MakeButton<EffectsButton>(options, ui::TRIGGERED, {});
     button->EffectButtonTriggered().SetAudioGroup(options.soundGroup);
     return button;
 }
@@ -60,7 +60,7 @@ std::shared_ptr<PulsingButton> ControlsHelper::CreatePulsingButton(const ButtonO
 
 std::shared_ptr<ui::Button> ControlsHelper::CreateToggleButton(const ButtonOptions& options)
 {
-    const auto button = MakeButton<ui::Button>(options, ui::CHANGE, options.soundGroup);
+    auto button = MakeButton<ui::Button>(options, ui::CHANGE, options.soundGroup);
     button->setToggle(true);
     return button;
 }
@@ -76,7 +76,7 @@ std::shared_ptr<ui::ToggleSwitch> ControlsHelper::CreateToggleSwitch(const Switc
 }
 
 std::shared_ptr<ui::ButtonGroup> ControlsHelper::CreateButtonGroup(const std::vector<ui::ButtonItem>& buttons,
-                                                                   std::string_view style, Parent parent)
+                                                                   std::string_view style, const Parent& parent)
 {
     return AddTo(parent, scene::make<ui::ButtonGroup>(style, buttons));
 }
@@ -93,29 +93,29 @@ std::shared_ptr<ui::ProgressBar> ControlsHelper::CreateProgressBar(const Progres
     return AddTo(options.parent, bar);
 }
 
-std::shared_ptr<scene::Image> ControlsHelper::CreateImage(scene::TexturePtr texture, Parent parent)
+std::shared_ptr<scene::Image> ControlsHelper::CreateImage(scene::TexturePtr texture, const Parent& parent)
 {
     return AddTo(parent, scene::make<scene::Image>(std::move(texture)));
 }
 
-std::shared_ptr<scene::SlicedImage> ControlsHelper::CreateScale3Image(scene::SlicedTexture slices, Parent parent)
+std::shared_ptr<scene::SlicedImage> ControlsHelper::CreateScale3Image(scene::SlicedTexture slices, const Parent& parent)
 {
     return AddTo(parent, scene::make<scene::SlicedImage>(std::move(slices)));
 }
 
-std::shared_ptr<scene::SlicedImage> ControlsHelper::CreateScale9Image(scene::SlicedTexture slices, Parent parent)
+std::shared_ptr<scene::SlicedImage> ControlsHelper::CreateScale9Image(scene::SlicedTexture slices, const Parent& parent)
 {
     // The slices know how they are cut.
-    return CreateScale3Image(std::move(slices), std::move(parent));
+    return CreateScale3Image(std::move(slices), parent);
 }
 
-std::shared_ptr<ui::ImageLoader> ControlsHelper::CreateImageLoader(ui::ImageSource source, Parent parent)
+std::shared_ptr<ui::ImageLoader> ControlsHelper::CreateImageLoader(ui::ImageSource source, const Parent& parent)
 {
     return AddTo(parent, scene::make<ui::ImageLoader>(std::move(source)));
 }
 
 std::shared_ptr<ui::LayoutGroup> ControlsHelper::CreateLayoutGroup(std::optional<ui::LinearLayout> layout,
-                                                                   Parent parent)
+                                                                   const Parent& parent)
 {
     const auto group = scene::make<ui::LayoutGroup>();
     if (layout)
@@ -124,7 +124,7 @@ std::shared_ptr<ui::LayoutGroup> ControlsHelper::CreateLayoutGroup(std::optional
 }
 
 std::shared_ptr<ui::TextInput> ControlsHelper::CreateTextInput(std::string prompt, std::string_view style,
-                                                               Parent parent)
+                                                               const Parent& parent)
 {
     const auto input = scene::make<ui::TextInput>(style);
     input->setPrompt(std::move(prompt));

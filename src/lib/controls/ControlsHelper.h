@@ -22,7 +22,7 @@ public:
     ControlsHelper() = delete;
 
     static std::shared_ptr<ui::Label> CreateLabel(std::string text = {}, std::string_view style = {},
-                                                  Parent parent = {});
+                                                  const Parent& parent = {});
 
     static std::shared_ptr<ui::Button> CreateButton(const ButtonOptions& options);
     static std::shared_ptr<EffectsButton> CreateEffectsButton(const ButtonOptions& options);
@@ -32,7 +32,7 @@ public:
     static std::shared_ptr<ui::ToggleSwitch> CreateToggleSwitch(const SwitchOptions& options);
     /// Its buttons are silent.
     static std::shared_ptr<ui::ButtonGroup> CreateButtonGroup(const std::vector<ui::ButtonItem>& buttons,
-                                                              std::string_view style = {}, Parent parent = {});
+                                                              std::string_view style = {}, const Parent& parent = {});
 
     template <class Item>
     static auto CreateEffectsListItemRenderer(std::string_view style, ItemFields<Item> fields = {},
@@ -47,7 +47,7 @@ public:
     CreateEffectsListItemRendererSubclass(std::string_view style, ItemFields<typename Renderer::Item> fields = {},
                                           std::string_view soundGroup = BUTTON_SOUNDS)
     {
-        const auto renderer = scene::make<Renderer>();
+        auto renderer = scene::make<Renderer>();
         renderer->EffectButtonTriggered().SetAudioGroup(soundGroup);
         renderer->setStyleName(style);
         renderer->SetFields(std::move(fields));
@@ -55,15 +55,17 @@ public:
     }
 
     static std::shared_ptr<ui::ProgressBar> CreateProgressBar(const ProgressBarOptions& options);
-    static std::shared_ptr<scene::Image> CreateImage(scene::TexturePtr texture, Parent parent = {});
-    static std::shared_ptr<scene::SlicedImage> CreateScale3Image(scene::SlicedTexture slices, Parent parent = {});
-    static std::shared_ptr<scene::SlicedImage> CreateScale9Image(scene::SlicedTexture slices, Parent parent = {});
-    static std::shared_ptr<ui::ImageLoader> CreateImageLoader(ui::ImageSource source = {}, Parent parent = {});
+    static std::shared_ptr<scene::Image> CreateImage(scene::TexturePtr texture, const Parent& parent = {});
+    static std::shared_ptr<scene::SlicedImage> CreateScale3Image(scene::SlicedTexture slices,
+                                                                 const Parent& parent = {});
+    static std::shared_ptr<scene::SlicedImage> CreateScale9Image(scene::SlicedTexture slices,
+                                                                 const Parent& parent = {});
+    static std::shared_ptr<ui::ImageLoader> CreateImageLoader(ui::ImageSource source = {}, const Parent& parent = {});
     /// Without a linear layout, the group goes by its children's anchors.
     static std::shared_ptr<ui::LayoutGroup> CreateLayoutGroup(std::optional<ui::LinearLayout> layout = {},
-                                                              Parent parent = {});
+                                                              const Parent& parent = {});
     static std::shared_ptr<ui::TextInput> CreateTextInput(std::string prompt = {}, std::string_view style = {},
-                                                          Parent parent = {});
+                                                          const Parent& parent = {});
 
     /// A listener that calls the handler, if there is one, and then plays the group.
     static std::function<void(core::Event&)> CreateButtonTriggeredHandler(TapHandler handler,

@@ -52,7 +52,7 @@ std::shared_ptr<ui::Alert> ControlsHelper::ShowAlert(const AlertOptions& options
             backKeyHandlers.push_back(handler);
     }
 
-    const std::shared_ptr<ui::Alert> alert =
+    std::shared_ptr<ui::Alert> alert =
         options.internationalText ? scene::make<InternationalTextAlert>(content) : scene::make<ui::Alert>(content);
     constexpr int BEFORE_CLOSING = 1;
     for (const auto& button : alert->buttons())

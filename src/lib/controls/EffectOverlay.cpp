@@ -4,7 +4,7 @@ namespace lib {
 
 std::shared_ptr<ui::Control> MakeEffectOverlay(ui::View picture, core::Size size)
 {
-    const auto overlay = scene::make<ui::Control>();
+    auto overlay = scene::make<ui::Control>();
     overlay->setBackground(std::move(picture));
     overlay->setSize(size.width, size.height);
     overlay->setInLayout(false);

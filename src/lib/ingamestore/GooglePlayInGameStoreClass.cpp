@@ -58,6 +58,7 @@ void GooglePlayInGameStoreClass::ProductInfoReceived()
     if (!_initialised || _products.empty())
         return;
     std::vector<std::string> identifiers;
+    identifiers.reserve(_products.size());
     for (const ProductClass& product : _products)
         identifiers.push_back(product.Identifier);
     _billing->restore(identifiers);
@@ -195,6 +196,7 @@ void GooglePlayInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& re
                         reply.has("errorCode") ? "Error Code: " + reply["errorCode"].toText() + "." : "");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the purchase may be the entry that it erases
 void GooglePlayInGameStoreClass::TransactionVerified(core::Value purchase, bool verified, const std::string& errorText)
 {
     const std::string orderId = purchase["orderId"].toText();

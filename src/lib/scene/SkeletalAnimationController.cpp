@@ -53,6 +53,7 @@ void SkeletalAnimationController::blendToAnimationIndex(int index, double weight
 std::vector<double> SkeletalAnimationController::blendWeights() const
 {
     std::vector<double> weights;
+    weights.reserve(_layers.size());
     for (const Layer& layer : _layers)
         weights.push_back(layer.weight);
     return weights;

@@ -38,8 +38,11 @@ std::string decode(std::string_view text, bool urlSafe)
         if (digit == text.npos)
             continue;
         bits = bits << 6 | digit;
-        if ((count += 6) >= 8)
-            decoded += static_cast<char>(bits >> (count -= 8));
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            decoded += static_cast<char>(bits >> count);
+        }
     }
     return decoded;
 }

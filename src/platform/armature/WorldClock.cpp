@@ -27,6 +27,7 @@ void WorldClock::advanceTime(double seconds)
 {
     const auto keepAlive = core::pin(*this);
     std::erase_if(_armatures, [](const auto& member) { return !member; });
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since an armature may add others as it advances
     for (std::size_t index = 0, count = _armatures.size(); index < count; ++index)
         if (Armature* armature = _armatures.at(index).get())
             armature->advanceTime(seconds);

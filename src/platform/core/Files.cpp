@@ -112,7 +112,7 @@ void makePrivateFolder(const Path& path)
     if (std::error_code ignored; path.empty() || std::filesystem::is_directory(path, ignored))
         return;
     makePrivateFolder(path.parent_path());
-    if (::mkdir(path.c_str(), 0700) != 0 && !(errno == EEXIST && std::filesystem::is_directory(path)))
+    if (::mkdir(path.c_str(), 0700) != 0 && (errno != EEXIST || !std::filesystem::is_directory(path)))
         fail("make the folder", path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 
+#include <cmath>
 #include <numbers>
 #include <stdexcept>
 
@@ -18,7 +19,7 @@ constexpr int BLUR_PASSES = 3;
 
 std::uint8_t toByte(double value)
 {
-    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 255.0) + 0.5) : 0;
+    return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 255.0))) : 0;
 }
 
 Pixel premultiplied(const Channels& channels)

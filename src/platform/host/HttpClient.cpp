@@ -39,7 +39,7 @@ HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
-HttpClient::RequestId HttpClient::send(const HttpRequest& request, core::Callback<const HttpResponse&> done)
+HttpClient::RequestId HttpClient::send(const HttpRequest& request, const core::Callback<const HttpResponse&>& done)
 {
     Pending pending{++_lastId, done, static_cast<bool>(done), core::Scheduler::current().elapsedMs(), _latencyMs};
     if (!_online)

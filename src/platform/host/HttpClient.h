@@ -26,7 +26,7 @@ public:
     ~HttpClient();
 
     /// Without a callback the request is made all the same, and its answer dropped.
-    RequestId send(const HttpRequest& request, core::Callback<const HttpResponse&> done);
+    RequestId send(const HttpRequest& request, const core::Callback<const HttpResponse&>& done);
     /// Does nothing for a request that is over.
     void cancel(RequestId id);
     /// How many requests have not been answered.

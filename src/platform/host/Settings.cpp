@@ -119,7 +119,7 @@ core::Path Settings::defaultHome()
 
 core::Path Settings::defaultAssets()
 {
-    if (const core::Path given = environment("VESSA_ASSETS"); !given.empty())
+    if (core::Path given = environment("VESSA_ASSETS"); !given.empty())
         return given;
     const std::unique_ptr<char, decltype(&SDL_free)> programFolder(SDL_GetBasePath(), SDL_free);
     const core::Path program(programFolder ? programFolder.get() : ".");

@@ -61,7 +61,7 @@ bool Animator::isAnimating(const core::Object& owner) const
 
 void Animator::advance(double seconds)
 {
-    // By index and by copy, because callbacks add entries.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index and by copy, because callbacks add entries
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
         const Entry entry = _entries[i];
         if (entry.tween)

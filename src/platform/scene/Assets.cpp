@@ -151,7 +151,7 @@ Assets::Store Assets::decodeTexture(const core::Path& path)
     const auto regions = std::filesystem::exists(atlasPath) ? std::optional(readJson(atlasPath)) : std::nullopt;
     const auto reload = [path] { return host::loadImage(path); };
     return [=, pixels = reload()](Assets& assets) mutable {
-        const TexturePtr texture = Texture::fromRecipe(std::move(pixels), reload, {.scale = assets._scale});
+        const TexturePtr texture = Texture::fromRecipe(pixels, reload, {.scale = assets._scale});
         assets.addTexture(path.stem().string(), texture);
         if (regions) {
             const Atlas atlas(*texture, *regions, atlasPath.string());

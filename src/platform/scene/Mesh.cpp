@@ -40,6 +40,7 @@ void Mesh::draw()
     std::uintptr_t offset = 0;
     for (GLuint slot = 0; slot < _fieldSizes.size(); ++slot) {
         glEnableVertexAttribArray(slot);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer
         glVertexAttribPointer(slot, _fieldSizes[slot], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
         offset += _fieldSizes[slot] * sizeof(float);
     }

@@ -5,6 +5,8 @@
 #include "platform/scene/Shaders.h"
 #include "platform/scene/TextureSheet.h"
 
+#include <cmath>
+
 namespace scene {
 
 namespace {
@@ -30,9 +32,9 @@ std::array<std::uint8_t, 4> premultiplied(Colour colour, double alpha, double br
 {
     const auto channel = [=](int shift) {
         const double straight = std::clamp((colour >> shift & 0xFF) + 255 * brightness, 0.0, 255.0);
-        return static_cast<std::uint8_t>(straight * alpha + 0.5);
+        return static_cast<std::uint8_t>(std::lround(straight * alpha));
     };
-    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(255 * alpha + 0.5)};
+    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(std::lround(255 * alpha))};
 }
 
 /// Without a texture, the brightness goes into the vertices' colour.

@@ -77,6 +77,7 @@ core::Size Stage::stageSize() const
 
 void Stage::setStageSize(core::Size size)
 {
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): written so, since it also refuses a size that is not a number
     if (!(size.width > 0 && size.height > 0))
         throw std::invalid_argument("The stage must have a size");
     const bool changed = size != stageSize();

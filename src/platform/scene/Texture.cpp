@@ -15,10 +15,10 @@ TexturePtr Texture::fromBitmap(host::Bitmap bitmap, TextureOptions options)
 TexturePtr Texture::fromRecipe(std::function<host::Bitmap()> paint, TextureOptions options)
 {
     host::Bitmap first = paint();
-    return fromRecipe(std::move(first), std::move(paint), options);
+    return fromRecipe(first, std::move(paint), options);
 }
 
-TexturePtr Texture::fromRecipe(host::Bitmap first, std::function<host::Bitmap()> paint, TextureOptions options)
+TexturePtr Texture::fromRecipe(const host::Bitmap& first, std::function<host::Bitmap()> paint, TextureOptions options)
 {
     return std::make_shared<Texture>(std::make_shared<TextureSheet>(first, std::move(paint), options.mipmaps),
                                      first.rect(), options.scale);

@@ -33,7 +33,8 @@ public:
     /// Keeps no pixels: calls `paint` now, and again after a lost context. It must own whatever it uses.
     static TexturePtr fromRecipe(std::function<host::Bitmap()> paint, TextureOptions options = {});
     /// The same, for a caller who has the first picture at hand.
-    static TexturePtr fromRecipe(host::Bitmap first, std::function<host::Bitmap()> paint, TextureOptions options = {});
+    static TexturePtr fromRecipe(const host::Bitmap& first, std::function<host::Bitmap()> paint,
+                                 TextureOptions options = {});
     /// Keeps no pixels. Throws, naming the file, when it is missing or damaged.
     static TexturePtr fromFile(const core::Path& path, TextureOptions options = {});
 

@@ -21,7 +21,7 @@ double keptWithin(double value, double least, double most)
 
 std::shared_ptr<Callout> Callout::show(std::shared_ptr<Control> content, scene::DisplayObject& origin)
 {
-    const auto callout = scene::make<Callout>(std::move(content), origin);
+    auto callout = scene::make<Callout>(std::move(content), origin);
     Kit::current().popUps().add(callout, {.shaded = false, .centred = false});
     callout->parent()->listen(TOUCH, *callout, [&bubble = *callout](const scene::TouchEvent& event) {
         if (event.touch.phase == scene::TouchPhase::Ended)

@@ -58,6 +58,7 @@ std::vector<std::shared_ptr<Control>> ListBase::rowsInSight()
 std::vector<std::shared_ptr<Control>> ListBase::allRows() const
 {
     std::vector<std::shared_ptr<Control>> rows;
+    rows.reserve(_slots.size());
     for (const Slot& slot : _slots)
         rows.push_back(slot.row);
     return rows;

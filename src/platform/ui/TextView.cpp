@@ -174,7 +174,7 @@ TextView::Strip TextView::rasterise(std::optional<core::Rect> area) const
     if (image.bitmap.isEmpty())
         return {};
     const auto paint = [layout = *_layout, scale = _rasterScale, area] { return layout.rasterise(scale, area).bitmap; };
-    return {scene::Texture::fromRecipe(std::move(image.bitmap), paint, {.scale = _rasterScale}), image.bounds};
+    return {scene::Texture::fromRecipe(image.bitmap, paint, {.scale = _rasterScale}), image.bounds};
 }
 
 std::string withoutTrailingSpace(std::string_view text)

@@ -21,7 +21,7 @@ void CommandQueue::post(Command command, Responder respond)
     _posted.notify_one();
 }
 
-void CommandQueue::work(std::stop_token stop)
+void CommandQueue::work(const std::stop_token& stop)
 {
     for (std::vector<Job> jobs; !(jobs = takeWaiting(stop)).empty();) {
         runTogether(jobs);
@@ -30,7 +30,7 @@ void CommandQueue::work(std::stop_token stop)
     }
 }
 
-std::vector<CommandQueue::Job> CommandQueue::takeWaiting(std::stop_token stop)
+std::vector<CommandQueue::Job> CommandQueue::takeWaiting(const std::stop_token& stop)
 {
     std::unique_lock lock(_mutex);
     _posted.wait(lock, stop, [this] { return !_waiting.empty(); });

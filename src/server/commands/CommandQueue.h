@@ -26,8 +26,8 @@ private:
         Response response;
     };
 
-    void work(std::stop_token stop);
-    std::vector<Job> takeWaiting(std::stop_token stop);
+    void work(const std::stop_token& stop);
+    std::vector<Job> takeWaiting(const std::stop_token& stop);
     void runTogether(std::vector<Job>& jobs);
     Response run(const Command& command);
 

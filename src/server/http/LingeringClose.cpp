@@ -47,7 +47,7 @@ void LingeringClose::add(int socket)
     _added.notify_one();
 }
 
-void LingeringClose::work(std::stop_token stop)
+void LingeringClose::work(const std::stop_token& stop)
 {
     std::unique_lock lock(_mutex);
     while (_added.wait(lock, stop, [this] { return !_lingerers.empty(); }) && !stop.stop_requested()) {

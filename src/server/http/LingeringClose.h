@@ -24,7 +24,7 @@ private:
         std::chrono::steady_clock::time_point deadline;
     };
 
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
 
     std::mutex _mutex;
     std::condition_variable_any _added;

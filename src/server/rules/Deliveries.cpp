@@ -104,9 +104,13 @@ int drawTreasureType(const World& world, const tovan::GemProgressDataClass& gems
 
     const auto& weights = world.rules.treasureWeights;
     double draw = world.random.between(0, weights.speed + weights.agility + weights.pearl + weights.gem);
-    if (!gemIds.empty() && (draw -= weights.gem) < 0)
-        return Treasure::GEM + breeding::pick(world.random, gemIds);
-    if ((draw -= weights.pearl) < 0)
+    if (!gemIds.empty()) {
+        draw -= weights.gem;
+        if (draw < 0)
+            return Treasure::GEM + breeding::pick(world.random, gemIds);
+    }
+    draw -= weights.pearl;
+    if (draw < 0)
         return Treasure::PEARL;
     return draw < weights.agility ? Treasure::AGILITY : Treasure::SPEED;
 }

@@ -64,7 +64,7 @@ void SessionReplay::spurn(const Action& action)
 
 tovan::Nest::Egg SessionReplay::ownEgg(int egid) const
 {
-    const auto egg = _game.Eggs().GetEgg(egid);
+    auto egg = _game.Eggs().GetEgg(egid);
     requirePossible(egg != nullptr, "an egg that is not there");
     return egg;
 }

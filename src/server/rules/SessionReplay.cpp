@@ -70,14 +70,18 @@ void SessionReplay::run()
 {
     if (_session.SVR_fish().empty()) {
         requirePossible(_session.IsEmpty(), "food without a koi");
-    } else if (const tovan::Fields koiText(_session.SVR_fish(), "~"); (_koi = ownKoi(koiText.Int(0)))) {
-        if (std::exchange(_outcome.pondFid, _koi->Fid()) != _koi->Fid())
-            _outcome.ate = _outcome.passedMidLevel = false;
-        _game.SetCurrentPondFish(_koi);
-        _koi->SetSVR_lastUpdate(std::to_string(std::max(_endTime, 1)));
-        takeAttributes(koiText);
-        checkFood();
-        feed();
+    } else {
+        const tovan::Fields koiText(_session.SVR_fish(), "~");
+        _koi = ownKoi(koiText.Int(0));
+        if (_koi) {
+            if (std::exchange(_outcome.pondFid, _koi->Fid()) != _koi->Fid())
+                _outcome.ate = _outcome.passedMidLevel = false;
+            _game.SetCurrentPondFish(_koi);
+            _koi->SetSVR_lastUpdate(std::to_string(std::max(_endTime, 1)));
+            takeAttributes(koiText);
+            checkFood();
+            feed();
+        }
     }
     for (const std::string& action : _session.SVR_actions())
         apply(Action(action, "|"));

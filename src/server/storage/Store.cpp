@@ -24,6 +24,7 @@ std::optional<StoredAccount> toAccount(std::vector<Database::Row> rows)
 std::vector<SupportMessage> toMessages(const std::vector<Database::Row>& rows)
 {
     std::vector<SupportMessage> messages;
+    messages.reserve(rows.size());
     for (const Database::Row& row : rows)
         messages.push_back({row[0], row[1] == "1", row[2], std::stoi(row[3])});
     return messages;

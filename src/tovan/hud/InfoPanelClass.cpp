@@ -81,13 +81,13 @@ void InfoPanelClass::Peek(core::Callback<> onDone)
     setAlpha(0);
     const double stay = STEP * std::exchange(_hideDelay, PANEL_HIDE_DELAY);
     _roll = scene::tween(*this, PEEK_FADE_TIME).alpha(1).ease(Easing::EaseIn);
-    _roll.onComplete({*this, [this, stay, onDone] { RollIn(stay, onDone); }});
+    _roll.onComplete({*this, [this, stay, onDone = std::move(onDone)] { RollIn(stay, onDone); }});
 }
 
 void InfoPanelClass::Unroll(int slot, double delay, core::Callback<> onDone)
 {
     const auto show = [this](double share) { ShowUnrolled(share, CornerButton::SIZE - PANEL_WIDTH); };
-    const auto finish = [this, onDone] {
+    const auto finish = [this, onDone = std::move(onDone)] {
         setClipRect({});
         EndMove(onDone);
     };
@@ -102,7 +102,7 @@ void InfoPanelClass::Unroll(int slot, double delay, core::Callback<> onDone)
 void InfoPanelClass::RollIn(double delay, core::Callback<> onDone)
 {
     const auto show = [this](double share) { ShowUnrolled(share, -PANEL_WIDTH); };
-    const auto finish = [this, onDone] {
+    const auto finish = [this, onDone = std::move(onDone)] {
         removeFromParent();
         setClipRect({});
         EndMove(onDone);

@@ -37,7 +37,7 @@ std::shared_ptr<RecipeItemView> RecipeItemView::Gem(int gemId)
 
 std::shared_ptr<RecipeItemView> RecipeItemView::Portal(int level)
 {
-    const auto view =
+    auto view =
         scene::make<RecipeItemView>(std::vector{AssetManagerClass::Obj->getTexture(fmt::format("Symbol{}on", level))});
     for (const auto& layer : view->children())
         layer->setSize(PORTAL_SIZE, PORTAL_SIZE);

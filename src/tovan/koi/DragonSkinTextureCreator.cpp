@@ -33,14 +33,12 @@ std::string DragonSkinTextureCreator::PatternName(int patternIndex)
     return fmt::format("dragonSkin{:02}", patternIndex);
 }
 
-std::shared_ptr<DragonTextureClass> DragonSkinTextureCreator::createDragonRenderTexture(scene::Colour baseColour,
-                                                                                        scene::TexturePtr pattern,
-                                                                                        scene::Colour spotColour,
-                                                                                        scene::TexturePtr overlay,
-                                                                                        scene::TexturePtr base)
+std::shared_ptr<DragonTextureClass>
+DragonSkinTextureCreator::createDragonRenderTexture(scene::Colour baseColour, scene::TexturePtr pattern,
+                                                    scene::Colour spotColour, const scene::TexturePtr& overlay,
+                                                    const scene::TexturePtr& base)
 {
-    return std::make_shared<DragonTextureClass>(baseColour, std::move(pattern), spotColour, std::move(overlay),
-                                                std::move(base));
+    return std::make_shared<DragonTextureClass>(baseColour, std::move(pattern), spotColour, overlay, base);
 }
 
 host::Bitmap DragonSkinTextureCreator::CreateDragonBitmapData(scene::Colour baseColour, const host::Bitmap& pattern,

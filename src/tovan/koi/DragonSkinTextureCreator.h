@@ -23,7 +23,7 @@ public:
     /// The base texture is the mask.
     static std::shared_ptr<DragonTextureClass>
     createDragonRenderTexture(scene::Colour baseColour, scene::TexturePtr pattern, scene::Colour spotColour,
-                              scene::TexturePtr overlay, scene::TexturePtr base);
+                              const scene::TexturePtr& overlay, const scene::TexturePtr& base);
     /// The dragon alone, on a transparent ground.
     static host::Bitmap CreateDragonBitmapData(scene::Colour baseColour, const host::Bitmap& pattern,
                                                scene::Colour spotColour, const host::Bitmap& overlay,

@@ -18,7 +18,7 @@ const scene::TexturePtr& Required(const scene::TexturePtr& texture)
 } // namespace
 
 DragonTextureClass::DragonTextureClass(scene::Colour baseColour, scene::TexturePtr pattern, scene::Colour spotColour,
-                                       scene::TexturePtr overlay, scene::TexturePtr base)
+                                       const scene::TexturePtr& overlay, const scene::TexturePtr& base)
     : RenderTexture(Required(pattern)->size(), Required(pattern)->scale()),
       _layers{{{Required(base), baseColour}, {pattern, spotColour}, {Required(overlay), scene::WHITE}}}
 {

@@ -14,7 +14,7 @@ class DragonTextureClass final : public scene::RenderTexture, public core::Objec
 public:
     /// Throws when a texture is missing.
     DragonTextureClass(scene::Colour baseColour, scene::TexturePtr pattern, scene::Colour spotColour,
-                       scene::TexturePtr overlay, scene::TexturePtr base);
+                       const scene::TexturePtr& overlay, const scene::TexturePtr& base);
 
 private:
     struct Layer {

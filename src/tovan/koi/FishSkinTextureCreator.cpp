@@ -6,8 +6,9 @@
 
 namespace tovan {
 
-scene::TexturePtr FishSkinTextureCreator::createFishTexture(scene::Colour baseColour, Picture pattern,
-                                                            scene::Colour spotColour, Picture overlay, Picture mask)
+scene::TexturePtr FishSkinTextureCreator::createFishTexture(scene::Colour baseColour, const Picture& pattern,
+                                                            scene::Colour spotColour, const Picture& overlay,
+                                                            const Picture& mask)
 {
     if (!pattern || !overlay || !mask)
         throw std::invalid_argument("A picture of the koi's skin is missing");

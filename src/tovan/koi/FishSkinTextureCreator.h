@@ -14,8 +14,8 @@ public:
     FishSkinTextureCreator() = delete;
 
     /// The texture holds on to the pictures, so the shared ones are not decoded again while any koi is shown.
-    static scene::TexturePtr createFishTexture(scene::Colour baseColour, Picture pattern, scene::Colour spotColour,
-                                               Picture overlay, Picture mask);
+    static scene::TexturePtr createFishTexture(scene::Colour baseColour, const Picture& pattern,
+                                               scene::Colour spotColour, const Picture& overlay, const Picture& mask);
     /// All silhouettes share one texture: while anybody holds it, the arguments are not looked at.
     static scene::TexturePtr createSilhouetteFishTexture(scene::Colour colour, const Picture& mask);
 };

@@ -23,7 +23,7 @@ std::shared_ptr<GeneticsClass> MakeScriptedParent(int triggerFid)
         return nullptr;
     const int colour =
         triggerFid == PartnerFishClass::FIRST_PARENT ? child->ColourSpotIndex() : child->ColourBaseIndex();
-    const auto parent = GeneticsClass::MakeFromSkin(GameClass::Obj->Host(), 0, colour % KoiLook::BASES, colour);
+    auto parent = GeneticsClass::MakeFromSkin(GameClass::Obj->Host(), 0, colour % KoiLook::BASES, colour);
     parent->SpeedAttribute() = parent->AgilityAttribute() = parent->EnergyAttribute() =
         parent->IntelligenceAttribute() = Attribute(0, 7, 3);
     parent->SetFid(triggerFid);

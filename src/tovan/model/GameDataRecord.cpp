@@ -156,7 +156,7 @@ bool GameDataClass::LoadDataFromCache(const core::Value& tree, int& clientServer
     if (!tree.has("gameData"))
         return false;
 
-    // A copy, because an error while it loads empties the snapshot's tree.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as an error while it loads empties the tree
     const core::Value record = tree["gameData"];
     clientServerTimeDifference = record["clientServerTimeDifference"].toInt(clientServerTimeDifference);
     if (!record.has("fishList")) {

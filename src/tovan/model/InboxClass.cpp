@@ -24,6 +24,7 @@ void InboxClass::FromString(std::string_view text)
 std::string InboxClass::ToString() const
 {
     std::vector<std::string> texts;
+    texts.reserve(_items.size());
     for (const Item& item : _items)
         texts.push_back(item->ToString());
     return core::join(texts, "|");

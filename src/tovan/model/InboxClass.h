@@ -19,7 +19,7 @@ public:
 
     void AddItem(Item item) { _items.push_back(std::move(item)); }
     void RemoveItemAt(int index) { RemoveItem(ItemAt(index)); }
-    void RemoveItem(Item item) { std::erase(_items, item); }
+    void RemoveItem(const Item& item) { std::erase(_items, item); }
     void RemoveAllItems() { _items.clear(); }
 
     /// Replaces the items. A malformed one is reported and left out.

@@ -2,6 +2,8 @@
 
 #include "tovan/model/ModelHost.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -38,14 +40,14 @@ public:
         if (model != Record::MODEL)
             throw std::runtime_error("ModelClass.ToModel() expected " + std::string(Record::MODEL) + " but found '" +
                                      model + "'");
-        const auto record = std::make_shared<Record>(host);
+        auto record = std::make_shared<Record>(host);
         const auto fields = Record::description();
         for (const auto& [key, value] : object.entries()) {
             if (const auto field = std::ranges::find(fields, key, &WireField<Record>::key); field != fields.end())
                 (*record.*field->set)(value.toText());
             else if (key != "model" && key != "uid")
-                host.HandleError("ModelClass.ToModel() for " + model + " found invalid property '" + key +
-                                     "' with value " + value.toText("null"),
+                host.HandleError(fmt::format("ModelClass.ToModel() for {} found invalid property '{}' with value {}",
+                                             model, key, value.toText("null")),
                                  true);
         }
         return record;

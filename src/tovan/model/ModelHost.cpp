@@ -6,7 +6,8 @@ namespace tovan {
 
 int ModelHost::ServerTimeAt(int millisecondsSinceGameStart) const
 {
-    return Saturated(static_cast<double>(ServerTimeAtGameStart()) + millisecondsSinceGameStart / 1000);
+    const int wholeSeconds = millisecondsSinceGameStart / 1000;
+    return Saturated(static_cast<double>(ServerTimeAtGameStart()) + wholeSeconds);
 }
 
 } // namespace tovan

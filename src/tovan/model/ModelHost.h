@@ -35,6 +35,7 @@ public:
     // What follows matters only where somebody is playing.
 
     /// A one-shot timer; starting it replaces what it was waiting for.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the game's host keeps the callback
     virtual void StartEggTimer(double /*delayMs*/, core::Callback<> /*callback*/) {}
     virtual void StopEggTimer() {}
     /// Called by every load of start data.

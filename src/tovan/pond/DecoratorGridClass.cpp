@@ -35,9 +35,11 @@ std::uint32_t Seed(int koiId, DecoratorGridClass::Index cell)
 const DecorationType& DrawType(lib::RandomClass& random)
 {
     int left = random.GetIntegerRange(0, TOTAL_CHANCE - 1);
-    for (const DecorationType& type : TYPES)
-        if ((left -= type.chance) < 0)
+    for (const DecorationType& type : TYPES) {
+        left -= type.chance;
+        if (left < 0)
             return type;
+    }
     return TYPES.back();
 }
 

@@ -50,7 +50,7 @@ struct AppClass::Owned {
     std::shared_ptr<RootClass> root;
 };
 
-AppClass::AppClass(std::string serverAddress) : _owned(std::make_unique<Owned>(std::move(serverAddress)))
+AppClass::AppClass(const std::string& serverAddress) : _owned(std::make_unique<Owned>(serverAddress))
 {
     OnResize();
     lib::Loc::Load();

@@ -21,7 +21,7 @@ public:
     static inline AppClass* Obj = nullptr;
 
     /// Shows the launch picture and starts loading. The game server's address is "host" or "host:port".
-    explicit AppClass(std::string serverAddress = "server.invalid");
+    explicit AppClass(const std::string& serverAddress = "server.invalid");
     ~AppClass() override;
 
     /// Numbers joined by dots.

@@ -26,7 +26,7 @@ void ReportDamagedFile(const core::Event& event)
 std::shared_ptr<AssetManagerClass> AssetManagerClass::createInstance(int contentScale,
                                                                      core::Callback<double> onProgress)
 {
-    const auto store = std::make_shared<AssetManagerClass>(contentScale);
+    auto store = std::make_shared<AssetManagerClass>(contentScale);
     // The theme loads its own atlas, at the same time.
     std::set<std::string, std::less<>> broughtByTheTheme;
     if (TovanMobileTheme::Obj) {

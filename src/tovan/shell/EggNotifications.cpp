@@ -11,7 +11,7 @@ using lib::Loc;
 void UpdateEggReadyNotifications(const Nest& eggs)
 {
     std::vector<int> waits;
-    // A copy, because a damaged egg is reported, and that empties the nest.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since a damaged egg empties the nest
     for (const auto list = eggs.EggList(); const auto& egg : list)
         if (const int seconds = egg->ClientSecondsRemainingUntilHatch(); seconds > 0)
             waits.push_back(seconds);

@@ -28,20 +28,24 @@ std::shared_ptr<ui::Alert> GameClass::ShowAlert(std::string message, Title title
                                                 const std::vector<lib::AlertButton>& buttons, lib::Icon icon,
                                                 bool internationalText)
 {
-    return ControlsHelper::ShowAlert(Sounded({message, title, type, icon, internationalText}), buttons);
+    return ControlsHelper::ShowAlert(
+        Sounded({std::move(message), std::move(title), type, std::move(icon), internationalText}), buttons);
 }
 
 std::shared_ptr<ui::Alert> GameClass::ShowAlertOk(std::string message, Title title, AlertType type,
                                                   core::Callback<> onOk, lib::Icon icon, bool internationalText)
 {
-    return ControlsHelper::ShowAlertOk(Sounded({message, title, type, icon, internationalText}), onOk);
+    return ControlsHelper::ShowAlertOk(
+        Sounded({std::move(message), std::move(title), type, std::move(icon), internationalText}), std::move(onOk));
 }
 
 std::shared_ptr<ui::Alert> GameClass::ShowAlertYesNo(std::string message, Title title, AlertType type,
                                                      core::Callback<> onYes, core::Callback<> onNo, lib::Icon icon,
                                                      bool internationalText)
 {
-    return ControlsHelper::ShowAlertYesNo(Sounded({message, title, type, icon, internationalText}), onYes, onNo);
+    return ControlsHelper::ShowAlertYesNo(
+        Sounded({std::move(message), std::move(title), type, std::move(icon), internationalText}), std::move(onYes),
+        std::move(onNo));
 }
 
 void GameClass::HandleError(const std::string& message, bool silent)

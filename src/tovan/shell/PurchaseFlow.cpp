@@ -27,7 +27,8 @@ using StoreEvent = lib::InGameStoreEventClass;
 constexpr double VERIFICATION_TIME_OUT_SECONDS = 15;
 
 /// The store's own screen may have sent the app to the background.
-void ShowOutcome(std::string message, std::string title, AlertType type, core::Callback<> onOk = {})
+void ShowOutcome(const std::string& message, const std::string& title, AlertType type,
+                 const core::Callback<>& onOk = {})
 {
     AppClass::Obj->CallBackgroundUnsafeFunction(
         {*GameClass::Obj, [=] { GameClass::ShowAlertOk(message, title, type, onOk); }});

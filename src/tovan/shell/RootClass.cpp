@@ -104,7 +104,7 @@ void RootClass::BackButtonHandler()
                               {host::Device::current(), &host::Device::quit});
 }
 
-void RootClass::ShowWaitingForServerAlert(std::string text)
+void RootClass::ShowWaitingForServerAlert(const std::string& text)
 {
     _waitingForServerAlert->Show(text.empty() ? Loc::T("Waiting for server...", "IDS_WAITING_FOR_SERVER") : text);
 }

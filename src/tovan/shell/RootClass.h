@@ -54,7 +54,7 @@ public:
     void BackButtonHandler();
 
     /// An alert without buttons that also holds off the back key. An empty text is "Waiting for server...".
-    void ShowWaitingForServerAlert(std::string text = {});
+    void ShowWaitingForServerAlert(const std::string& text = {});
     void HideWaitingForServerAlert();
 
 private:

@@ -16,7 +16,7 @@ constexpr scene::Colour DEEP_WATER = 0x07091E;
 
 std::shared_ptr<ui::Label> MakeText(std::string text, double size, scene::Colour colour)
 {
-    const auto label = scene::make<ui::Label>("", std::move(text));
+    auto label = scene::make<ui::Label>("", std::move(text));
     label->setFormat({.size = size, .bold = true, .colour = colour, .align = host::TextAlign::Centre});
     label->setWrap(true);
     label->setWidth(360);

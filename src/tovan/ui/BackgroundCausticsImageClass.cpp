@@ -54,7 +54,7 @@ std::shared_ptr<scene::Image> MakeBlueBackground()
 
 std::shared_ptr<BackgroundCausticsImageClass> MakeBackgroundCaustics()
 {
-    const auto caustics = scene::make<BackgroundCausticsImageClass>();
+    auto caustics = scene::make<BackgroundCausticsImageClass>();
     caustics->SetCausticScale(BACKGROUND_CAUSTIC_SCALE);
     caustics->setColour(BACKGROUND_CAUSTIC_TINT);
     return caustics;

@@ -10,7 +10,7 @@ namespace {
 
 std::shared_ptr<scene::Image> MakeIcon()
 {
-    const auto icon = art::dragonPointIconTexture.Image();
+    auto icon = art::dragonPointIconTexture.Image();
     icon->setScale(0.6);
     return icon;
 }

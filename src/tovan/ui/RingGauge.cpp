@@ -30,7 +30,7 @@ RingGauge::RingGauge(double scale)
 
 std::shared_ptr<ui::Label> RingGauge::AddLabel(double fontSize, scene::Colour colour, core::Size box)
 {
-    const auto label = addChild(scene::make<ui::Label>());
+    auto label = addChild(scene::make<ui::Label>());
     label->excludeFromTheme();
     label->setFormat({.font = TovanMobileTheme::regularFontName,
                       .size = fontSize * TovanMobileTheme::themeScale * Factor(),

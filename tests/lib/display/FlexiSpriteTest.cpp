@@ -15,7 +15,7 @@ namespace {
 struct FlexiSpriteTest : testing::Test, support::OffscreenDevice {
     std::shared_ptr<TextField> AddField(const char* name, const char* text)
     {
-        const auto field = sprite->addChild(scene::make<TextField>(core::Size{120, 30}, host::TextFormat{.size = 20}));
+        auto field = sprite->addChild(scene::make<TextField>(core::Size{120, 30}, host::TextFormat{.size = 20}));
         field->setName(name);
         field->SetContent(text);
         return field;

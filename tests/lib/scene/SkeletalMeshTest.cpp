@@ -11,9 +11,9 @@ namespace {
 using support::hasColour;
 using Data = SkeletalMesh2D::Data;
 
-auto Near(std::vector<double> numbers)
+auto Near(const std::vector<double>& numbers)
 {
-    return testing::Pointwise(testing::DoubleNear(1e-9), std::move(numbers));
+    return testing::Pointwise(testing::DoubleNear(1e-9), numbers);
 }
 
 /// A bar from x 50 to 100, 20 high, on the last of three bones at x 0, 50 and 80. A fourth bone is not used.

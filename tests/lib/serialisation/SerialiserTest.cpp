@@ -58,8 +58,9 @@ TEST_F(SerialiserTest, KilledWhileSavingLeavesOneWholeSave)
     for (int round = 0; round < 40; ++round) {
         const pid_t saver = fork();
         ASSERT_NE(saver, -1);
-        for (unsigned turn = 0; saver == 0; ++turn)
-            Save(saves[turn % 2]);
+        if (saver == 0)
+            for (unsigned turn = 0;; ++turn)
+                Save(saves[turn % 2]);
         usleep(1000 + 137 * round);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

@@ -51,7 +51,7 @@ TEST_F(RenderingTest, BlendsTintsAndBrightensDownTheTree)
 {
     stage->setColour(0x404080);
     const auto column = [&](double x) {
-        const auto group = show<Sprite>();
+        auto group = show<Sprite>();
         group->setX(x);
         group->addChild(make<Image>(plainTexture(10, 10, {0xFF8000, 0.5})));
         group->addChild(make<Quad>(10, 10, 0x808000))->setY(10);

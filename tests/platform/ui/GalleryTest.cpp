@@ -48,7 +48,7 @@ struct Gallery : UiTest {
 
     std::shared_ptr<LayoutGroup> addLine()
     {
-        const auto line = add<LayoutGroup>();
+        auto line = add<LayoutGroup>();
         line->setLayout(LinearLayout{.direction = Direction::Horizontal, .gap = 10, .across = Align::Centre});
         return line;
     }

@@ -18,7 +18,7 @@ struct UiTest : testing::Test, support::UiStage {
 
 inline std::shared_ptr<ui::Control> box(double width, double height, const ui::Anchors& anchors = {})
 {
-    const auto control = make<ui::Control>();
+    auto control = make<ui::Control>();
     control->setSize(width, height);
     control->setAnchors(anchors);
     return control;

@@ -35,7 +35,7 @@ TEST(Effects, TellOfTheirEndOnce)
     core::Object owner;
     std::string ended;
     const auto add = [&](char name) {
-        const auto effect = Make({.expiry = 10, .removeCallback = {owner, [&ended, name] { ended += name; }}});
+        auto effect = Make({.expiry = 10, .removeCallback = {owner, [&ended, name] { ended += name; }}});
         effects.AddEffect(effect);
         return effect;
     };

@@ -26,7 +26,7 @@ struct KoiBodyTest : testing::Test, support::OffscreenStage {
     template <class Animation, class... Args>
     std::shared_ptr<Animation> Add(Args... args)
     {
-        const auto animation = std::make_shared<Animation>(mesh->skeleton(), args...);
+        auto animation = std::make_shared<Animation>(mesh->skeleton(), args...);
         controller.addAnimation(animation);
         return animation;
     }

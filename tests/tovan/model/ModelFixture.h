@@ -32,7 +32,7 @@ protected:
     /// Start data with koi 1, unless they bring a list of their own.
     void Start(core::Value::Map entries = {})
     {
-        core::Value startData = entries;
+        core::Value startData = std::move(entries);
         if (!startData.has("fishList"))
             startData.set("fishList", Packed({Koi(1)}));
         game.Load(startData);

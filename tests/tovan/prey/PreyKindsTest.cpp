@@ -74,7 +74,7 @@ TEST_F(PreyKinds, AShieldTakesABiteASecondAndItsPlatesFadeAway)
         return shield->IsDead();
     }));
     EXPECT_THAT(fallen, testing::AnyOf(1, 3, 5));
-    EXPECT_NEAR(frames, 60 * (fallen + 1) / 2, 6);
+    EXPECT_NEAR(frames, 30 * (fallen + 1), 6);
     Run(3);
     EXPECT_EQ(plates(), before);
 }

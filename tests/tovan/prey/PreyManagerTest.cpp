@@ -50,8 +50,10 @@ TEST_F(PreyPopulation, ATapFindsTheNearestLivePreyAndAMouthHoldsSix)
     EXPECT_EQ(Population().IsTapOnPrey({201, 29}), second);
     EXPECT_EQ(Population().IsTapOnPrey({240, 0}), nullptr);
 
+    constexpr int SHOAL = 7;
     std::vector<Prey> shoal;
-    for (int count = 0; count < 7; ++count)
+    shoal.reserve(SHOAL);
+    for (int count = 0; count < SHOAL; ++count)
         shoal.push_back(Put(TADPOLE, Koi().Position()));
     PreyManagerClass::Mouthful eaten;
     Population().FrameUpdate(0.01, 0, &Koi(), eaten);

@@ -96,14 +96,15 @@ struct Bases : testing::Test {
 
     std::shared_ptr<ChoicePopup> showPopup(bool closable = true)
     {
-        const auto popup = scene::make<ChoicePopup>(closable);
+        auto popup = scene::make<ChoicePopup>(closable);
         popup->Show();
         journey.wait(1.1);
         return popup;
     }
     std::shared_ptr<FillingScreen> showScreen()
     {
-        const auto screen = scene::make<FillingScreen>();
+        auto screen = scene::make<FillingScreen>();
+        // NOLINTNEXTLINE(performance-no-automatic-move): the screen is shared with the caller, not handed over
         AppClass::Obj->RootInstance().addScreen("filling", {.make = [screen] { return screen; }});
         AppClass::Obj->RootInstance().showScreen("filling");
         journey.wait(0.5);

@@ -38,6 +38,7 @@ public:
     std::vector<Motion> motions() const override
     {
         std::vector<Motion> motions;
+        motions.reserve(_data.animations.size());
         for (const auto& animation : _data.animations)
             motions.push_back({animation.name, animation.duration});
         return motions;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <png.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -11,7 +12,9 @@ namespace {
 
 Image::Pixel toPixel(Colour colour)
 {
-    const auto byte = [](double value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
+    const auto byte = [](double value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    };
     return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
 }
 

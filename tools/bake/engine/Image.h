@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the drawing library's own name for the type
 using cairo_t = struct _cairo;
 
 namespace bake {

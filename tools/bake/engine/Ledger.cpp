@@ -2,6 +2,8 @@
 
 #include "platform/core/Json.h"
 
+#include <fmt/format.h>
+
 namespace bake {
 namespace {
 
@@ -55,7 +57,7 @@ std::map<std::string, std::string> Ledger::fingerprintsByFile() const
     for (const auto& [job, entry] : _entries) {
         for (const std::string& file : entry.files) {
             if (!makers.emplace(file, job).second)
-                throw std::runtime_error(makers[file] + " and " + job + " both make " + file);
+                throw std::runtime_error(fmt::format("{} and {} both make {}", makers[file], job, file));
             fingerprints[file] = entry.fingerprint;
         }
     }

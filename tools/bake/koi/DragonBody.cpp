@@ -1,5 +1,6 @@
 #include "bake/koi/DragonBody.h"
 
+#include <ranges>
 #include <stdexcept>
 
 namespace bake::koi {
@@ -150,15 +151,15 @@ void DragonBody::paint(Image& canvas, const Image& crest, Colour skin) const
 {
     for (const Stretch& stretch : _stretches) {
         double next = stretch.stations.back().along - CREST_GAP;
-        for (auto station = stretch.stations.rbegin(); station != stretch.stations.rend(); ++station) {
-            if (station->along > next)
+        for (const auto& station : stretch.stations | std::views::reverse) {
+            if (station.along > next)
                 continue;
             next -= CREST_GAP;
-            const double size = station->halfWidth / CREST_FULL_SIZE_HALF_WIDTH * (1 + 0.14 * std::sin(next * 3));
-            const Point root = (station->centre + leftOf(station->heading) * (0.85 * station->halfWidth)) * SCALE;
+            const double size = station.halfWidth / CREST_FULL_SIZE_HALF_WIDTH * (1 + 0.14 * std::sin(next * 3));
+            const Point root = (station.centre + leftOf(station.heading) * (0.85 * station.halfWidth)) * SCALE;
             canvas.paint(crest, core::Matrix::translation(-CREST_ROOT.x * SCALE, -CREST_ROOT.y * SCALE)
                                     .then(core::Matrix::scaling(size, size))
-                                    .then(core::Matrix::rotation(std::atan2(station->heading.y, station->heading.x)))
+                                    .then(core::Matrix::rotation(std::atan2(station.heading.y, station.heading.x)))
                                     .then(core::Matrix::translation(root.x, root.y)));
         }
         paintStretch(canvas, stretch, skin);

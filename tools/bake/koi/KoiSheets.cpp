@@ -122,10 +122,13 @@ void planSheet(Plan& plan, const std::string& name, const std::vector<Look>& loo
 void planSheets(Plan& plan)
 {
     std::vector<Look> patterns;
+    patterns.reserve(PATTERN_COUNT);
     for (int pattern = 0; pattern < PATTERN_COUNT; ++pattern)
         patterns.push_back(showcase(pattern));
+    constexpr int PAIRS = 32;
     std::vector<Look> colours;
-    for (int pair = 0; pair < 32; ++pair)
+    colours.reserve(PAIRS);
+    for (int pair = 0; pair < PAIRS; ++pair)
         colours.push_back({pair % 17, pair / 8, pair % 8});
     const std::vector<Look> few{{0, 0, 2}, {68, 3, 7}};
 

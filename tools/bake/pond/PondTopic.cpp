@@ -15,7 +15,7 @@ const Destination ATLAS = Destination::atlas("pond");
 const Destination LOOSE = Destination::folder("textures");
 
 /// `draw` gives the picture at 2x.
-void addPicture(Plan& plan, const Destination& destination, const std::string& name, std::function<Image()> draw)
+void addPicture(Plan& plan, const Destination& destination, const std::string& name, const std::function<Image()>& draw)
 {
     plan.add("pond/" + name, "", [=](Output& output) { output.picture(destination, name, draw()); });
 }

@@ -156,6 +156,7 @@ Image drawRocks(int kind)
     const Group& group = GROUPS.at(kind);
     core::Random random(kind + 1);
     std::vector<Stone> stones;
+    stones.reserve(group.boulders.size());
     for (const Boulder& boulder : group.boulders)
         stones.emplace_back(boulder, random);
     scatterPebbles(stones, group, random);

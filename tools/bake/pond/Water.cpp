@@ -78,7 +78,9 @@ std::vector<double> gather(const std::vector<core::Point>& shifts)
     std::vector<double> light(TILE_PIXELS * TILE_PIXELS);
     const auto share = [](double distance) { return (1 - std::abs(distance) / SPREAD) / SPREAD * SPACING; };
     for (int ray = 0; ray < RAYS * RAYS; ++ray) {
-        const core::Point hit = core::Point{1.0 * (ray % RAYS), 1.0 * (ray / RAYS)} * SPACING + shifts[ray];
+        const int column = ray % RAYS;
+        const int row = ray / RAYS;
+        const core::Point hit = core::Point{1.0 * column, 1.0 * row} * SPACING + shifts[ray];
         for (int y = static_cast<int>(std::ceil(hit.y - SPREAD)); y < hit.y + SPREAD; ++y)
             for (int x = static_cast<int>(std::ceil(hit.x - SPREAD)); x < hit.x + SPREAD; ++x)
                 light[wrappedIndex(x, y)] += share(x - hit.x) * share(y - hit.y);

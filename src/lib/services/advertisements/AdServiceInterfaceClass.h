@@ -21,6 +21,7 @@ public:
     virtual void Init(const core::Value& initData) = 0;
     virtual void SetTestMode(bool /*on*/) {}
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a banner keeps its name
     virtual AdServiceAdBannerClass* CreateAdBanner(std::string /*name*/) { return nullptr; }
     virtual void DestroyAdBanner(AdServiceAdBannerClass& /*banner*/) {}
 

@@ -16,7 +16,7 @@ protected:
         return scene::make<Row>();
     })
     {
-        const auto list = content().addChild(scene::make<ui::List<Row>>(std::move(factory), _rows));
+        auto list = content().addChild(scene::make<ui::List<Row>>(std::move(factory), _rows));
         list->setAnchors(ui::Anchors::fill());
         list->listenToRows(ui::TRIGGERED, {*this, [this](Row& row) { OpenColours(row.item()); }});
         return list;

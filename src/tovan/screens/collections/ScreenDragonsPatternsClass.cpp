@@ -18,6 +18,7 @@ ScreenDragonsPatternsClass::ScreenDragonsPatternsClass()
     : PatternsScreen(CollectionKind::Dragon, Loc::T("Patterns", "IDS_DRAGONS_PATTERNS_HEADER"), "showDragonsColours")
 {
     std::vector<int> patterns;
+    patterns.reserve(_halves.size());
     for (const CollectionContext& half : _halves)
         patterns.push_back(half.index);
     _textures = std::make_shared<DragonTextures>(std::move(patterns));

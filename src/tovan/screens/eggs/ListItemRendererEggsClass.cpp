@@ -65,7 +65,7 @@ void ListItemRendererEggsClass::InitialiseEmptyFace()
 {
     _emptyFace->setAlpha(EMPTY_ALPHA);
     const auto add = [this](std::string text, ui::Anchors anchors) {
-        const auto label = ControlsHelper::CreateLabel(std::move(text), styles::FISH_SLOTS_EMPTY_LABEL, _emptyFace);
+        auto label = ControlsHelper::CreateLabel(std::move(text), styles::FISH_SLOTS_EMPTY_LABEL, _emptyFace);
         anchors.verticalCentre = 0;
         label->setAnchors(anchors);
         return label;

@@ -34,7 +34,7 @@ constexpr double FADE_IN = 0.2;
 /// At level 1, whatever its real one.
 std::shared_ptr<GeneticsClass> YoungParent(std::string_view text)
 {
-    const auto record = GeneticsClass::MakeFromString(GameClass::Obj->Host(), text);
+    auto record = GeneticsClass::MakeFromString(GameClass::Obj->Host(), text);
     record->SetSVR_xp("0");
     return record;
 }
@@ -46,7 +46,7 @@ std::vector<int> Choices(int first, int second)
 
 std::shared_ptr<scene::Image> MakeTick()
 {
-    const auto tick = art::koiCollectionTickTexture.Image();
+    auto tick = art::koiCollectionTickTexture.Image();
     tick->setScale(TICK_IMAGE_SCALE);
     return tick;
 }

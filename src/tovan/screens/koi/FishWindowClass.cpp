@@ -23,7 +23,7 @@ std::shared_ptr<FishClass> MakeSampleKoi(int pattern, int baseColour, int spotCo
 {
     const auto record = std::make_shared<GeneticsClass>(GameClass::Obj->Host());
     record->InitialiseFromSkin(pattern, baseColour, spotColour, GeneticsClass::MinXpFromLevel(SAMPLE_LEVEL));
-    const auto koi = scene::make<FishClass>();
+    auto koi = scene::make<FishClass>();
     koi->InitialiseFromGenetics(record);
     koi->setRotation(std::numbers::pi);
     koi->setTouchable(false);

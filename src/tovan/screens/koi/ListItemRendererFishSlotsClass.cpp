@@ -44,7 +44,7 @@ void ListItemRendererFishSlotsClass::initialize()
 
 std::shared_ptr<ui::LayoutGroup> ListItemRendererFishSlotsClass::AddFace()
 {
-    const auto face = ControlsHelper::CreateLayoutGroup({}, this);
+    auto face = ControlsHelper::CreateLayoutGroup({}, this);
     face->setAnchors(ui::Anchors::fill());
     face->setTouchable(false);
     return face;

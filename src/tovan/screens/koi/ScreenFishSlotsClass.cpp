@@ -117,7 +117,8 @@ void ScreenFishSlotsClass::WaitForSession(std::string sessionId)
         return StopWaiting();
     if (!std::exchange(_waiting, true))
         AppClass::Obj->RootInstance().ShowWaitingForServerAlert();
-    scene::delayCall(SESSION_CHECK_SECONDS, {*this, [this, sessionId] { WaitForSession(sessionId); }});
+    scene::delayCall(SESSION_CHECK_SECONDS,
+                     {*this, [this, sessionId = std::move(sessionId)] { WaitForSession(sessionId); }});
 }
 
 void ScreenFishSlotsClass::StopWaiting()

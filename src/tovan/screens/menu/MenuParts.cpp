@@ -24,7 +24,7 @@ ui::LayoutGroup& AddMenuColumn(scene::Sprite& parent)
 
 std::shared_ptr<ui::Label> AddLine(scene::Sprite& parent, std::string text, std::string_view style, ui::Offset top)
 {
-    const auto label = lib::ControlsHelper::CreateLabel(std::move(text), style, parent);
+    auto label = lib::ControlsHelper::CreateLabel(std::move(text), style, parent);
     label->setWrap(false);
     label->setAnchors({.left = MARGIN, .right = MARGIN, .top = top});
     return label;
@@ -39,7 +39,7 @@ void AddDivider(scene::Sprite& parent, ui::Offset top)
 
 std::shared_ptr<ui::Button> AddBuildInfoButton(scene::Sprite& parent)
 {
-    const auto button =
+    auto button =
         lib::ControlsHelper::CreateButton({.label = GameClass::BuildInfo(),
                                            .handler = {parent, [] { GameClass::OnBuildInfoLabelTriggered(); }},
                                            .parent = parent,

@@ -91,10 +91,10 @@ void ScreenHelpClass::AddHeaderButtons()
     header().setGap(-18);
     header().setPadding({.right = -8});
     const auto add = [this](std::string label, void (ScreenHelpClass::*handler)()) {
-        const auto button = ControlsHelper::CreateButton({.label = std::move(label),
-                                                          .style = styles::IN_HEADER_BUTTON,
-                                                          .handler = {*this, handler},
-                                                          .parent = header().rightItems()});
+        auto button = ControlsHelper::CreateButton({.label = std::move(label),
+                                                    .style = styles::IN_HEADER_BUTTON,
+                                                    .handler = {*this, handler},
+                                                    .parent = header().rightItems()});
         button->setMaxWidth(HEADER_BUTTON_MAX_WIDTH);
         return button;
     };

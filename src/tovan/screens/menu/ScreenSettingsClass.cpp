@@ -135,14 +135,14 @@ void ScreenSettingsClass::AddRow(std::string label, const std::shared_ptr<ui::Co
 std::shared_ptr<ui::ToggleSwitch> ScreenSettingsClass::AddSwitch(std::string label, std::string name, bool on,
                                                                  core::Callback<bool> onChange)
 {
-    const auto tell = [onChange](core::Event& event) {
+    const auto tell = [onChange = std::move(onChange)](core::Event& event) {
         onChange(static_cast<ui::ToggleSwitch*>(event.target())->isSelected());
     };
-    const auto toggle = ControlsHelper::CreateToggleSwitch({.selected = on,
-                                                            .onText = Loc::T("On", "IDS_ON"),
-                                                            .offText = Loc::T("Off", "IDS_OFF"),
-                                                            .handler = {*this, tell},
-                                                            .name = std::move(name)});
+    auto toggle = ControlsHelper::CreateToggleSwitch({.selected = on,
+                                                      .onText = Loc::T("On", "IDS_ON"),
+                                                      .offText = Loc::T("Off", "IDS_OFF"),
+                                                      .handler = {*this, tell},
+                                                      .name = std::move(name)});
     toggle->setWidth(SWITCH_WIDTH);
     AddRow(std::move(label), toggle);
     return toggle;

@@ -102,7 +102,7 @@ void GameAdsClass::PreloadAds()
     videos->listen(AdEvent::AD_VIEW_COMPLETED, *Obj, &GameAdsClass::OnVideoCompleted);
 
     const auto koi = GameClass::Obj->GameData().CurrentPondFish();
-    if (koi && !(koi->Fid() == 1 && koi->Xp() == 0))
+    if (koi && (koi->Fid() != 1 || koi->Xp() != 0))
         Obj->OnVideoReady();
 }
 

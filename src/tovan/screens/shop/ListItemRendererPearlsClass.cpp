@@ -71,7 +71,7 @@ void ListItemRendererPearlsClass::initialize()
 
 std::shared_ptr<ui::Label> ListItemRendererPearlsClass::AddBanner(const scene::SlicedTexture& background)
 {
-    const auto banner = lib::ControlsHelper::CreateLabel({}, styles::SMALL_WHITE_CENTER_LABEL, this);
+    auto banner = lib::ControlsHelper::CreateLabel({}, styles::SMALL_WHITE_CENTER_LABEL, this);
     banner->setBackground(scene::make<scene::SlicedImage>(background));
     banner->setPadding(ui::Insets::symmetric(12, 2));
     banner->setWrap(false);

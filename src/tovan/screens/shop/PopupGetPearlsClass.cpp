@@ -7,8 +7,8 @@ namespace tovan {
 
 void PopupGetPearlsClass::ShowGetPearlsPopup()
 {
-    const auto popup = _Obj ? _Obj.lock() : scene::make<PopupGetPearlsClass>();
-    _Obj = popup;
+    const auto popup = _shown ? _shown.lock() : scene::make<PopupGetPearlsClass>();
+    _shown = popup;
     popup->Show();
 }
 

@@ -9,12 +9,12 @@ class PopupGetPearlsClass final : public PopupBaseClass {
 public:
     static void ShowGetPearlsPopup();
     /// Null unless it exists.
-    static PopupGetPearlsClass* Obj() { return _Obj.get(); }
+    static PopupGetPearlsClass* Obj() { return _shown.get(); }
 
     PopupGetPearlsClass() { _showPearls = true; }
 
 private:
-    static inline core::Ref<PopupGetPearlsClass> _Obj;
+    static inline core::Ref<PopupGetPearlsClass> _shown;
 
     void initialize() override;
 };

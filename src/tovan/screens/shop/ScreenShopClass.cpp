@@ -51,8 +51,9 @@ std::shared_ptr<ui::Button> ScreenShopClass::AddDoor(int place, std::string labe
                                                            .iconPosition = ui::IconPosition::Top});
     door->setGap(-LABEL_OVERLAP);
     door->setSize(DOOR_SIZE, DOOR_SIZE);
+    const int row = place / 2;
     door->setAnchors({.horizontalCentre = (place % 2 - 0.5) * DOOR_SIZE,
-                      .verticalCentre = ui::share(0.02, (place / 2 - 0.5) * DOOR_SIZE)});
+                      .verticalCentre = ui::share(0.02, (row - 0.5) * DOOR_SIZE)});
     return door;
 }
 

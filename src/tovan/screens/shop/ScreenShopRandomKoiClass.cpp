@@ -36,7 +36,7 @@ ShopPatternContext ChosenPattern()
 
 std::shared_ptr<ui::Control> MakeSpotDots(bool rare)
 {
-    const auto dots = scene::make<ui::Control>();
+    auto dots = scene::make<ui::Control>();
     dots->setSize(DOTS_GLOW.width, DOTS_GLOW.height);
     dots->setBackground(scene::make<scene::Image>(AssetManagerClass::Obj->getTexture("glow")));
     for (int place = 0; place < KoiLook::COMMON_SPOTS; ++place) {

@@ -15,7 +15,7 @@ std::shared_ptr<ui::List<Row>> AddShopList(ui::LayoutGroup& parent, core::Callba
     // The rows' skins have clear margins, which overlap.
     constexpr double GAP = -15;
 
-    const auto list = parent.addChild(scene::make<ui::List<Row>>([fields = std::move(fields)] {
+    auto list = parent.addChild(scene::make<ui::List<Row>>([fields = std::move(fields)] {
         return lib::ControlsHelper::CreateEffectsListItemRendererSubclass<Row>(styles::LARGE_BUTTON_LIST_ITEM_RENDERER,
                                                                                fields);
     }));

@@ -6,6 +6,7 @@
 #include "tovan/screens/social/FriendFilters.h"
 
 #include <map>
+#include <ranges>
 
 namespace tovan {
 
@@ -41,8 +42,8 @@ public:
     template <class Kind>
     Kind* GetFilterByType() const
     {
-        for (auto filter = _filters.rbegin(); filter != _filters.rend(); ++filter)
-            if (auto* match = dynamic_cast<Kind*>(filter->get()))
+        for (const auto& filter : _filters | std::views::reverse)
+            if (auto* match = dynamic_cast<Kind*>(filter.get()))
                 return match;
         return nullptr;
     }

@@ -19,7 +19,7 @@ void ListItemRendererRanking::initialize()
     _actionButton->setLabel(lib::Loc::T("Add", "IDS_ADD"));
 
     const auto addLabel = [this](ui::Offset left, ui::Offset right, host::TextAlign align) {
-        const auto label = lib::ControlsHelper::CreateLabel({}, styles::INTERNATIONAL_MEDIUM_WHITE_LEFT_LABEL, this);
+        auto label = lib::ControlsHelper::CreateLabel({}, styles::INTERNATIONAL_MEDIUM_WHITE_LEFT_LABEL, this);
         label->setAlign(align);
         label->setAnchors({.left = left, .right = right, .top = 8, .bottom = 8});
         return label;

@@ -92,6 +92,7 @@ void ScreenInboxClass::OnAccept(Row& row)
     if (!gameData.HasFreeSlot())
         return GameShopClass::AskBuyFishSlot();
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the tick below may rebuild the rows
     const InboxClass::Item item = row.item();
     const auto session = gameData.CurrentSession();
     session->AddAction("CLAIM_INBOX_ITEM|" + item->ToString());

@@ -32,7 +32,7 @@ core::Value NetworkFriend(std::string_view socialId)
 
 std::shared_ptr<ui::ImageLoader> AddProfilePicture(scene::Sprite& row, ui::Offset left)
 {
-    const auto picture = ControlsHelper::CreateImageLoader({}, row);
+    auto picture = ControlsHelper::CreateImageLoader({}, row);
     picture->setSize(50, 50);
     picture->setTouchable(false);
     picture->setAnchors({.left = left, .verticalCentre = 0});
@@ -42,18 +42,18 @@ std::shared_ptr<ui::ImageLoader> AddProfilePicture(scene::Sprite& row, ui::Offse
 std::shared_ptr<ui::Button> AddDeleteButton(scene::Sprite& row, std::string_view character, lib::TapHandler handler)
 {
     const auto dot = scene::make<lib::RedDotClass>(character);
-    const auto button = ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
-                                                      .handler = std::move(handler),
-                                                      .parent = row,
-                                                      .icon = dot,
-                                                      .name = "deleteButton"});
+    auto button = ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
+                                                .handler = std::move(handler),
+                                                .parent = row,
+                                                .icon = dot,
+                                                .name = "deleteButton"});
     button->setScale(0.75);
     return button;
 }
 
 std::shared_ptr<ui::Button> AddRowButton(scene::Sprite& row, double width, lib::TapHandler handler)
 {
-    const auto button =
+    auto button =
         ControlsHelper::CreateButton({.style = styles::MEDIUM_BUTTON, .handler = std::move(handler), .parent = row});
     button->setWidth(width);
     button->setAnchors({.right = ui::share(0.02), .verticalCentre = 0});

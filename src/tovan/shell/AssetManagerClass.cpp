@@ -14,9 +14,8 @@ namespace {
 using Pictures = scene::Assets::Pictures;
 
 /// The game goes on without the file. An error that wipes the state would cost the play that is not yet sent.
-void ReportDamagedFile(const core::Event& event)
+void ReportDamagedFile(const std::string& message)
 {
-    const auto& message = event.data<std::string>();
     std::cerr << message << '\n';
     GameClass::HandleError(message, true);
 }
@@ -52,7 +51,8 @@ AssetManagerClass::AssetManagerClass(int contentScale)
     : _contentScale(contentScale), _folder(host::Device::current().settings().assets), _assets(contentScale)
 {
     Obj = this;
-    _assets.listen(scene::Assets::LOAD_FAILED, *this, ReportDamagedFile);
+    _assets.listen(scene::Assets::LOAD_FAILED, *this,
+                   [](const core::Event& event) { ReportDamagedFile(event.data<std::string>()); });
     lib::ArmatureInstance::SetArmatureAssetSource(this);
 }
 
@@ -92,8 +92,7 @@ scene::TexturePtr AssetManagerClass::LoadScreenTexture(const std::string& name) 
         return scene::Texture::fromFile(ScaledFolder("texturesOnDemand") / (name + ".png"),
                                         {.scale = static_cast<double>(_contentScale)});
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        GameClass::HandleError(error.what(), true);
+        ReportDamagedFile(error.what());
         return nullptr;
     }
 }

@@ -91,8 +91,8 @@ void PondBreeding::Mate()
     GameClass& game = *GameClass::Obj;
     const auto record = _pond.Fish()->Genetics();
     _wooing.reset();
-    if (TakeFid0NeverSpurnedOrMated() && record->Fid() == 0)
-        game.AnalyticsTrackFTUE("fid0_SpurnOrMate");
+    if (record->Fid() == 0 && TakeFid0NeverSpurnedOrMated())
+        game.AnalyticsTrackFTUE("fid0_SpurnOrMate", "Mate");
     // The dance comes first, because the tick may be answered, or fail, inside the call.
     MateWithMe();
     (record->Session() ? record->Session() : game.GameData().CurrentSession())->AddAction("MATE|" + record->SVR_fid());

@@ -25,7 +25,7 @@ public:
     void DoNotAddPartnerFish(std::string_view reason);
     /// One that has not mated is reported as spurned.
     void RemovePartnerFish();
-    /// Whether the first koi has yet to spurn or mate. It is true only once.
+    /// Whether koi 0 has yet to spurn or mate. It is true only once, so ask only when koi 0 does.
     bool TakeFid0NeverSpurnedOrMated() { return std::exchange(_fid0NeverSpurnedOrMated, false); }
 
     void BeginIntro();

@@ -211,6 +211,40 @@ TEST(BreedingJourney, ADanceWithoutAConnectionGetsItsEggLater)
     EXPECT_FALSE(journey.game().Paused());
 }
 
+TEST(BreedingJourney, ADanceLaysOnlyTheFirstEggThatComes)
+{
+    Journey journey({.account = Account(NEARLY_READY)});
+    MeetPartner(journey);
+    Dance(journey);
+    journey.waitFor([] { return Breeding().hatchery.Egg(); }, 10, "the egg");
+    const auto laid = Breeding().hatchery.Egg()->Data();
+    // As a second answer to the same mating would bring it.
+    const auto late = std::make_shared<EggDataClass>(journey.game().Host(), laid->Egid() + 1,
+                                                     laid->SVR_triggerFishData(), laid->SVR_partnerData());
+    EXPECT_TRUE(Breeding().SpawnEggs(late));
+    journey.waitFor([] { return !Breeding().IsMating(); }, 8, "the dance's end");
+    EXPECT_EQ(Breeding().hatchery.Egg()->Data(), laid);
+    AwaitEggPopUp(journey);
+    journey.play("press Add to Egg list\nwait 2");
+    journey.expectSameBooks();
+}
+
+TEST(BreedingJourney, ADanceOffersOnlyTheEggThatItLaid)
+{
+    Journey journey({.account = Account(NEARLY_READY, 1)});
+    MeetPartner(journey);
+    journey.play("network off");
+    Dance(journey);
+    // A new egg that the game holds from elsewhere is not this dance's to offer.
+    Eggs().SetNewEgg(Eggs().EggList().front());
+    journey.play("until 20 Connection Lost\nwait 0.5\npress Ok\nwait 2");
+    EXPECT_FALSE(Breeding().IsDancing());
+    EXPECT_FALSE(journey.shows("You have a new egg"));
+    Eggs().SetNewEgg(nullptr);
+    journey.play("network on");
+    journey.expectSameBooks();
+}
+
 TEST(BreedingJourney, WithoutAFreeSlotTheEggCannotHatchButCanBeReleased)
 {
     Journey journey({.account = Account(NEARLY_READY, 0, 1)});

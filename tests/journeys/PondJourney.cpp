@@ -158,6 +158,41 @@ TEST(Pond, IsTheSameAfterAJourneyAndOnTheNextVisit)
     EXPECT_THAT(scenery(), UnorderedElementsAreArray(first));
 }
 
+TEST(Pond, AJumpOfTwoCellsLaysEveryCellAnewAndAStepKeepsTheCellsThatStay)
+{
+    using Index = tovan::DecoratorGridClass::Index;
+    Journey journey({.account = LARGE_POND});
+    journey.start();
+    /// What lies in those cells once the koi has stood still in the middle of `from` for a frame.
+    const auto decorationsAfterAWhile = [&](lib::Vector2 from, const std::function<bool(Index)>& inside) {
+        journey.wait(1.6);
+        pond().Fish()->SetPosition(from);
+        journey.wait(0.02);
+        std::vector<std::shared_ptr<scene::DisplayObject>> found;
+        for (const auto& decoration : pond().DecorationManager()->DecorationList())
+            if (inside(tovan::DecoratorGridClass::IndexAt(lib::Vector2::MakeFromPoint(decoration->position()))))
+                found.push_back(decoration);
+        EXPECT_FALSE(found.empty());
+        return found;
+    };
+    const auto disposed = [](const auto& objects) {
+        return std::ranges::count_if(objects, [](const auto& object) { return object->isDisposed(); });
+    };
+
+    // From column 0 to column 2, past column 1, which would still be in the grid.
+    const auto columnOne = decorationsAfterAWhile({}, [](Index cell) { return cell.x == 1; });
+    pond().Fish()->SetPosition({2000, 0});
+    journey.wait(0.05);
+    EXPECT_EQ(disposed(columnOne), std::ssize(columnOne));
+
+    // From cell (2, 0) to (1, 1): the four cells that overlap stay.
+    const auto overlap = decorationsAfterAWhile(
+        {2000, 0}, [](Index cell) { return cell.x >= 1 && cell.x <= 2 && cell.y >= 0 && cell.y <= 1; });
+    pond().Fish()->SetPosition({1000, 1000});
+    journey.wait(0.05);
+    EXPECT_EQ(disposed(overlap), 0);
+}
+
 TEST(Pond, DrawsTheSameAfterALostContextAndStaysCentredAfterAResize)
 {
     Journey journey({.account = Journey::ADULT_KOI});

@@ -98,6 +98,7 @@ void GameDataClass::LoadHistory(const core::Value& startData)
     _lastAskPlayerRateUsTime = startData["lastAskPlayerRateUsTime"].toInt();
     _userCreatedTime = startData["created"].toInt();
     const std::string reported = startData["vendorIdMismatchReported"].toText();
+    // A save writes the flag as a Boolean, and a false one must not read as set.
     _vendorIdMismatchReported = !reported.empty() && reported != "false";
     _sessions.Load(startData);
 }

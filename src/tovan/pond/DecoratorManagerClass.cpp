@@ -130,8 +130,12 @@ void DecoratorManagerClass::UpdateDecorations(double seconds, lib::Vector2 koiPo
 
 void DecoratorManagerClass::FollowKoi(lib::Vector2 koiPosition)
 {
+    // After a jump of two cells or more the floor is laid anew, even where a cell would still be in the grid.
+    const Index from = DecoratorGridClass::IndexAt(_lastKoiPosition);
+    const Index to = DecoratorGridClass::IndexAt(koiPosition);
+    const bool jumped = std::abs(to.x - from.x) > 1 || std::abs(to.y - from.y) > 1;
     for (const Index index : CellsAround(koiPosition))
-        if (DecoratorGridClass& cell = CellAt(index); cell.Where() != index) {
+        if (DecoratorGridClass& cell = CellAt(index); jumped || cell.Where() != index) {
             Clear(cell);
             cell.Initialise(_koiId, index, _symbolPositions);
         }

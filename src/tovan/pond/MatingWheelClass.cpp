@@ -71,7 +71,7 @@ void MatingWheelClass::FrameUpdate(double seconds, int now)
     MoveKoi(seconds, now);
 
     // The intro cannot go on without its egg, whose moment a stall may have jumped.
-    const bool eggToCome = _egg || (_intro && !_eggArrived);
+    const bool eggToCome = (_egg && !_eggLaid) || (_intro && !_eggArrived);
     if (_phase == Phase::Circling && (_time < _circlingEnd || eggToCome))
         Circle(before);
     else if (_phase == Phase::Circling)
@@ -102,7 +102,7 @@ void MatingWheelClass::Circle(double lastTime)
         camera.SetZoom(std::lerp(1, CLOSE_ZOOM, (_time - ZOOM_IN_START) / ZOOM_TIME));
     if (_time > RAYS_START && lastTime <= RAYS_START)
         _rays.Gather(_pond.Environment(), Vector2::CreatePoint(camera.Center()));
-    if (_egg && _time > EARLIEST_EGG && _time > _eggTime + EGG_DELAY)
+    if (_egg && !_eggLaid && _time > EARLIEST_EGG && _time > _eggTime + EGG_DELAY)
         LayEgg();
 }
 
@@ -118,6 +118,7 @@ void MatingWheelClass::OnRaysGathered()
 
 void MatingWheelClass::LayEgg()
 {
+    _eggLaid = true;
     _rays.Spread();
     const scene::Sprite& world = _pond.Environment();
     const FishClass& lower = world.childIndex(*_first) < world.childIndex(*_partner) ? *_first : *_partner;

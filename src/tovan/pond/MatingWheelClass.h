@@ -18,7 +18,7 @@ public:
     MatingWheelClass(ScreenPondClass& pond, lib::Vector2 centre, FishClass& first, PartnerFishClass& partner,
                      core::Callback<> onStop);
 
-    /// False once the circling has ended. An egg that is taken is always laid.
+    /// False once the circling has ended. One egg is laid in a dance: one that comes after it is taken but not laid.
     bool SpawnEggs(std::shared_ptr<EggDataClass> egg);
     /// Until it has stopped. `now` is the game clock in milliseconds.
     void FrameUpdate(double seconds, int now);
@@ -51,6 +51,7 @@ private:
     /// Held from its arrival until it is laid.
     std::shared_ptr<EggDataClass> _egg;
     bool _eggArrived = false;
+    bool _eggLaid = false;
 
     // Seconds since the first frame.
     double _time = 0;

@@ -91,8 +91,8 @@ void PondBreeding::Mate()
     GameClass& game = *GameClass::Obj;
     const auto record = _pond.Fish()->Genetics();
     _wooing.reset();
-    if (TakeFid0NeverSpurnedOrMated() && record->Fid() == 0)
-        game.AnalyticsTrackFTUE("fid0_SpurnOrMate");
+    if (record->Fid() == 0 && TakeFid0NeverSpurnedOrMated())
+        game.AnalyticsTrackFTUE("fid0_SpurnOrMate", "Mate");
     // The dance comes first, because the tick may be answered, or fail, inside the call.
     MateWithMe();
     (record->Session() ? record->Session() : game.GameData().CurrentSession())->AddAction("MATE|" + record->SVR_fid());
@@ -172,7 +172,9 @@ void PondBreeding::StopMating()
         GameClass::Obj->Audio().MusicPlay(lib::AudioClass::MATING_END);
         _pond.Header().Show();
     }
-    if (GameClass::Obj->GameData().Eggs().NewEgg())
+    // The pop-up is for the egg that this dance laid. It decides the game's new egg, so it needs one.
+    const EggClass* egg = hatchery.Egg();
+    if (egg && egg->EggMode() == EggClass::EGG_MODE_NEW_EGG_POPUP && GameClass::Obj->GameData().Eggs().NewEgg())
         OfferNewEgg();
     else
         core::drop(_dance);
@@ -198,6 +200,10 @@ void PondBreeding::DestoryMatingWheel()
 void PondBreeding::Refresh()
 {
     hatchery.Refresh();
+}
+
+void PondBreeding::ShowPendingNewEgg()
+{
     const Nest& nest = GameClass::Obj->GameData().Eggs();
     if (nest.NewEgg() && !_dance && !_eggOffer) {
         hatchery.LaunchNewEgg(nest.NewEgg(), EggClass::EGG_MODE_NEW_EGG_POPUP);

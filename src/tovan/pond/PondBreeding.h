@@ -25,7 +25,7 @@ public:
     void DoNotAddPartnerFish(std::string_view reason);
     /// One that has not mated is reported as spurned.
     void RemovePartnerFish();
-    /// Whether the first koi has yet to spurn or mate. It is true only once.
+    /// Whether koi 0 has yet to spurn or mate. It is true only once, so ask only when koi 0 does.
     bool TakeFid0NeverSpurnedOrMated() { return std::exchange(_fid0NeverSpurnedOrMated, false); }
 
     void BeginIntro();
@@ -48,6 +48,9 @@ public:
 
     /// For every showing of the pond, after the koi has entered or resumed.
     void Refresh();
+    /// Lays the new egg that the last run left undecided, and offers it again. Only the pond's first showing needs
+    /// it: later ones find the new egg decided, because its pop-up stays until it is, and a wipe forgets it.
+    void ShowPendingNewEgg();
     /// Moves the partner and the intro's parents and, in a dance, the player's koi too.
     void MoveKoi(double seconds, int now);
     void FrameRender();

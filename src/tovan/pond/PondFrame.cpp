@@ -25,6 +25,8 @@ void PondFrame::Pass()
     PondParts& parts = _pond.Parts();
     const int now = GameClass::Obj->GetCurrentTime();
     const double seconds = (now - std::exchange(_lastTime, now).value_or(now)) / 1000.0;
+    // A still clock means a pop-up, a hint or an advert, and the alarm is not to sound on under it. The frame keeps
+    // its strength, so the next moving pass sounds the alarm again.
     if (seconds == 0 || !parts.decorations)
         return parts.damageFrame->Silence();
 

@@ -41,6 +41,7 @@ void ScreenPondClass::load(std::shared_ptr<GeneticsClass> koi)
     _parts->world.background->listen(TOUCH, _parts->steering, &PondSteering::TouchEventHandler);
     stage.listen(scene::Stage::RESIZE, *this, [this, &stage] { Resize(stage.stageWidth(), stage.stageHeight()); });
     Refresh(std::move(koi));
+    _parts->breeding.ShowPendingNewEgg();
 }
 
 void ScreenPondClass::AddHeadsUpDisplay()

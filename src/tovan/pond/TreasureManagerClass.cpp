@@ -44,6 +44,13 @@ OrbClass::Destination Towards(const scene::DisplayObject& icon, core::Callback<>
     return {icon.parent(), icon.bounds().centre(), std::move(onArrive)};
 }
 
+/// To the middle of the square at the icon's left, where the pearl is drawn.
+OrbClass::Destination TowardsPearl(const scene::DisplayObject& icon, core::Callback<> onArrive)
+{
+    const double half = icon.height() / 2;
+    return {icon.parent(), {icon.x() + half, icon.y() + half}, std::move(onArrive)};
+}
+
 std::shared_ptr<PondSessionClass> SessionOf(const PlayerFishClass* koi)
 {
     return koi && koi->Genetics() ? koi->Genetics()->Session() : nullptr;
@@ -206,7 +213,7 @@ void TreasureManagerClass::GivePearl(core::Point from)
         if (data.WipeCount() == wipes)
             data.AddPremiumCurrency(1);
     };
-    orb->AccelerateToDestinationFromFlower(Towards(_pond.Header().PearlBox().Pearl(), {data, credit}));
+    orb->AccelerateToDestinationFromFlower(TowardsPearl(_pond.Header().PearlBox().Pearl(), {data, credit}));
 }
 
 void TreasureManagerClass::GiveGem(PlayerFishClass& koi, int gemId)

@@ -160,7 +160,7 @@ bool GameClass::TimeToShowInterstitial()
                                       ItemData().interstitialTimeIntervals);
 }
 
-void GameClass::AnalyticsTrackFTUE(std::string_view milestone)
+void GameClass::AnalyticsTrackFTUE(std::string_view milestone, std::string_view /*label*/)
 {
     if (Analytics())
         Analytics()->TrackView("FTUE_" + std::string(milestone));

@@ -185,8 +185,9 @@ public:
 
     /// A yes moves the schedule on, so ask last.
     bool TimeToShowInterstitial();
-    /// A milestone of a first-time player.
-    void AnalyticsTrackFTUE(std::string_view milestone);
+    /// A milestone of a first-time player. The label tells apart the ways to reach it; the service counts only views,
+    /// so it is not sent.
+    void AnalyticsTrackFTUE(std::string_view milestone, std::string_view label = {});
 
 private:
     struct Jobs;

@@ -33,7 +33,7 @@ public:
     /// False when the pond cannot take the partner.
     virtual bool AddPartnerFish(std::string_view /*koiText*/, int /*playerFid*/) { return false; }
     virtual void DoNotAddPartnerFish(std::string_view /*reason*/) {}
-    /// Gives the pond's `Fid0NeverSpurnedOrMated` and clears it.
+    /// Gives the pond's `Fid0NeverSpurnedOrMated` and clears it, so ask only when koi 0 spurns.
     virtual bool TakeFid0NeverSpurnedOrMated() { return false; }
     /// False unless a dance is waiting for the egg.
     virtual bool SpawnEggs(const std::shared_ptr<EggDataClass>& /*egg*/) { return false; }

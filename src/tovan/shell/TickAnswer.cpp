@@ -114,8 +114,8 @@ void TickAnswer::ProcessPartner(std::string_view text)
 
 void TickAnswer::SpurnPartnerFor(int fid)
 {
-    if (_game.Pond().TakeFid0NeverSpurnedOrMated() && fid == 0)
-        _game.AnalyticsTrackFTUE("fid0_SpurnOrMate");
+    if (fid == 0 && _game.Pond().TakeFid0NeverSpurnedOrMated())
+        _game.AnalyticsTrackFTUE("fid0_SpurnOrMate", "Spurn");
     const auto koi = _game.GameData().GetFish(fid);
     const auto session = koi && koi->Session() ? koi->Session() : _game.GameData().CurrentSession();
     session->AddAction("SPURN|" + std::to_string(fid));

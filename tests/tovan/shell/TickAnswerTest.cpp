@@ -26,6 +26,7 @@ struct NotingPond final : PondLink {
     void AddCollectionPanel(int, int, int, int) override { Note("collection"); }
     void AddAchievementPanel(int, const Achievement&) override { Note("award"); }
     void AddNewGiftPanel() override { Note("gift"); }
+    bool TakeFid0NeverSpurnedOrMated() override { return std::exchange(fid0NeverSpurnedOrMated, false); }
 
     bool Note(std::string_view what)
     {
@@ -34,6 +35,7 @@ struct NotingPond final : PondLink {
     }
 
     bool accepts = false;
+    bool fid0NeverSpurnedOrMated = true;
     std::vector<std::string> notes;
 };
 
@@ -89,6 +91,21 @@ TEST_F(TickAnswerTest, SpurnsEveryPartnerThatThePondDoesNotKeep)
         EXPECT_EQ(std::exchange(pond->notes, {}), expected.notes) << expected.partner;
         EXPECT_EQ(data.CurrentSession()->SVR_actions(), expected.actions) << expected.partner;
     }
+}
+
+TEST_F(TickAnswerTest, OnlyTheFirstSpurnOfKoiZeroIsAMilestone)
+{
+    const auto milestones = [&] {
+        return std::ranges::count_if(journey.outbox("analytics"), [](const core::Value& hit) {
+            return hit["name"].toText() == "FTUE_fid0_SpurnOrMate";
+        });
+    };
+    Answer("partner=EggSlotsFull|1");
+    EXPECT_TRUE(pond->fid0NeverSpurnedOrMated) << "another koi's spurn leaves it for koi 0";
+    for (int spurn = 0; spurn < 2; ++spurn)
+        Answer("partner=EggSlotsFull|0");
+    EXPECT_FALSE(pond->fid0NeverSpurnedOrMated);
+    EXPECT_EQ(milestones(), 1);
 }
 
 TEST_F(TickAnswerTest, AnEggThatNoDanceTakesGoesToTheListWhileThereIsRoom)

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "platform/core/Files.h"
+#include "support/ShippedData.h"
 #include "tovan/model/GameDataClass.h"
-#include "tovan/model/tuning/DataFiles.h"
 
 namespace fuzz {
 
 /// The data files of the checkout, read once.
 inline const tovan::DataFiles& shippedData()
 {
-    static const tovan::DataFiles data = [] {
-        tovan::DataFiles files;
-        for (const auto name : tovan::DataFiles::NAMES)
-            files.Load(name, core::readFile(core::Path(VESSA_DATA) / name));
-        return files;
-    }();
+    static const tovan::DataFiles data = support::readDataFiles(VESSA_DATA);
     return data;
 }
 

@@ -1,7 +1,7 @@
+#include "launch/CommandLine.h"
 #include "launch/HostedGame.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
-#include "platform/host/SizeText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,16 +20,9 @@ try {
         cli.add_option("--server", options.serverUrl, "Play on the server at http://HOST:PORT, not on the built-in one")
             ->type_name("URL");
     cli.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return cli.exit(help);
-    } catch (const CLI::ParseError& error) {
-        throw std::invalid_argument(error.what() + std::string("; try --help"));
-    }
-    const auto [width, height] = host::parseSize(size);
-    window.width = width;
-    window.height = height;
+    if (const auto exitCode = launch::readCommandLine(cli, argc, argv))
+        return *exitCode;
+    launch::setSize(window, size);
     if (*server)
         launch::serverAddress(options.serverUrl);
 

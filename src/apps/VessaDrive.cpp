@@ -1,6 +1,6 @@
 #include "driven/DrivenGame.h"
 #include "driver/Driver.h"
-#include "platform/host/SizeText.h"
+#include "launch/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,16 +32,9 @@ try {
     cli.add_option("--time", options.startTime, "When the clock starts, in Unix seconds")->type_name("SECONDS");
     cli.add_flag("--draw", options.draw, "Draw every frame");
     cli.add_option("SCRIPT", scriptPath, "The commands; standard input unless given")->check(CLI::ExistingFile);
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return cli.exit(help);
-    } catch (const CLI::ParseError& error) {
-        throw std::invalid_argument(error.what() + std::string("; try --help"));
-    }
-    const auto [width, height] = host::parseSize(size);
-    options.width = width;
-    options.height = height;
+    if (const auto exitCode = launch::readCommandLine(cli, argc, argv))
+        return *exitCode;
+    launch::setSize(options, size);
     game.serverSeed = options.seed;
     if (*server)
         launch::serverAddress(game.serverUrl);

@@ -14,11 +14,13 @@ namespace {
 constexpr std::string_view ROOT = "/Tovan/";
 constexpr std::string_view SCRIPT_SUFFIX = ".php";
 
-/// The Host header goes into the news pages, so it must be nothing but a host and a port.
+/// The Host header goes into the news pages, so it must be nothing but a host and a port. HTTP/1.1 requires it, and an
+/// http address with an empty host is no address: the banners would point nowhere.
 bool isHostAndPort(std::string_view text)
 {
-    return std::ranges::all_of(
-        text, [](unsigned char c) { return std::isalnum(c) || core::contains(".-_:[]", std::string(1, c)); });
+    return !text.empty() && !text.starts_with(':') && std::ranges::all_of(text, [](unsigned char c) {
+        return std::isalnum(c) || core::contains(".-_:[]", std::string(1, c));
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "lib/audio/AudioClass.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
+#include "platform/host/Settings.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/ImageLoader.h"
 #include "server/Office.h"
@@ -230,6 +231,42 @@ TEST(Menus, NewsFetchItsBannersAndNothingThatAHostilePageAsksFor)
     for (const core::Value seen = journey.look(); const core::Value& text : seen["texts"].items())
         heights[std::string(core::trim(text["text"].toText()))] = text["y"].toNumber();
     EXPECT_GT(heights.at("Fine words") - heights.at("Fair"), 160);
+}
+
+TEST(Menus, TheMakersPageDoesWithoutAMissingBanner)
+{
+    // The built assets seen through links, less the first banner.
+    const core::TemporaryFolder assets;
+    const core::Path built = host::Settings::defaultAssets();
+    for (const auto& entry : std::filesystem::directory_iterator(built))
+        if (entry.path().filename() != "texturesOnDemand")
+            create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(built / "texturesOnDemand"))
+        if (file.is_regular_file() && file.path().stem() != "trimboBanner") {
+            const core::Path link = assets.path() / relative(file.path(), built);
+            create_directories(link.parent_path());
+            create_symlink(file.path(), link);
+        }
+    setenv("VESSA_ASSETS", assets.path().c_str(), 1);
+    Journey journey({.account = Journey::ADULT_KOI});
+    unsetenv("VESSA_ASSETS");
+
+    openMenu(journey);
+    journey.play("press Orvane\n wait 1");
+    EXPECT_THAT(journey.silentErrors(), ElementsAre(HasSubstr("trimboBanner.png")));
+    std::map<std::string, core::Point> places;
+    for (const core::Value seen = journey.look(); const core::Value& control : seen["controls"].items()) {
+        const double x = control["x"].toNumber(), y = control["y"].toNumber();
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y)) << control["name"].toText();
+        places[control["name"].toText()] = {x, y};
+    }
+    EXPECT_FALSE(places.contains("trimboBanner"));
+    ASSERT_TRUE(places.contains("pelvarBanner"));
+    EXPECT_LT(places["pelvarBanner"].y, places["websiteButton"].y);
+    journey.play("press pelvarBanner");
+    const core::Value::List links = journey.outbox("links");
+    ASSERT_THAT(links, SizeIs(1));
+    EXPECT_EQ(links[0]["url"].toText(), "https://orvane.invalid/pelvar");
 }
 
 TEST(Menus, TheMakersLinksOpenAndTheCreditsRoll)

@@ -40,7 +40,7 @@ TEST_F(Http, ServesItsFilesAndNoOthers)
         EXPECT_EQ(get(path).status, status) << path;
 }
 
-TEST_F(Http, RefusesBodiesThatAreTooLargeChunkedOrMalformed)
+TEST_F(Http, RefusesBodiesThatAreTooLargeChunkedOrMalformedAndHostsThatAreNot)
 {
     const std::string head = "POST /Tovan/GetGameStartData.php HTTP/1.1\r\nHost: h\r\n";
     const auto post = [&](const std::string& body) {
@@ -58,6 +58,9 @@ TEST_F(Http, RefusesBodiesThatAreTooLargeChunkedOrMalformed)
         {post(good + std::string(100'000, '&')), 400},
         {post("var1=neighbour:1001&var3=h&seq=0"), 400},
         {"GET /Tovan/news/News_en.php HTTP/1.1\r\nHost: \"><b>\r\n\r\n", 400},
+        {"GET /Tovan/news/News_en.php HTTP/1.1\r\n\r\n", 400},
+        {"GET /Tovan/news/News_en.php HTTP/1.1\r\nHost: \r\n\r\n", 400},
+        {"GET /Tovan/news/News_en.php HTTP/1.1\r\nHost: :8642\r\n\r\n", 400},
     };
     for (const auto& [bytes, status] : CASES)
         EXPECT_EQ(HttpConnection(server->port()).exchange(bytes).status, status) << bytes.substr(0, 120);

@@ -1,5 +1,6 @@
 #include "platform/scene/Animator.h"
 
+#include "platform/core/Scheduler.h"
 #include "platform/scene/TweenState.h"
 
 namespace scene {
@@ -61,13 +62,17 @@ bool Animator::isAnimating(const core::Object& owner) const
 
 void Animator::advance(double seconds)
 {
+    core::Scheduler& scheduler = core::Scheduler::current();
     // NOLINTNEXTLINE(modernize-loop-convert): by index and by copy, because callbacks add entries
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
         const Entry entry = _entries[i];
-        if (entry.tween)
-            entry.tween->advance(seconds);
-        else if (entry.owner)
-            entry.step(seconds);
+        // An error goes to the catch-all, as one from a timer does, and the rest still move in this step.
+        scheduler.guard([&] {
+            if (entry.tween)
+                entry.tween->advance(seconds);
+            else if (entry.owner)
+                entry.step(seconds);
+        });
         // The copy goes last, so that what its callbacks hold is destroyed while the list is whole.
         if (!_entries[i].isActive())
             _entries[i] = {};

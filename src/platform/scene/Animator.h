@@ -20,6 +20,8 @@ public:
     void stopAnimating(const core::Object& owner);
     bool isAnimating(const core::Object& owner) const;
 
+    /// An error from a callback goes to the scheduler's catch-all, and the others still run; without a catch-all it
+    /// passes through, and the rest move in the next step.
     void advance(double seconds);
     /// How many tweens, delayed calls and animated objects there are.
     std::size_t activeCount() const;

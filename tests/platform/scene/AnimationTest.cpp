@@ -91,6 +91,29 @@ TEST_F(AnimationTest, WhatIsStartedDuringAStepWaitsForTheNext)
     EXPECT_EQ(calls, 50);
 }
 
+TEST_F(AnimationTest, ACallbackThatThrowsIsReportedAndStopsNoOther)
+{
+    std::vector<std::string> reported;
+    core::Scheduler::current().setCatchAll(
+        {owner, [&](const std::exception& error) { reported.emplace_back(error.what()); }});
+    const auto failing = [&](const char* what) {
+        return core::Callback<>(owner, [what] { throw std::runtime_error(what); });
+    };
+    int calls = 0;
+    tween(owner, 0.5).onComplete(failing("completed"));
+    core::Object stepper;
+    animate(stepper, failing("stepped"));
+    delayCall(0, count(calls));
+    tween(*quad, 1).x(60);
+    run(1);
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(quad->x(), 60, 1e-9);
+    EXPECT_EQ(std::ranges::count(reported, "completed"), 1) << "a tween completes once, even when that throws";
+    EXPECT_EQ(std::ranges::count(reported, "stepped"), 60);
+    EXPECT_EQ(stage->animator().activeCount(), 1);
+}
+
 TEST_F(AnimationTest, FramesLoopOrStopOnTheLast)
 {
     const std::vector frames{support::plainTexture(1, 1), support::plainTexture(1, 1), support::plainTexture(1, 1)};

@@ -27,10 +27,10 @@ constexpr double CREDITS_TOP = 0.725, CREDITS_BOTTOM = 0.825;
 /// A picture that lights up under a finger and opens a web page when tapped.
 class Banner final : public ui::Control {
 public:
-    Banner(std::string name, std::string url) : _url(std::move(url))
+    /// The picture must have a size.
+    Banner(std::string name, std::string url, scene::TexturePtr texture) : _url(std::move(url))
     {
-        // Only this screen shows the banner, which goes with it.
-        const auto picture = scene::make<scene::Image>(AssetManagerClass::Obj->LoadScreenTexture(name));
+        const auto picture = scene::make<scene::Image>(std::move(texture));
         setSize(MENU_COLUMN_WIDTH, picture->height() * MENU_COLUMN_WIDTH / picture->width());
         setBackground(picture);
         setName(std::move(name));
@@ -83,12 +83,22 @@ void ScreenOrvaneClass::AddBanners(ui::LayoutGroup& column)
 {
     const auto title =
         AddLine(column, Loc::T("More games from Orvane!", "IDS_ORVANE_MORE_GAMES"), styles::BIG_WHITE_CENTER_LABEL, 12);
-    const auto first = column.addChild(scene::make<Banner>("trimboBanner", TRIMBO_WEBPAGE_URL));
-    const auto second = column.addChild(scene::make<Banner>("pelvarBanner", PELVAR_WEBPAGE_URL));
-    first->setAnchors({.top = ui::from(*title, 8)});
-    second->setAnchors({.top = ui::from(*first, 4)});
-    first->neighbour = second;
-    second->neighbour = first;
+    std::vector<std::shared_ptr<Banner>> banners;
+    for (const auto& [name, url] :
+         {std::pair{"trimboBanner", TRIMBO_WEBPAGE_URL}, {"pelvarBanner", PELVAR_WEBPAGE_URL}}) {
+        // Only this screen shows the banner, which goes with it. One that cannot be shown has been reported, and the
+        // page does without it; the controls below keep their places.
+        scene::TexturePtr texture = AssetManagerClass::Obj->LoadScreenTexture(name);
+        if (!texture || texture->width() <= 0 || texture->height() <= 0)
+            continue;
+        const auto banner = column.addChild(scene::make<Banner>(name, url, std::move(texture)));
+        banner->setAnchors({.top = banners.empty() ? ui::from(*title, 8) : ui::from(*banners.back(), 4)});
+        banners.push_back(banner);
+    }
+    if (banners.size() == 2) {
+        banners[0]->neighbour = banners[1];
+        banners[1]->neighbour = banners[0];
+    }
 }
 
 void ScreenOrvaneClass::AddSocialButtons(ui::LayoutGroup& column)

@@ -33,7 +33,7 @@ std::optional<ListedPearlOffer> Listed(const PearlOffer& offer)
         !ShopRules::CheckSpecialOfferProductValid(GameClass::Obj->GameData(), offer))
         return std::nullopt;
     const auto product = InGameStoreClass::Obj->GetProductByID(offer.id);
-    return product ? std::optional(ListedPearlOffer{offer, product->LocalizedPrice}) : std::nullopt;
+    return product ? std::optional(ListedPearlOffer{offer, product->LocalizedPrice + " "}) : std::nullopt;
 }
 
 /// Also does what may help the next attempt.

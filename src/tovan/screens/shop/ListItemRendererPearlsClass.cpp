@@ -30,7 +30,7 @@ std::string GetPearlsDescription(const PearlOffer& offer)
 {
     const std::string id = "IDS_PEARLS_DESCRIPTION_" + std::to_string(offer.index);
     const std::string quantity = std::to_string(offer.quantity);
-    std::string text = Loc::T(offer.desc, id, {quantity});
+    std::string text = Loc::T(offer.desc, id, {quantity}) + " \n ";
     if (offer.descTitle) {
         const std::string koiName = offer.koi ? FishNamesClass::PatternName(GameClass::Obj->Host(), *offer.koi) : "";
         text =
@@ -66,7 +66,7 @@ void ListItemRendererPearlsClass::initialize()
     setMinHeight(ROW_HEIGHT);
     _timeLeftLabel = AddBanner(art::shopOrangeBannerTexture);
     _bannerLabel = AddBanner(art::shopBlueBannerTexture);
-    _redDot = addChild(scene::make<lib::RedDotClass>("!", 32, 14));
+    _redDot = addChild(scene::make<lib::RedDotClass>("!", 32, 5));
 }
 
 std::shared_ptr<ui::Label> ListItemRendererPearlsClass::AddBanner(const scene::SlicedTexture& background)

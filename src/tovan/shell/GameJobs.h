@@ -5,6 +5,7 @@
 #include "lib/services/analytics/AnalyticsServiceClass.h"
 #include "platform/armature/WorldClock.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/ShopRules.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/social/GameFriendsClass.h"
@@ -51,6 +52,7 @@ struct GameClass::Jobs {
     ErrorPath errors{game};
     PlayerFeedback feedback{game};
     PurchaseFlow purchases{game};
+    ShopRules::ClonePriceCache clonePrices;
     SocialHookUp social{game};
     GameSocialClass gameServicesScreens;
     GameFriendsClass friends;

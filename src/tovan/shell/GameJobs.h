@@ -51,7 +51,7 @@ struct GameClass::Jobs {
     TickAnswer tickAnswer{game};
     ErrorPath errors{game};
     PlayerFeedback feedback{game};
-    PurchaseFlow purchases{game};
+    PurchaseFlow purchases{game, dataFiles};
     ShopRules::ClonePriceCache clonePrices;
     SocialHookUp social{game};
     GameSocialClass gameServicesScreens;

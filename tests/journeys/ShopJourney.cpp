@@ -332,9 +332,12 @@ TEST_F(Shop, OnlyAVideoWatchedThroughPaysAPearl)
     EXPECT_TRUE(journey->game().Paused());
     ExpectPearls(PEARLS);
 
+    // The pressed row waits for the list to be built again, also once the next video is ready.
     journey->wait(5);
-    Data().Context = Data().CurrentPondFish();
     Go({"Earn Pearls"});
+    EXPECT_FALSE(journey->shows("Skip"));
+    Data().Context = Data().CurrentPondFish();
+    Go({"closeButton", "pearlBox", "Earn Pearls"});
     Until("You have earned 1 pearl.", 16);
     EXPECT_TRUE(std::holds_alternative<std::shared_ptr<GeneticsClass>>(Data().Context));
     journey->wait(1);
@@ -433,6 +436,8 @@ TEST_P(ShopAtWidth, EveryScreenShows)
     Go({"closeButton"});
     GameAdsClass::AdBanner()->Show();
     visit({}, "A local advert", "banner");
+    // Asked for twice, it is there once, so that one "Continue" closes it.
+    ScreenPondClass::Obj->ShowOutOfEnergyPopup();
     ScreenPondClass::Obj->ShowOutOfEnergyPopup();
     GameAdsClass::AdBanner()->Hide();
     journey->wait(1);

@@ -57,15 +57,22 @@ void FacebookInGameStoreClass::BuyProduct(const std::string& identifier, unsigne
     if (!_productBeingPurchased)
         return;
 
+    // The texts are for the error report. The player is shown the game's own word for an error, and no payment
+    // result will come, so the purchase ends here and the next one can start.
+    std::string failure;
     try {
         const auto& page = services::Services::current().pageBridge;
         if (!page)
             throw std::runtime_error("there is no page to pay in");
         page->call("BuyTransaction", {core::split(identifier, ".").back()});
+        return;
+    } catch (const services::SecurityError& error) {
+        failure = fmt::format("FacebookInGameStoreClass::BuyProduct(): SecurityError {}", error.what());
     } catch (const std::exception& error) {
-        SendInGameStoreEvent({BUY_PRODUCT_FAILED, std::exchange(_productBeingPurchased, std::nullopt), "",
-                              fmt::format("FacebookInGameStoreClass::BuyProduct(): Error {}", error.what())});
+        failure = fmt::format("FacebookInGameStoreClass::BuyProduct(): Error {}", error.what());
     }
+    _productBeingPurchased.reset();
+    ReportError(failure, false);
 }
 
 void FacebookInGameStoreClass::OnPaymentResult(const core::Value& result)

@@ -14,6 +14,8 @@ using services::Billing;
 
 namespace {
 
+/// The player's purchase fails with this when there is nothing to consume, since no other outcome would come and the
+/// game would wait for one for good.
 constexpr const char* PURCHASE_NOT_FOUND = "The store has no record of the purchase.";
 
 /// All that may be shown, reported or saved of a record.
@@ -92,6 +94,7 @@ void GooglePlayInGameStoreClass::OnNotice(Billing::Notice notice, const std::str
         OnRestored();
         break;
     case RestoreFailed:
+        // Rather than wait for a restore that may not come in this run; the next one consumes whatever is held.
         if (_productAwaitingConsumption)
             FailPurchase(text);
         else
@@ -147,7 +150,9 @@ void GooglePlayInGameStoreClass::OnConsumeFailed(const std::string& message)
         return;
     const std::string productId = std::move(_consuming.front());
     _consuming.pop_front();
-    // Another purchase, which a restore found, stays held for the next one.
+    // The player's own purchase fails, so that the game stops waiting for it and the player can buy again; what was
+    // paid for stays held, and a later restore delivers it. Another purchase, which a restore found, stays held for
+    // the next one.
     if (productId == _buying)
         FailPurchase(message);
 }
@@ -210,7 +215,9 @@ void GooglePlayInGameStoreClass::TransactionVerified(core::Value purchase, bool 
                               core::toJson(purchase)});
 }
 
-// As one text, since order ids need not be fit to be the keys of a save tree.
+// Kept across runs: the receipt waits in the server client's queue, which the snapshot keeps, and its verdict may come
+// in a later run, which without the record could settle nothing and would leave the purchase unpaid. As one text,
+// since order ids need not be fit to be the keys of a save tree.
 
 core::Value GooglePlayInGameStoreClass::UnverifiedPurchases() const
 {

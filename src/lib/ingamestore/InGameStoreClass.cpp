@@ -1,6 +1,5 @@
 #include "lib/ingamestore/InGameStoreClass.h"
 
-#include "lib/ingamestore/FacebookInGameStoreClass.h"
 #include "lib/ingamestore/GooglePlayInGameStoreClass.h"
 #include "lib/ingamestore/TestInGameStoreClass.h"
 #include "lib/platforms/DeviceDetailsClass.h"
@@ -19,9 +18,6 @@ std::shared_ptr<InGameStoreClass> MakeStore(std::string_view baseServerUrl, bool
 {
     const host::Settings& settings = host::Device::current().settings();
     const std::string wanted = settings.text("store");
-    if (wanted == "web")
-        return std::make_shared<FacebookInGameStoreClass>();
-
     const bool isDevelopmentServer =
         core::contains(baseServerUrl, settings.text("developmentServer", "dev.vessa.invalid"));
     if (wanted != "test" && !isDevelopmentServer && DeviceDetailsClass::Obj->Platform() == DeviceDetailsClass::ANDROID)
@@ -39,12 +35,19 @@ std::optional<ProductClass> FindProduct(const std::vector<ProductClass>& product
 } // namespace
 
 std::shared_ptr<InGameStoreClass> InGameStoreClass::SetupStore(EventHandler handler, std::string_view baseServerUrl,
-                                                               bool serverIsOffline, const std::string& publicKey)
+                                                               bool serverIsOffline, ErrorHandler handleError,
+                                                               const std::string& publicKey)
 {
     auto store = MakeStore(baseServerUrl, serverIsOffline, publicKey);
-    store->_handler = std::move(handler);
+    store->SetHandlers(std::move(handler), std::move(handleError));
     Obj = store.get();
     return store;
+}
+
+void InGameStoreClass::SetHandlers(EventHandler handler, ErrorHandler handleError)
+{
+    _handler = std::move(handler);
+    _handleError = std::move(handleError);
 }
 
 InGameStoreClass::~InGameStoreClass()

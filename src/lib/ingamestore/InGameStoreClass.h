@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/ingamestore/InGameStoreEventClass.h"
+#include "lib/utils/Log.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
@@ -25,14 +26,16 @@ public:
     static inline InGameStoreClass* Obj = nullptr;
 
     /// The app store's billing on Android, and the test store elsewhere or against the development server. The setting
-    /// "store" can ask for "test" or "web" instead.
+    /// "store" can ask for "test" instead. The web page's store is never made here.
     [[nodiscard]] static std::shared_ptr<InGameStoreClass> SetupStore(EventHandler handler,
                                                                       std::string_view baseServerUrl,
-                                                                      bool serverIsOffline,
+                                                                      bool serverIsOffline, ErrorHandler handleError,
                                                                       const std::string& publicKey = {});
 
     ~InGameStoreClass() override;
 
+    /// Set-up hands both over; a store made without it takes them here.
+    void SetHandlers(EventHandler handler, ErrorHandler handleError);
     void SetProductListFromGame(const std::vector<Offer>& offers);
     const std::vector<ProductClass>& Products() const { return _products; }
     std::optional<ProductClass> GetProductByID(std::string_view identifier) const;
@@ -57,12 +60,19 @@ protected:
 
     virtual void ProductInfoReceived() { _open = true; }
     void SendInGameStoreEvent(const InGameStoreEventClass& event) const { _handler(event); }
+    /// Unless it is silent, the game is wiped before this returns.
+    void ReportError(const std::string& message, bool silent) const
+    {
+        if (_handleError)
+            _handleError(message, silent);
+    }
 
     bool _open = false;
     std::vector<ProductClass> _products;
 
 private:
     EventHandler _handler;
+    ErrorHandler _handleError;
 };
 
 } // namespace lib

@@ -31,10 +31,15 @@ std::optional<int> NextFishSlotPrice(const GameDataClass& gameData)
     return prices[std::clamp(gameData.FishSlotCount(), 0, static_cast<int>(prices.size()) - 1)];
 }
 
-int ClonePrice(const ItemCatalogue& items, bool rare)
+int ClonePriceCache::Price(const ItemCatalogue& items, bool rare)
 {
+    int& price = _prices[rare];
+    if (price != NOT_LOOKED_UP)
+        return price;
     const ShopItem* item = items.FindItem(rare ? CLONE_RARE : CLONE_COMMON);
-    return item ? item->price : UNLISTED_CLONE_PRICE;
+    if (!item)
+        return UNLISTED_CLONE_PRICE;
+    return price = item->price;
 }
 
 bool IsPatternUnlocked(const GameDataClass& gameData, int pattern)

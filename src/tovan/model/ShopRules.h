@@ -2,6 +2,8 @@
 
 #include "tovan/model/tuning/ItemCatalogue.h"
 
+#include <array>
+
 namespace tovan {
 
 class GameDataClass;
@@ -20,7 +22,17 @@ std::string_view RandomKoiItemId(bool collectors, bool rare);
 
 /// None, after a silent report, when the item data have no slot prices.
 std::optional<int> NextFishSlotPrice(const GameDataClass& gameData);
-int ClonePrice(const ItemCatalogue& items, bool rare);
+
+/// Each kind's clone price, looked up in the items the first time it is asked for and kept from then on. An unlisted
+/// clone is not kept, so that items that come later still give its price.
+class ClonePriceCache final {
+public:
+    int Price(const ItemCatalogue& items, bool rare);
+
+private:
+    static constexpr int NOT_LOOKED_UP = -1;
+    std::array<int, 2> _prices{NOT_LOOKED_UP, NOT_LOOKED_UP};
+};
 /// A collector's pattern is open to whoever owns a koi of it or has the dragon points; an ordinary one only to the
 /// former.
 bool IsPatternUnlocked(const GameDataClass& gameData, int pattern);

@@ -78,7 +78,10 @@ void ScreenPondClass::BackButton_triggeredHandler()
 
 void ScreenPondClass::ShowOutOfEnergyPopup()
 {
-    scene::make<PopupOutOfEnergyClass>()->Show();
+    // Asked again while it is open, the same one shows.
+    const auto popup = _outOfEnergyPopup ? _outOfEnergyPopup.lock() : scene::make<PopupOutOfEnergyClass>();
+    _outOfEnergyPopup = popup;
+    popup->Show();
 }
 
 void ScreenPondClass::onAddedToStage()

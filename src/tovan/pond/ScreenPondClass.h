@@ -16,6 +16,7 @@ class InfoPanelControllerClass;
 class PlayerFishClass;
 class PondBreeding;
 class PondViewportClass;
+class PopupOutOfEnergyClass;
 class PreyManagerClass;
 class ScreenPondHeaderClass;
 struct PondParts;
@@ -117,6 +118,8 @@ private:
 
     std::unique_ptr<PondParts> _parts;
     int _pondSizeIndex = 0;
+    /// Empty once closed.
+    core::Ref<PopupOutOfEnergyClass> _outOfEnergyPopup;
 };
 
 } // namespace tovan

@@ -37,6 +37,10 @@ struct ItemCatalogue;
 struct PearlOffer;
 struct PondTuning;
 
+namespace ShopRules {
+class ClonePriceCache;
+}
+
 /// The game controller: the front through which everybody reaches the player's state, the shared services, the clocks
 /// and the alerts. Each of its jobs is a class of its own behind it. The application owns the one instance.
 class GameClass final : public core::EventDispatcher {
@@ -72,6 +76,8 @@ public:
     ModelHost& Host() const;
     ServerInterfaceClass& ServerPhp() const;
     PurchaseFlow& Purchases() const;
+    /// Kept for as long as the app runs.
+    ShopRules::ClonePriceCache& ClonePrices() const;
     SocialHookUp& Social() const;
     lib::AudioClass& Audio() const;
     lib::PlatformInterfaceClass& ClientPlatform() const;

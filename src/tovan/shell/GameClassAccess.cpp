@@ -24,6 +24,11 @@ PurchaseFlow& GameClass::Purchases() const
     return _jobs->purchases;
 }
 
+ShopRules::ClonePriceCache& GameClass::ClonePrices() const
+{
+    return _jobs->clonePrices;
+}
+
 SocialHookUp& GameClass::Social() const
 {
     return _jobs->social;

@@ -5,6 +5,7 @@
 #include "lib/services/analytics/AnalyticsServiceClass.h"
 #include "platform/armature/WorldClock.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/ShopRules.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/social/GameFriendsClass.h"
@@ -50,7 +51,8 @@ struct GameClass::Jobs {
     TickAnswer tickAnswer{game};
     ErrorPath errors{game};
     PlayerFeedback feedback{game};
-    PurchaseFlow purchases{game};
+    PurchaseFlow purchases{game, dataFiles};
+    ShopRules::ClonePriceCache clonePrices;
     SocialHookUp social{game};
     GameSocialClass gameServicesScreens;
     GameFriendsClass friends;

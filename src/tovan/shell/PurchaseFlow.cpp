@@ -9,6 +9,7 @@
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/PopupGetPearlsClass.h"
 #include "tovan/shell/AppClass.h"
+#include "tovan/shell/DataFileLoader.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
 
@@ -42,12 +43,18 @@ void ClosePopupOnPearlsPurchased()
 
 } // namespace
 
-PurchaseFlow::PurchaseFlow(GameClass& game) : _game(game) {}
+PurchaseFlow::PurchaseFlow(GameClass& game, DataFileLoader& dataFiles) : _game(game)
+{
+    dataFiles.listen(DataFileLoader::FILE_LOADED, *this, [this](const core::Event& event) {
+        if (event.data<std::string_view>() == DataFiles::ITEMS)
+            _itemDataOffered = false;
+    });
+}
 
 void PurchaseFlow::InitaliseInGameStore()
 {
     _store = lib::InGameStoreClass::SetupStore({*this, &PurchaseFlow::StoreEventHandler}, _game.RootURL(),
-                                               _game.ServerIsOffline(),
+                                               _game.ServerIsOffline(), GameClass::HandleError,
                                                host::Device::current().settings().text("storePublicKey"));
     _store->RestoreUnverifiedPurchases(std::exchange(_savedStoreData, {}));
     _game.ServerPhp().listen(ServerResponseEvent::PROCESS_IN_APP_PURCHASE, *this,
@@ -56,8 +63,9 @@ void PurchaseFlow::InitaliseInGameStore()
 
 void PurchaseFlow::OfferProducts()
 {
-    if (_store->IsStoreOpen())
+    if (_store->IsStoreOpen() && _itemDataOffered)
         return;
+    _itemDataOffered = true;
     std::vector<lib::InGameStoreClass::Offer> offers;
     for (const PearlOffer& offer : _game.GetItemDataPearls() | std::views::join)
         offers.push_back({static_cast<unsigned>(offer.index), offer.id, offer.usdEstimate, offer.quantity});
@@ -75,7 +83,11 @@ void PurchaseFlow::BuyFromInGameStore(const std::string& identifier, unsigned qu
         return;
     AppClass::Obj->RootInstance().ShowWaitingForServerAlert(
         Loc::T("Harvesting Pearls", "IDS_BUY_PEARLS_WAIT_TRANSACTION"));
+    // A store that cannot even start reports an error, and no outcome follows.
+    const unsigned wipes = _game.GameData().WipeCount();
     _store->BuyProduct(identifier, quantity);
+    if (_game.GameData().WipeCount() != wipes)
+        EndPurchase();
 }
 
 void PurchaseFlow::StoreEventHandler(const StoreEvent& event)

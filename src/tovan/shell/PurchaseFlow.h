@@ -5,6 +5,7 @@
 
 namespace tovan {
 
+class DataFileLoader;
 class GameClass;
 class ServerResponseEvent;
 
@@ -12,11 +13,12 @@ class ServerResponseEvent;
 /// the player each step. The game controller owns it, and it owns the store (docs/store.md).
 class PurchaseFlow final : public core::Object {
 public:
-    explicit PurchaseFlow(GameClass& game);
+    PurchaseFlow(GameClass& game, DataFileLoader& dataFiles);
 
     /// After the up-test, and after the snapshot has been read.
     void InitaliseInGameStore();
-    /// Gives a closed store the pearl offers to sell, upon which it also delivers what was paid for in an earlier run.
+    /// Gives the store the pearl offers to sell, when it is closed or the item data have loaded since it was last given
+    /// them. The store then also delivers what was paid for in an earlier run.
     void OfferProducts();
     /// Does nothing while the store is closed or another purchase is under way.
     void BuyFromInGameStore(const std::string& identifier, unsigned quantity = 1);
@@ -38,6 +40,7 @@ private:
     GameClass& _game;
     std::shared_ptr<lib::InGameStoreClass> _store;
     core::Value _savedStoreData;
+    bool _itemDataOffered = false;
     bool _gameActionLockForBuy = false;
     scene::Tween _storeServerVerificationTimeout;
 };

@@ -30,7 +30,7 @@ public:
     {
         store = nullptr;
         services.billing = billing = std::make_shared<services::LocalBilling>();
-        store = InGameStoreClass::SetupStore(Handler(), serverUrl, offline);
+        store = InGameStoreClass::SetupStore(Handler(), serverUrl, offline, {});
         store->SetProductListFromGame({{9, "", 0, 1}, {2, POUCH, 4.5, 55}, {7, "unknown", 1, 1}, {3, BOWL, 9, 120}});
         ui.run(1);
     }
@@ -137,7 +137,7 @@ TEST_F(Store, APurchaseThatARestoreHandsOutMeanwhileLeavesThePlayersOwnAlone)
         // The restore at the next start consumes the bowl while the player's own dialog is open.
         store = nullptr;
         services.billing = billing = std::make_shared<services::LocalBilling>();
-        store = InGameStoreClass::SetupStore(Handler(), "http://pond.test/", false);
+        store = InGameStoreClass::SetupStore(Handler(), "http://pond.test/", false, {});
         store->SetProductListFromGame({{2, POUCH, 4.5, 55}, {3, BOWL, 9, 120}});
         if (restoredFails)
             billing->failNext(Notice::ConsumeFailed);
@@ -176,8 +176,11 @@ TEST_F(Store, TheTestStoreServesTheDevelopmentServer)
 struct Page final : services::PageBridge {
     core::Value call(std::string_view, const core::Value::List& arguments) override
     {
-        if (std::exchange(isBroken, false))
-            throw std::runtime_error("blocked");
+        if (!failures.empty()) {
+            const std::exception_ptr failure = failures.front();
+            failures.erase(failures.begin());
+            std::rethrow_exception(failure);
+        }
         return asked = arguments.at(0);
     }
     void addCallback(std::string_view, core::Callback<const core::Value::List&> callback) override
@@ -185,37 +188,44 @@ struct Page final : services::PageBridge {
         answer = callback;
     }
 
-    bool isBroken = true;
+    std::vector<std::exception_ptr> failures{std::make_exception_ptr(services::SecurityError("denied")),
+                                             std::make_exception_ptr(std::runtime_error("blocked"))};
     core::Value asked;
     core::Callback<const core::Value::List&> answer;
 };
 
-TEST(WebStore, PricesInThePlayersCurrencyAndOutlivesAFailedCall)
+TEST(WebStore, PricesInThePlayersCurrencyAndReportsAFailedCallAsAnError)
 {
-    support::OffscreenDevice device(570, 760, core::Value::Map{{"store", "web"}});
+    support::OffscreenDevice device(570, 760);
     services::Services services;
     const auto page = std::make_shared<Page>();
     services.pageBridge = page;
+
     core::Object owner;
     std::vector<InGameStoreEventClass::Type> types;
-    const auto store = InGameStoreClass::SetupStore(
-        {owner, [&](const InGameStoreEventClass& event) { types.push_back(event.type); }}, "", false);
+    std::vector<std::pair<std::string, bool>> errors;
+    const auto web = std::make_shared<FacebookInGameStoreClass>();
+    const std::shared_ptr<InGameStoreClass> store = web;
+    store->SetHandlers({owner, [&](const InGameStoreEventClass& event) { types.push_back(event.type); }},
+                       [&](const std::string& message, bool silent) { errors.emplace_back(message, silent); });
 
     store->SetProductListFromGame({{2, POUCH, 4.5, 55}});
     EXPECT_FALSE(store->IsStoreOpen());
-    dynamic_cast<FacebookInGameStoreClass&>(*store).RegisterPlayerCurrencyAndLocale(0.5, 2, "en_GB", "GBP");
+    web->RegisterPlayerCurrencyAndLocale(0.5, 2, "en_GB", "GBP");
     EXPECT_TRUE(store->IsStoreOpen());
     EXPECT_EQ(store->Products()[0].LocalizedPrice, "£2.25");
 
     store->BuyProduct(POUCH);
+    store->BuyProduct(POUCH);
+    EXPECT_THAT(errors, ElementsAre(std::pair("FacebookInGameStoreClass::BuyProduct(): SecurityError denied", false),
+                                    std::pair("FacebookInGameStoreClass::BuyProduct(): Error blocked", false)));
     for (const char* result : {"error_code=1383010", "error_code=1", "payment_id=1&status=completed"}) {
         store->BuyProduct(POUCH);
         page->answer({core::decodeForm(result)});
         page->answer({core::decodeForm(result)});
     }
     EXPECT_EQ(page->asked, "pouch");
-    EXPECT_THAT(types,
-                ElementsAre(BUY_PRODUCT_FAILED, BUY_PRODUCT_CANCELLED, BUY_PRODUCT_FAILED, BUY_PRODUCT_SUCCEEDED));
+    EXPECT_THAT(types, ElementsAre(BUY_PRODUCT_CANCELLED, BUY_PRODUCT_FAILED, BUY_PRODUCT_SUCCEEDED));
 }
 
 } // namespace

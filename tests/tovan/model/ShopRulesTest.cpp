@@ -19,7 +19,19 @@ TEST_F(Shop, Prices)
         game.SetFishSlotCount(slots);
         EXPECT_EQ(ShopRules::NextFishSlotPrice(game), price);
     }
-    EXPECT_EQ(ShopRules::ClonePrice(data.ItemData(), true), 5);
+}
+
+TEST_F(Shop, EachClonePriceIsLookedUpOnceAndKept)
+{
+    ShopRules::ClonePriceCache prices;
+    data.Load(DataFiles::ITEMS, R"({"items": []})");
+    EXPECT_EQ(prices.Price(data.ItemData(), false), 90);
+    data.Load(DataFiles::ITEMS, R"({"items": [{"id": "CLC", "price": "2"}, {"id": "CLR", "price": 7}]})");
+    for (const int times : {1, 2}) {
+        EXPECT_EQ(prices.Price(data.ItemData(), false), 2) << times;
+        EXPECT_EQ(prices.Price(data.ItemData(), true), 7) << times;
+        data.Load(DataFiles::ITEMS, R"({"items": [{"id": "CLC", "price": 3}, {"id": "CLR", "price": 8}]})");
+    }
 }
 
 TEST_F(Shop, BadItemDataAreReportedSilently)
@@ -29,7 +41,6 @@ TEST_F(Shop, BadItemDataAreReportedSilently)
     EXPECT_TRUE(ShopRules::CheckValidForDevice(*this, offer, "brand|(|7"));
     EXPECT_FALSE(ShopRules::NextFishSlotPrice(game));
     EXPECT_FALSE(Egg(1, 100)->HatchNowCost());
-    EXPECT_EQ(ShopRules::ClonePrice(data.ItemData(), false), 90);
     EXPECT_EQ(silentErrors.size(), 4u);
     EXPECT_THAT(errors, IsEmpty());
 }

@@ -88,7 +88,7 @@ bool GameShopClass::BuyHatchNow(const EggDataClass& egg)
 
 int GameShopClass::ClonePrice(bool rare)
 {
-    return ShopRules::ClonePrice(GameClass::Obj->ItemData(), rare);
+    return GameClass::Obj->ClonePrices().Price(GameClass::Obj->ItemData(), rare);
 }
 
 void GameShopClass::AnnounceKoiDelivery(core::EventDispatcher& screen)

@@ -33,7 +33,7 @@ std::optional<ListedPearlOffer> Listed(const PearlOffer& offer)
         !ShopRules::CheckSpecialOfferProductValid(GameClass::Obj->GameData(), offer))
         return std::nullopt;
     const auto product = InGameStoreClass::Obj->GetProductByID(offer.id);
-    return product ? std::optional(ListedPearlOffer{offer, product->LocalizedPrice}) : std::nullopt;
+    return product ? std::optional(ListedPearlOffer{offer, product->LocalizedPrice + " "}) : std::nullopt;
 }
 
 /// Also does what may help the next attempt.
@@ -113,8 +113,10 @@ void ListControlGetPearlsClass::InitialiseProductItems()
 void ListControlGetPearlsClass::ItemRendererTriggeredHandler(ListItemRendererPearlsClass& row)
 {
     if (GameAdsClass::IsValidIncentivisedAds(row.item().offer)) {
+        ListedPearlOffer played = row.item();
+        played.videoPlayed = true;
+        _pearlsButtonListItems->items().set(row.index(), std::move(played));
         GameAdsClass::PlayIncentivisedVideoAd();
-        row.setEnabled(false);
     } else if (CheckInAppPurchaseAvailability()) {
         GameClass::Obj->Purchases().BuyFromInGameStore(row.item().offer.id);
     }
@@ -122,7 +124,12 @@ void ListControlGetPearlsClass::ItemRendererTriggeredHandler(ListItemRendererPea
 
 void ListControlGetPearlsClass::StorePurchaseSuccessfulHandler(const core::Event& event)
 {
-    if (!ShopRules::CheckSpecialOfferProductValid(GameClass::Obj->GameData(), event.data<PearlOffer>()))
+    // Building the rows again would also give a video row that the player has pressed back.
+    const auto& bought = event.data<PearlOffer>();
+    const auto& rows = _pearlsButtonListItems->items();
+    if (!bought.id.empty() && ShopRules::IsSpecialOfferItem(bought) &&
+        !ShopRules::CheckSpecialOfferProductValid(GameClass::Obj->GameData(), bought) &&
+        std::ranges::any_of(rows, [&](const ListedPearlOffer& row) { return row.offer.id == bought.id; }))
         InitialiseProductItems();
 }
 

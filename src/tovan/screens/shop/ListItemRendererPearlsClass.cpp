@@ -4,6 +4,7 @@
 #include "lib/controls/ControlsHelper.h"
 #include "lib/controls/RedDotClass.h"
 #include "lib/locale/Loc.h"
+#include "lib/platforms/CatchErrors.h"
 #include "lib/utils/Times.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
@@ -30,7 +31,7 @@ std::string GetPearlsDescription(const PearlOffer& offer)
 {
     const std::string id = "IDS_PEARLS_DESCRIPTION_" + std::to_string(offer.index);
     const std::string quantity = std::to_string(offer.quantity);
-    std::string text = Loc::T(offer.desc, id, {quantity});
+    std::string text = Loc::T(offer.desc, id, {quantity}) + " \n ";
     if (offer.descTitle) {
         const std::string koiName = offer.koi ? FishNamesClass::PatternName(GameClass::Obj->Host(), *offer.koi) : "";
         text =
@@ -66,7 +67,7 @@ void ListItemRendererPearlsClass::initialize()
     setMinHeight(ROW_HEIGHT);
     _timeLeftLabel = AddBanner(art::shopOrangeBannerTexture);
     _bannerLabel = AddBanner(art::shopBlueBannerTexture);
-    _redDot = addChild(scene::make<lib::RedDotClass>("!", 32, 14));
+    _redDot = addChild(scene::make<lib::RedDotClass>("!", 32, 5));
 }
 
 std::shared_ptr<ui::Label> ListItemRendererPearlsClass::AddBanner(const scene::SlicedTexture& background)
@@ -104,15 +105,21 @@ void ListItemRendererPearlsClass::commitData()
 
 void ListItemRendererPearlsClass::CommitAvailability()
 {
-    setEnabled(!GameAdsClass::IsValidIncentivisedAds(item().offer) || GameAdsClass::IsIncentivisedVideoAdAvailable());
+    const bool isVideo = GameAdsClass::IsValidIncentivisedAds(item().offer);
+    const bool waitsForVideo = isVideo && !item().videoPlayed && !GameAdsClass::IsIncentivisedVideoAdAvailable();
+    setEnabled(!isVideo || (!item().videoPlayed && !waitsForVideo));
+    auto* videos = GameAdsClass::AdServiceProviderVideoAd();
+    if (videos && waitsForVideo)
+        videos->listen(lib::AdServiceAdEventClass::AD_LOADED, *this, &ListItemRendererPearlsClass::CommitAvailability);
+    else if (videos)
+        videos->unlisten(lib::AdServiceAdEventClass::AD_LOADED, *this,
+                         &ListItemRendererPearlsClass::CommitAvailability);
 }
 
 void ListItemRendererPearlsClass::setEnabled(bool enabled)
 {
     EffectsListItemRenderer::setEnabled(enabled);
     setAlpha(enabled ? 1 : DISABLED_ALPHA);
-    if (auto* videos = GameAdsClass::AdServiceProviderVideoAd(); videos && !enabled)
-        videos->listen(lib::AdServiceAdEventClass::AD_LOADED, *this, &ListItemRendererPearlsClass::CommitAvailability);
 }
 
 void ListItemRendererPearlsClass::EffectsCompletedHandler()
@@ -124,12 +131,15 @@ void ListItemRendererPearlsClass::EffectsCompletedHandler()
 
 void ListItemRendererPearlsClass::UpdateTimeLeft()
 {
-    const int seconds = std::max(_latestValidServerTime - GameClass::Obj->ServerTimeNow(), 0);
-    const std::string delay = lib::Common::DelayToShortString(seconds);
-    _timeLeftLabel->setText(seconds < URGENT_SECONDS ? Loc::T(delay + " left!", "IDS_TIME_REMAINING_EMPHASIS", {delay})
-                                                     : Loc::T(delay + " left", "IDS_TIME_REMAINING_NORMAL", {delay}));
-    if (seconds == 0)
-        scene::stopAnimating(*this);
+    lib::CatchErrors("ListItemRendererPearlsClass::UpdateTimeLeft", GameClass::HandleError, [this] {
+        const int seconds = std::max(_latestValidServerTime - GameClass::Obj->ServerTimeNow(), 0);
+        const std::string delay = lib::Common::DelayToShortString(seconds);
+        _timeLeftLabel->setText(seconds < URGENT_SECONDS
+                                    ? Loc::T(delay + " left!", "IDS_TIME_REMAINING_EMPHASIS", {delay})
+                                    : Loc::T(delay + " left", "IDS_TIME_REMAINING_NORMAL", {delay}));
+        if (seconds == 0)
+            scene::stopAnimating(*this);
+    });
 }
 
 void ListItemRendererPearlsClass::CommitSparkles(bool wanted)

@@ -16,10 +16,12 @@ struct ListedPearlOffer {
     PearlOffer offer;
     /// The store's; empty for a video.
     std::string price;
+    /// A video that the player has asked for. Its row stays disabled until the list is built again.
+    bool videoPlayed = false;
 };
 
 /// A row of the pearl list: picture, description and price, with the offer's banner, sparkles and countdown. A video's
-/// row is disabled until a video is ready.
+/// row is disabled until a video is ready, and once the player has asked for the video.
 class ListItemRendererPearlsClass final : public lib::EffectsListItemRenderer<ListedPearlOffer> {
 public:
     ListItemRendererPearlsClass();

@@ -36,8 +36,8 @@ constexpr double ARROW = 0.9;
 void ListItemRendererRandomKoiClass::initialize()
 {
     setHeight(HEIGHT);
-    _nameLabel = lib::ControlsHelper::CreateLabel({}, styles::BIG_WHITE_LEFT_LABEL, this);
-    _subLabel = lib::ControlsHelper::CreateLabel({}, styles::BODY_WHITE_LEFT_LABEL, this);
+    _nameLabel = lib::ControlsHelper::CreateLabel({}, styles::BIG_WHITE_CENTER_LABEL, this);
+    _subLabel = lib::ControlsHelper::CreateLabel({}, styles::BODY_WHITE_CENTER_LABEL, this);
     _subLabel->setWrap(false);
     _arrowImage = addChild(art::thinArrowTexture.Image());
     _lockImage = addChild(art::shopRandomCollectorsWhiteLockTexture.Image());
@@ -47,7 +47,7 @@ void ListItemRendererRandomKoiClass::initialize()
 
 void ListItemRendererRandomKoiClass::commitData()
 {
-    _nameLabel->setText(FishNamesClass::PatternName(GameClass::Obj->Host(), item().patternIndex));
+    _nameLabel->setText(FishNamesClass::PatternName(GameClass::Obj->Host(), item().patternIndex) + " ");
     _subLabel->setText(SubText());
     _arrowImage->setVisible(item().isUnlocked);
     _lockImage->setVisible(!item().isUnlocked);
@@ -62,7 +62,7 @@ void ListItemRendererRandomKoiClass::commitData()
 std::string ListItemRendererRandomKoiClass::SubText() const
 {
     if (!item().isCollectorsPattern)
-        return fmt::format("{}/{}", lib::Common::NumberOfSetBits(item().patternData), KoiLook::BASES * KoiLook::SPOTS);
+        return fmt::format("{}/{} ", lib::Common::NumberOfSetBits(item().patternData), KoiLook::BASES * KoiLook::SPOTS);
     if (item().isUnlocked)
         return Loc::T("Unlocked!", "IDS_SHOP_COLLECTORS_UNLOCKED_LABEL");
     const int points = GameClass::Obj->PondData().FindCollectorsKoi(item().patternIndex)->dragonPoints;

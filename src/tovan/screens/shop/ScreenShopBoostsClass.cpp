@@ -23,7 +23,7 @@ constexpr std::string_view AGILITY_SUFFIX = "AG";
 
 std::string LabelOf(const ShopItem& item)
 {
-    return Loc::T(item.label, "IDS_ITEM_LABEL_" + item.id);
+    return Loc::T(item.label, "IDS_ITEM_LABEL_" + item.id) + " ";
 }
 
 ui::View IconOf(const ShopItem& item)

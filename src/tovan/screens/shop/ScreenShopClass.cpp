@@ -32,7 +32,7 @@ void ScreenShopClass::initializeHandler()
     const auto pearls =
         AddDoor(0, Loc::T("Pearls", "IDS_SHOP_PEARLS_BUTTON_LABEL"), art::shopPearlsTexture, "showShopPearls");
     AddDoor(1, Loc::T("Boosts", "IDS_SHOP_BOOSTS_BUTTON_LABEL"), art::shopBoostsTexture, "showShopBoosts");
-    AddDoor(2, Loc::T("Random Koi", "IDS_SHOP_RANDOM_KOI_BUTTON_LABEL"), art::shopRandomKoiTexture,
+    AddDoor(2, Loc::T("Random Koi", "IDS_SHOP_RANDOM_KOI_BUTTON_LABEL") + " ", art::shopRandomKoiTexture,
             "showShopChooseNormalPattern");
     AddDoor(3, Loc::T("Collector's Koi", "IDS_SHOP_COLLECTORS_KOI_BUTTON_LABEL"), art::shopCollectorsKoiTexture,
             "showShopChooseCollectorsPattern");

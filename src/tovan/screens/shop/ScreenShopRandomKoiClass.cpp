@@ -67,14 +67,14 @@ void ScreenShopRandomKoiClass::initializeHandler()
     const auto caption = ControlsHelper::CreateLabel(Loc::T("Koi Pattern ", "IDS_LABEL_PATTERN_NAME"),
                                                      styles::BIG_WHITE_CENTER_LABEL, content());
     caption->setAnchors({.left = 12, .right = 12, .top = 24});
-    const auto name = ControlsHelper::CreateLabel(_patternName, styles::LARGE_HEADING_LABEL, content());
+    const auto name = ControlsHelper::CreateLabel(_patternName + " ", styles::LARGE_HEADING_LABEL, content());
     name->setAnchors({.left = 12, .right = 12, .top = ui::from(*caption)});
     content()
         .addChild(scene::make<FishWindowClass>(_pattern.patternIndex))
         ->setAnchors({.top = ui::from(*name, 44), .horizontalCentre = 0});
 
-    AddOffer(false, 0.45);
-    AddOffer(true, 0.75);
+    AddOffer(false, 0.41);
+    AddOffer(true, 0.67);
 }
 
 void ScreenShopRandomKoiClass::AddOffer(bool rare, double dotsMiddle)
@@ -99,7 +99,7 @@ std::shared_ptr<ui::Button> ScreenShopRandomKoiClass::ButtonFactory(bool rare, c
     price->UpdateValue(item.price);
     const std::uint32_t half = Collection::HalfMask(rare);
     const auto button = ControlsHelper::CreateEffectsButton(
-        {.label = fmt::format("{}\n{}/{}", OfferName(rare), lib::Common::NumberOfSetBits(_pattern.patternData & half),
+        {.label = fmt::format("{} \n{}/{} ", OfferName(rare), lib::Common::NumberOfSetBits(_pattern.patternData & half),
                               lib::Common::NumberOfSetBits(half)),
          .style = styles::SHOP_RANDOM_KOI_ITEM_BUTTON,
          .handler = {*this, [this, rare, item] { RandomKoiButtonTriggeredHandler(rare, item); }},

@@ -187,6 +187,20 @@ TEST_P(AmongNeighbours, TheInboxNamesEachSenderAndKeepsItsRowsStraight)
     journey.expectSameBooks();
 }
 
+TEST(Inbox, ARemovalAskedOfAnItemThatHasLeftMeetsNothing)
+{
+    const Value others = Value::Map{{"inboxData", inboxItem("", "", {1, 1, 3})}};
+    Player player({.account = accountWith({IN_POND}, core::toJson(others))});
+    Journey& journey = player.journey;
+    player.go({"Inbox", "deleteButton"});
+    // As a server's inbox text without it would, while the question is open.
+    player.data().Inbox().RemoveAllItems();
+    player.go({"Yes"});
+    EXPECT_THAT(player.data().CurrentSession()->SVR_actions(),
+                testing::Not(testing::Contains(testing::StartsWith("NUKE_INBOX_ITEM|"))));
+    EXPECT_TRUE(journey.shows("Your purchased Koi")) << "the row waits for the next rebuild";
+}
+
 TEST_P(AmongNeighbours, AnAwardIsWonAndMarkedOnce)
 {
     const std::string parent = Koi{.look = {1, 0, 3}}.text();

@@ -70,7 +70,7 @@ SocialPlatformManagerClass::Make(Platform::Type type, const Platform::LoadingPar
 {
     const DeviceDetailsClass& device = *DeviceDetailsClass::Obj;
     if (type == Platform::FACEBOOK && !parameters.appId.empty()) {
-        if (device.ClientLocationOnFacebook())
+        if (device.Platform() == DeviceDetailsClass::FACEBOOK && device.ClientLocationOnFacebook())
             return std::make_unique<FacebookCanvasClass>(_hooks);
         return std::make_unique<FacebookMobileClass>(_hooks);
     }

@@ -109,8 +109,10 @@ void applyFont(const Tag& tag, TextFormat& format)
     }
 }
 
-TextFormat formatWithin(const Tag& tag, TextFormat format)
+TextFormat formatWithin(const Tag& tag, TextFormat format, const HtmlClasses& classes)
 {
+    if (const auto styled = classes.find(tag["class"]); styled != classes.end())
+        format = styled->second;
     const std::string& name = tag.name;
     format.bold |= name == "b" || name == "strong" || HEADING_SCALES.contains(name);
     format.italic |= name == "i" || name == "em";
@@ -127,7 +129,10 @@ TextFormat formatWithin(const Tag& tag, TextFormat format)
 
 class HtmlReader {
 public:
-    HtmlReader(std::string_view html, const TextFormat& base) : _html(html), _open{{"", base}} {}
+    HtmlReader(std::string_view html, const TextFormat& base, const HtmlClasses& classes)
+        : _html(html), _classes(classes), _open{{"", base}}
+    {
+    }
 
     std::vector<TextRun> read()
     {
@@ -188,7 +193,7 @@ private:
         if (tag.closes)
             close(tag.name);
         else if (tag.name != "img" && _open.size() < MAX_NESTING)
-            _open.push_back({tag.name, formatWithin(tag, _open.back().format)});
+            _open.push_back({tag.name, formatWithin(tag, _open.back().format, _classes)});
         if (tag.name == "li" && !tag.closes)
             write("•\u00A0");
     }
@@ -235,6 +240,7 @@ private:
     }
 
     std::string_view _html;
+    const HtmlClasses& _classes;
     std::vector<Element> _open;
     std::vector<TextRun> _runs;
     std::optional<TextFormat> _owedSpace;
@@ -244,9 +250,9 @@ private:
 
 } // namespace
 
-std::vector<TextRun> parseHtml(std::string_view html, const TextFormat& base)
+std::vector<TextRun> parseHtml(std::string_view html, const TextFormat& base, const HtmlClasses& classes)
 {
-    return HtmlReader(html, base).read();
+    return HtmlReader(html, base, classes).read();
 }
 
 std::string htmlToPlainText(std::string_view html)

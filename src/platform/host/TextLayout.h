@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/Bitmap.h"
+#include "platform/host/Html.h"
 #include "platform/host/TextFormat.h"
 
 #include <memory>
@@ -11,6 +12,7 @@ namespace host {
 struct TextOptions {
     /// Reads the text as the HTML of `Html.h`.
     bool html = false;
+    HtmlClasses htmlClasses;
     /// The room that lines are aligned, wrapped and shortened in. Without it, the widest line is the room.
     std::optional<double> width;
     /// Breaks lines between words, and inside a word that is too long for a line of its own.

@@ -29,7 +29,7 @@ double shareOfSpareRoom(TextAlign align)
 TextLayout::Lines::Lines(std::string_view source, const TextFormat& format, const TextOptions& options) : base(format)
 {
     if (options.html) {
-        for (const TextRun& run : parseHtml(wellFormed(source), format)) {
+        for (const TextRun& run : parseHtml(wellFormed(source), format, options.htmlClasses)) {
             spans.push_back({text.size(), run.format});
             text += run.text;
         }

@@ -29,6 +29,7 @@ core::Size Label::measure()
     return padding().around(_view->show({.text = withoutTrailingSpace(text()),
                                          .format = format(),
                                          .html = *_html,
+                                         .htmlClasses = *_htmlClasses,
                                          .wrap = *_wrap,
                                          .overflow = *_overflow,
                                          .width = contentWidthLimit(),

@@ -24,6 +24,7 @@ public:
     void setAlign(host::TextAlign align) { _align = align; }
 
     void setHtml(bool html) { _html = html; }
+    void setHtmlClasses(host::HtmlClasses classes) { _htmlClasses = std::move(classes); }
     /// Lines break at the label's width, or at its greatest width.
     void setWrap(bool wrap) { _wrap = wrap; }
     void setOverflow(Overflow overflow) { _overflow = overflow; }
@@ -42,6 +43,7 @@ private:
     Styled<std::optional<scene::Colour>> _colour{*this};
     Styled<std::optional<host::TextAlign>> _align{*this};
     Styled<bool> _html{*this};
+    Styled<host::HtmlClasses> _htmlClasses{*this};
     Styled<bool> _wrap{*this};
     Styled<Overflow> _overflow{*this, Overflow::Shrink};
     Styled<Align> _verticalAlign{*this, Align::Centre};

@@ -39,6 +39,7 @@ host::TextLayout layOut(const TextContent& content, double shrink, bool ellipsis
     return {content.text,
             format,
             {.html = content.html,
+             .htmlClasses = content.htmlClasses,
              .width = content.width ? Extent(*content.width + SLACK) : std::nullopt,
              .wrap = content.wrap && content.width,
              .ellipsis = ellipsis,

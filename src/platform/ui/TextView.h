@@ -17,6 +17,7 @@ struct TextContent {
     std::string text;
     host::TextFormat format;
     bool html = false;
+    host::HtmlClasses htmlClasses;
     bool wrap = false;
     Overflow overflow = Overflow::Shrink;
     Extent width;

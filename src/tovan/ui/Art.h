@@ -38,7 +38,7 @@ struct Slices {
     X(abilityPointsBackgroundTexture) X(arrowTexture) X(backButtonDownTexture) X(backButtonUpTexture) \
     X(calloutArrowBottomTexture) X(calloutArrowTopTexture) X(closeButtonDownTexture) X(closeButtonUpTexture) \
     X(colourIndicatorBaseTexture) X(colourIndicatorSpotTexture) X(damageFrameTexture) X(defaultProfilePicTexture) \
-    X(dragonPointIconTexture) X(emptyDragonsTexture) X(emptyInboxTexture) X(energyBallTexture) X(fbLogoTexture) X(gemButtonTexture) X(googleLogoTexture) \
+    X(dragonPointIconTexture) X(emptyDragonsTexture) X(energyBallTexture) X(fbLogoTexture) X(gemButtonTexture) X(googleLogoTexture) \
     X(headerBackgroundTexture) X(iconAchievementLockedTexture) X(iconAchievementsTexture) X(iconBoostTexture) \
     X(iconDragonTexture) X(iconEggTexture) X(iconHelpTexture) X(iconHelpDownTexture) X(iconInboxTexture) \
     X(iconInboxDownTexture) X(iconKoiTexture) X(iconKoiCollectionTexture) X(iconNewsTexture) X(iconNewsDownTexture) \

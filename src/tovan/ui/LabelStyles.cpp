@@ -110,6 +110,10 @@ void DefineLabels(ui::Theme& theme)
         theme.define<ui::Label>(name, [](ui::Label& label) { label.setPadding({.left = 16, .right = 9}); });
     // A price keeps clear of a row's text that runs up to it.
     theme.define<ui::Label>(ui::ItemButton::ACCESSORY_STYLE, [](ui::Label& label) { label.setPadding({.left = 10}); });
+    // A news item opens a span of this class for its heading, and never closes it.
+    theme.define<ui::Label>(HTML_LABEL, [](ui::Label& label) {
+        label.setHtmlClasses({{"heading", Lettering(24, WHITE, Left)}});
+    });
     // A rising text is as wide as the screen, and its outline must not touch the screen's edges.
     theme.define<ui::Label>(TEXT_RISER_LABEL, [](ui::Label& label) { label.setPadding({.left = 24, .right = 24}); });
 }

@@ -37,6 +37,19 @@ TEST(HtmlTest, FormatsNestAndEndWithTheirElement)
     EXPECT_EQ(runs[3].format, (host::TextFormat{.font = "Wide", .size = 127, .colour = 0xFFFFFF}));
 }
 
+TEST(HtmlTest, AClassGivesItsWholeLookAndTagsBuildOnIt)
+{
+    const host::TextFormat base{.size = 17}, heading{.size = 24, .colour = 0xFFFFFF};
+    const auto runs = host::parseHtml("<span class='heading'><div class=\"other\">a<b>b</b></div>c"
+                                      "<span class=heading2>d",
+                                      base, {{"heading", heading}});
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_EQ(runs[0].format, heading) << "an unknown class changes nothing";
+    EXPECT_EQ(runs[1].format, (host::TextFormat{.size = 24, .bold = true, .colour = 0xFFFFFF}));
+    EXPECT_EQ(runs[2].text, "cd") << "a span left open runs on";
+    EXPECT_EQ(runs[2].format, heading);
+}
+
 TEST(TextLayoutTest, AnyJumbleOfMarkupAndBadBytesCanBeShown)
 {
     const std::string pieces[] = {"<", ">", "</", "<b>", "<p ", "<font size=", "'",    "=",    "&",    "&#",

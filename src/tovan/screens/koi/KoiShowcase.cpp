@@ -20,7 +20,8 @@ constexpr core::Size SHOWCASE_GLOW{310, 130};
 constexpr double GAUGE_X = -151, PLAY_X = 156;
 /// Of the head of a koi whose body has scale 1.
 constexpr double KOI_HEAD_X = 44;
-/// Keeps the tail of a grown koi clear of the ring.
+/// Keeps the tail of a grown koi clear of the ring: at its own scale, 47 units right of the centre, the tail runs under
+/// the level gauge.
 constexpr double SHOWCASE_KOI_SCALE = 0.92;
 
 } // namespace
@@ -50,7 +51,7 @@ void KoiShowcase::RefreshFishImage(const std::shared_ptr<GeneticsClass>& koi)
 {
     if (_fish)
         _fish->dispose();
-    _levelGauge->setVisible(koi != nullptr);
+    // Without a koi the gauge keeps what it showed.
     if (!koi)
         return;
     _fish = _fishDisplayWindow->addChild(scene::make<FishClass>());

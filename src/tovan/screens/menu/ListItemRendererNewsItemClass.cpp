@@ -8,6 +8,7 @@ namespace tovan {
 namespace {
 
 constexpr double GAP = 5;
+/// The body ends with a line break, which a label drops as trailing space: this is the room that line would take.
 constexpr double BELOW_BODY = 22;
 
 } // namespace
@@ -16,7 +17,6 @@ void ListItemRendererNewsItemClass::initialize()
 {
     ListItemRendererBaseClass::initialize();
     _heading = lib::ControlsHelper::CreateLabel({}, styles::HTML_LABEL, this);
-    _heading->setFormat(theme::Lettering(24, styles::WHITE, host::TextAlign::Left));
     _banner = lib::ControlsHelper::CreateImageLoader({}, this);
     _banner->setWidth(ASPECT_RATIO_16_9_WIDTH);
     _banner->setMaxHeight(ASPECT_RATIO_16_9_WIDTH);
@@ -31,12 +31,14 @@ void ListItemRendererNewsItemClass::commitData()
 {
     _heading->setText(item().heading);
     _banner->setSource(item().bannerUrl);
-    _body->setText(item().body);
+    _body->setText(item().bannerUrl.empty() ? std::string() : item().body + "\n ");
 }
 
 void ListItemRendererNewsItemClass::preLayout()
 {
-    const double margin = std::max((listSize().width - ASPECT_RATIO_16_9_WIDTH) / 2, 0.05 * ASPECT_RATIO_16_9_WIDTH);
+    const double width = listSize().width;
+    const double margin =
+        width > ASPECT_RATIO_16_9_WIDTH ? (width - ASPECT_RATIO_16_9_WIDTH) / 2 : 0.05 * ASPECT_RATIO_16_9_WIDTH;
     _heading->setAnchors({.left = margin, .right = margin, .top = 0.05 * listSize().height});
     _body->setAnchors({.left = margin, .right = margin, .top = ui::from(*_banner, GAP)});
 }

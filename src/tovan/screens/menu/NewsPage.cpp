@@ -8,6 +8,8 @@ namespace tovan {
 namespace {
 
 constexpr auto NONE = std::string_view::npos;
+/// Opened before each block and never closed, so that the heading's text takes the heading's look.
+constexpr std::string_view HEADING_SPAN = R"(<span class="heading">)";
 constexpr std::string_view BLOCK_START = "<div", BLOCK_END = "</div>", IMAGE_START = "<img src=", QUOTES = "\"'";
 
 /// A text cut at a banner's tag.
@@ -71,7 +73,8 @@ std::vector<NewsItem> ParseNewsPage(std::string_view page, const std::vector<std
         const auto end = opened == NONE ? NONE : page.find(BLOCK_END, opened + 2);
         if (end == NONE)
             break;
-        items.push_back(ParseBlock(page.substr(0, end + BLOCK_END.size()), bannerHosts));
+        items.push_back(
+            ParseBlock(std::string(HEADING_SPAN).append(page.substr(0, end + BLOCK_END.size())), bannerHosts));
         page.remove_prefix(end + BLOCK_END.size());
     }
     return items;

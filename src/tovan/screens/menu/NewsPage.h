@@ -5,7 +5,7 @@
 
 namespace tovan {
 
-/// Heading and body are HTML. An item without a banner is all heading.
+/// Heading and body are HTML. The heading opens a span of the class "heading". An item without a banner is all heading.
 struct NewsItem {
     std::string heading;
     std::string bannerUrl;

@@ -184,8 +184,11 @@ void ScreenMainMenu::SetRedDot(std::string_view event, const std::string& charac
     if (found == _doors.end())
         return;
     Door& door = found->second;
+    // The shop's badge stays while it is due, so that a refresh does not start its entrance again.
+    if (door.dot && !character.empty() && event == SHOW_SHOP)
+        return;
     if (door.dot)
-        door.dot->dispose();
+        std::exchange(door.dot, nullptr)->dispose();
     if (character.empty())
         return;
     const core::Point offset = door.inFooter ? core::Point{23, -10} : core::Point{41, 15};

@@ -19,7 +19,7 @@ void ListItemRendererFriendBaseClass::initialize()
     _nameLabel = lib::ControlsHelper::CreateLabel({}, styles::INTERNATIONAL_MEDIUM_WHITE_LEFT_LABEL, this);
     _inviteLabel = lib::ControlsHelper::CreateLabel({}, styles::BODY_DKBLUE_LEFT_LABEL, this);
     for (const auto& label : {_nameLabel, _inviteLabel})
-        label->setAnchors({.left = ui::share(0.2, 4), .right = ui::from(*_actionButton, 6), .top = 4, .bottom = 4});
+        label->setAnchors({.left = ui::share(0.2), .right = ui::from(*_actionButton, 6), .top = 4, .bottom = 4});
 }
 
 void ListItemRendererFriendBaseClass::commitData()

@@ -18,8 +18,8 @@ namespace {
 constexpr double INBOX_FADE_SECONDS = 0.2;
 constexpr int INBOX_KOI_XP = 10'000;
 constexpr double INBOX_KOI_SCALE = 0.4;
-/// Of the row's width.
-constexpr double INBOX_TEXT_X = 0.18, INBOX_KOI_HEAD_X = 0.7;
+/// Of the row's width and height.
+constexpr double INBOX_TEXT_X = 0.18, INBOX_KOI_X = 0.68, INBOX_NAME_Y = 0.25, INBOX_KIND_Y = 0.5;
 /// From its head to the tip of its tail, and the room between the tail and the texts.
 constexpr double INBOX_KOI_LENGTH = 76, INBOX_TEXT_GAP = 8;
 
@@ -80,10 +80,11 @@ void ListItemRendererInboxItemClass::commitData()
     _senderName->setVisible(named);
     _kindText->setText(sender.kindText);
 
+    // The kind text keeps its place under a hidden name, so that every row reads alike.
     const ui::Offset left = ui::share(INBOX_TEXT_X),
-                     right = ui::share(1 - INBOX_KOI_HEAD_X, INBOX_KOI_LENGTH + INBOX_TEXT_GAP);
-    _senderName->setAnchors({left, right, ui::share(0.22), ui::share(0.5)});
-    _kindText->setAnchors({left, right, ui::share(named ? 0.5 : 0.22), ui::share(0.22)});
+                     right = ui::share(1 - INBOX_KOI_X, INBOX_KOI_LENGTH + INBOX_TEXT_GAP);
+    _senderName->setAnchors({left, right, ui::share(INBOX_NAME_Y), ui::share(1 - INBOX_KIND_Y)});
+    _kindText->setAnchors({left, right, ui::share(INBOX_KIND_Y), ui::share(0.22)});
 
     const KoiLook look = item()->Genetics()->Look();
     CreateFishFromGenetics(
@@ -92,7 +93,9 @@ void ListItemRendererInboxItemClass::commitData()
 
 void ListItemRendererInboxItemClass::postLayout()
 {
-    SetupFishAndGlow(INBOX_KOI_HEAD_X * width(), height() / 2, INBOX_KOI_SCALE, INBOX_KOI_SCALE);
+    // The koi is placed by its origin, which is its head: centring its body there would push the head under "Accept"
+    // in a narrow row.
+    SetupFishAndGlow(INBOX_KOI_X * width(), height() / 2, INBOX_KOI_SCALE, INBOX_KOI_SCALE);
 }
 
 } // namespace tovan

@@ -10,6 +10,14 @@
 
 namespace tovan {
 
+namespace {
+
+/// Of the row's width.
+constexpr double POSITION_X = 0.05, NAME_X = 0.23;
+constexpr double POSITION_WIDTH = 35;
+
+} // namespace
+
 void ListItemRendererRanking::initialize()
 {
     setHeight(70);
@@ -18,14 +26,15 @@ void ListItemRendererRanking::initialize()
     _actionButton = AddRowButton(*this, 120, {*this, &ListItemRendererRanking::ActionButtonHandler});
     _actionButton->setLabel(lib::Loc::T("Add", "IDS_ADD"));
 
-    const auto addLabel = [this](ui::Offset left, ui::Offset right, host::TextAlign align) {
+    const auto addLabel = [this](ui::Offset left, std::optional<ui::Offset> right, host::TextAlign align) {
         auto label = lib::ControlsHelper::CreateLabel({}, styles::INTERNATIONAL_MEDIUM_WHITE_LEFT_LABEL, this);
         label->setAlign(align);
         label->setAnchors({.left = left, .right = right, .top = 8, .bottom = 8});
         return label;
     };
-    _position = addLabel(0, ui::from(*_picture, 8), host::TextAlign::Right);
-    _name = addLabel(ui::share(0.23, 4), ui::from(*_actionButton, 6), host::TextAlign::Left);
+    _position = addLabel(ui::share(POSITION_X), std::nullopt, host::TextAlign::Left);
+    _position->setWidth(POSITION_WIDTH);
+    _name = addLabel(ui::share(NAME_X), ui::from(*_actionButton, 6), host::TextAlign::Left);
     _score = addLabel(ui::from(*_name, 4), 70, host::TextAlign::Right);
 }
 

@@ -9,6 +9,7 @@
 #include "tovan/screens/social/ListControlFriendsClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/SocialHookUp.h"
+#include "tovan/ui/Styles.h"
 
 namespace tovan {
 
@@ -54,6 +55,8 @@ void PopupAddFriendsClass::LogInAndShow()
 void PopupAddFriendsClass::initialize()
 {
     PopupBaseClass::initialize();
+    // The title stays empty, since the search field says what the pop-up is for.
+    _title->setStyleName(styles::LARGE_HEADING_LABEL);
     using NameFilter = ListCollectionFriendsFilterByNameClass;
     const auto provider = std::make_shared<ListCollectionFriendsClass>(_networkFriends, Loc::T("Add", "IDS_ADD"));
     provider->AddFilterByType<NameFilter>();

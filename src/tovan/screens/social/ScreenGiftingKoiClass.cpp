@@ -72,6 +72,7 @@ void ScreenGiftingKoiClass::onDispose()
 void ScreenGiftingKoiClass::AddKoiDisplay()
 {
     constexpr core::Rect GLOW{0, 0, 310, 130};
+    // For a koi at scale 1: a grown koi's head goes further out, so that its body stays centred under its name.
     constexpr double HEAD_FROM_CENTRE = 47;
 
     const auto window = content().addChild(scene::make<ui::Control>());
@@ -124,6 +125,7 @@ void ScreenGiftingKoiClass::OnAnswer(const ServerResponseEvent& answer)
     EndWait();
     if (result == "ok")
         return PartWithKoi(Loc::T("The koi was successfully delivered", "IDS_GIFT_REQUEST_SUCCESS"));
+    // A refused gift stays with the player, and goes back to the pond it was taken from.
     if (_wasInPond)
         GameClass::Obj->GameData().SetCurrentPondFish(_koi);
     if (std::string text = RefusalText(result); !text.empty())

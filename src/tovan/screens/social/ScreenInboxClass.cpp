@@ -7,7 +7,6 @@
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
-#include "tovan/ui/Art.h"
 #include "tovan/ui/Styles.h"
 
 #include <fmt/format.h>
@@ -43,9 +42,6 @@ void ScreenInboxClass::initializeHandler()
 
     _emptyText = ControlsHelper::CreateLabel({}, styles::BIG_WHITE_CENTER_LABEL, content());
     _emptyText->setAnchors({.left = 20, .right = 20, .verticalCentre = 0});
-    // A picture above the message, so that an empty inbox does not look like one that failed to load.
-    _emptyPicture = ControlsHelper::CreateImageLoader(art::emptyInboxTexture.Texture(), content());
-    _emptyPicture->setAnchors({.bottom = ui::from(*_emptyText, 12), .horizontalCentre = 0});
 
     ShowCount();
     StartAddNextListItemDelayedCall(FIRST_ROW_SECONDS);
@@ -63,7 +59,6 @@ void ScreenInboxClass::SetInboxEmptyMessage(bool isEmpty)
 {
     const bool hasId = !GameClass::Obj->GameData().PlayerProfile().PlatformId.value_or("").empty();
     _emptyText->setVisible(isEmpty);
-    _emptyPicture->setVisible(isEmpty);
     _emptyText->setText(
         hasId ? Loc::T("Your inbox is empty. \nSend koi to your friends \nto prompt them to send some to you!",
                        "IDS_EMPTY_INBOX_MESSAGE_2")
@@ -113,11 +108,17 @@ void ScreenInboxClass::OnAccept(Row& row)
 
 void ScreenInboxClass::OnDelete(Row& row)
 {
+    // The item is found again by its text on "Yes": a rebuild while the question is open makes new rows, and an item
+    // that has left the inbox meanwhile is not asked of the server again.
     const auto deleteItem = [this, itemText = row.item()->ToString()] {
         GameDataClass& gameData = GameClass::Obj->GameData();
+        if (std::ranges::find(gameData.Inbox().Items(), itemText, &InboxItemClass::ToString) ==
+            gameData.Inbox().Items().end())
+            return;
         gameData.CurrentSession()->AddAction("NUKE_INBOX_ITEM|" + itemText);
         RemoveItem(itemText);
-        SetInboxEmptyMessage(gameData.Inbox().length() == 0);
+        if (gameData.Inbox().length() == 0 && AppClass::Obj->RootInstance().activeScreen().get() == this)
+            SetInboxEmptyMessage(true);
     };
     GameClass::ShowAlertYesNo(
         Loc::T("This koi will be permanently removed from your inbox. Do you want to remove this koi?",

@@ -33,7 +33,6 @@ private:
     std::shared_ptr<ui::List<Row>> _list;
     std::shared_ptr<ui::Label> _counter;
     std::shared_ptr<ui::Label> _emptyText;
-    std::shared_ptr<ui::ImageLoader> _emptyPicture;
 };
 
 } // namespace tovan

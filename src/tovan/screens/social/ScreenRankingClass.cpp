@@ -21,6 +21,7 @@ using lib::Loc;
 namespace {
 
 constexpr double FIRST_SCORES_TIMEOUT_SECONDS = 15, LATER_SCORES_TIMEOUT_SECONDS = 7;
+constexpr double HEADING_TOP = 10;
 
 RankingEntry PlayersEntry()
 {
@@ -71,9 +72,9 @@ void ScreenRankingClass::AddHeadings(ui::LayoutGroup& column)
     const auto heading = lib::ControlsHelper::CreateLabel(Loc::T("Friends Ranking", "IDS_FRIENDS_RANKING_HEADING"),
                                                           styles::LARGE_HEADING_LABEL, column);
     heading->setMaxWidth(0.75 * MENU_COLUMN_WIDTH);
-    heading->setAnchors({.top = 10, .horizontalCentre = 0});
+    heading->setAnchors({.top = HEADING_TOP, .horizontalCentre = 0});
     lib::ControlsHelper::CreateImageLoader(art::dragonPointIconTexture.Texture(), column)
-        ->setAnchors({.left = ui::from(*heading, 10), .verticalCentre = ui::from(*heading)});
+        ->setAnchors({.left = ui::from(*heading, 10), .top = HEADING_TOP});
     AddLine(column, Loc::T("Ranked by dragon points", "IDS_GLOBAL_RANKING_SUBHEADING"), styles::SUB_HEADING_LABEL, 52);
 }
 

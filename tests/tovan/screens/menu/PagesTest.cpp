@@ -10,6 +10,7 @@ namespace {
 using namespace tovan;
 
 const std::vector<std::string> HOSTS{"good.invalid", "127.0.0.1:80"};
+const std::string SPAN = R"(<span class="heading">)";
 
 TEST(NewsPage, CutsBlocksAtTheirBanners)
 {
@@ -19,9 +20,9 @@ TEST(NewsPage, CutsBlocksAtTheirBanners)
                       "<div c>Three<img src=\"http://127.0.0.1:80/3\">Third<img src='http://good.invalid/4'>Lost</div>"
                       "<div d>Never closed",
                       HOSTS);
-    EXPECT_THAT(items, testing::ElementsAre(NewsItem{"<div a>One", "http://good.invalid/1.png", "\nFirst</div>"},
-                                            NewsItem{"<div b>Two</div>"},
-                                            NewsItem{"<div c>Three", "http://127.0.0.1:80/3", "Third"}));
+    EXPECT_THAT(items, testing::ElementsAre(NewsItem{SPAN + "<div a>One", "http://good.invalid/1.png", "\nFirst</div>"},
+                                            NewsItem{SPAN + "<div b>Two</div>"},
+                                            NewsItem{SPAN + "<div c>Three", "http://127.0.0.1:80/3", "Third"}));
 }
 
 TEST(NewsPage, TakesNoBannerFromElsewhere)
@@ -30,7 +31,7 @@ TEST(NewsPage, TakesNoBannerFromElsewhere)
                                   "http://good.invalid@evil.invalid/a", "http://evil.invalid/http://good.invalid/a",
                                   "http://goodXinvalid/a", "http://127.0.0.1:8080/a", "file:///etc/passwd", ""}) {
         const std::string block = "<div a>Head<img src='" + url + "'>Body</div>";
-        EXPECT_THAT(ParseNewsPage(block, HOSTS), testing::ElementsAre(NewsItem{block})) << url;
+        EXPECT_THAT(ParseNewsPage(block, HOSTS), testing::ElementsAre(NewsItem{SPAN + block})) << url;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tovan/pond/PondParts.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/AssetManagerClass.h"
+#include "tovan/ui/TovanMobileTheme.h"
 
 namespace {
 
@@ -115,6 +116,39 @@ TEST(Hud, TheHintTimerCopesWithAPondThatHasNoKoi)
     journey.wait(3);
     EXPECT_TRUE(journey.shows("VESSA"));
     pond().Parts().koi = koi;
+}
+
+TEST(Hud, ABarWaitsForAKoiAndWithoutPreyIconsHintsAtNothing)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    startQuietly(journey);
+    journey.game().SetPaused(true);
+    const auto koi = std::exchange(pond().Parts().koi, nullptr);
+    const auto waiting = scene::make<ScreenPondHeaderClass>(pond());
+    EXPECT_EQ(waiting->LevelGauge().Value(), 0.48);
+    pond().Parts().koi = koi;
+    waiting->InitialiseGauges();
+    EXPECT_EQ(waiting->LevelGauge().Value(), pond().Header().LevelGauge().Value());
+
+    journey.play("until 2.1 0/1");
+    feed(journey, 1);
+    feed(journey, 3, 2);
+    journey.play("until 1.2 VESSA");
+    CornerButton& gemButton = *pond().GemCraftingButtonController().GemCraftingButton();
+    ASSERT_TRUE(gemButton.PulsesWithoutEnd()) << "only crafting is left";
+    gemButton.StopPulsing();
+
+    auto& icons = const_cast<scene::Assets&>(TovanMobileTheme::Obj->Atlas());
+    for (int prey = 1; prey <= 10; ++prey)
+        icons.removeTexture("headerPrey" + PreyManagerClass::PreyNameFromPreyID(prey));
+    journey.expectError("Could not load any GetHeaderPreyHintTextures");
+    const auto bare = scene::make<ScreenPondHeaderClass>(pond());
+    EXPECT_FALSE(bare->LevelGauge().parent());
+    bare->ChoosePreyHint();
+    bare->UpdatePreyHint(1, 1, 0, true);
+    bare->DelayedChoosePreyHint(0);
+    journey.wait(0.1);
+    EXPECT_FALSE(gemButton.PulsesWithoutEnd());
 }
 
 TEST(Hud, TheRingFitsTheCanvasAndTurnsBackInMidFade)

@@ -17,7 +17,19 @@ EffectListItemFlashClass::EffectListItemFlashClass(scene::Sprite& target)
     : _target(target), _quad(scene::make<scene::Quad>(1, 1, FLASH_COLOUR)), _flash(MakeEffectOverlay(_quad, {}))
 {
     target.listen(ControlTouchHandler::TOUCH_BEGAN, *this, &EffectListItemFlashClass::PlayTouchBeganEffect);
-    target.listen(ControlTouchHandler::TOUCH_ENDED, *this, &EffectListItemFlashClass::FadeOut);
+    target.listen(ControlTouchHandler::TOUCH_ENDED, *this, [this] {
+        if (_enabled)
+            FadeOut();
+    });
+}
+
+void EffectListItemFlashClass::SetEnabled(bool enabled)
+{
+    _enabled = enabled;
+    // A row turned into one without a highlight would otherwise keep the one it had, since the end of the touch no
+    // longer takes it away.
+    if (!enabled)
+        FadeOut();
 }
 
 void EffectListItemFlashClass::PlayTouchBeganEffect()

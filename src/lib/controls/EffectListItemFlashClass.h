@@ -17,7 +17,8 @@ public:
     void SetEffectFlashUpDuration(double seconds) { _upDuration = seconds; }
     void SetEffectFlashDownDuration(double seconds) { _downDuration = seconds; }
     void SetEffectFlashUpAlpha(double alpha) { _upAlpha = alpha; }
-    void SetEnabled(bool enabled) { _enabled = enabled; }
+    /// Disabling it fades a highlight that is showing.
+    void SetEnabled(bool enabled);
 
     void PlayTouchBeganEffect();
     /// Dispatches `TRIGGER_TARGET` on the row once the highlight has faded; at once, and silently, when not enabled.

@@ -3,6 +3,7 @@
 #include "lib/audio/AudioClass.h"
 #include "platform/scene/Stage.h"
 #include "tovan/hud/PopupUnlockLevelClass.h"
+#include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GeneticsClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/shell/GameClass.h"
@@ -23,6 +24,8 @@ GemCraftingButtonControllerClass::GemCraftingButtonControllerClass(ScreenPondCla
     Place();
     _button->listen(ui::TRIGGERED, *this, &GemCraftingButtonControllerClass::GemButtonTriggered);
     scene::Stage::current().listen(scene::Stage::RESIZE, *this, &GemCraftingButtonControllerClass::Place);
+    if (const PlayerFishClass* koi = pond.Fish())
+        SetCurrentFish(koi->Genetics());
 }
 
 void GemCraftingButtonControllerClass::Place()

@@ -21,6 +21,8 @@ constexpr double SLIDE_SECONDS = 1;
 constexpr double SHADE_ALPHA = 0.2;
 constexpr double LEVEL_GAUGE_SCALE = 0.4643;
 constexpr core::Point LEVEL_GAUGE_CENTRE{88, 25};
+/// Until there is a koi to show.
+constexpr double LEVEL_GAUGE_PLACEHOLDER = 0.48;
 constexpr double BOX_TOP = 6, BOX_GAP = 8, RIGHT_MARGIN = 2;
 
 } // namespace
@@ -57,6 +59,7 @@ void ScreenPondHeaderClass::initializeHandler()
     addChild(_pearlBox);
     FitCanvas();
     scene::Stage::current().listen(scene::Stage::RESIZE, *this, &ScreenPondHeaderClass::FitCanvas);
+    InitialiseGauges();
 }
 
 void ScreenPondHeaderClass::AddLevelGauge()
@@ -64,6 +67,7 @@ void ScreenPondHeaderClass::AddLevelGauge()
     LevelGaugeClass& gauge = *addChild(_levelGauge);
     gauge.setName("levelGauge");
     gauge.setPosition(LEVEL_GAUGE_CENTRE);
+    gauge.SetValue(LEVEL_GAUGE_PLACEHOLDER);
     gauge.listen(lib::ControlTouchHandler::TOUCH_BEGAN, *this, [&gauge] { gauge.HighlightBackground(true); });
     gauge.listen(lib::ControlTouchHandler::TOUCH_ENDED, *this, [&gauge] { gauge.HighlightBackground(false); });
     gauge.listen(ui::TRIGGERED, *this, &ScreenPondHeaderClass::OnLevelGaugeTapped);
@@ -98,7 +102,26 @@ void ScreenPondHeaderClass::OnLevelGaugeTapped()
 
 void ScreenPondHeaderClass::UpdatePreyHint(int preyId, int accumulated, int row, bool first, bool visible)
 {
-    _preyHint->Update(preyId, accumulated, {row, first}, visible);
+    if (HasPreyHint())
+        _preyHint->Update(preyId, accumulated, {row, first}, visible);
+}
+
+void ScreenPondHeaderClass::ShowGameName()
+{
+    if (HasPreyHint())
+        _preyHint->ShowGameName();
+}
+
+void ScreenPondHeaderClass::ChoosePreyHint()
+{
+    if (HasPreyHint())
+        _preyHint->Choose();
+}
+
+void ScreenPondHeaderClass::DelayedChoosePreyHint(int delayMs)
+{
+    if (HasPreyHint())
+        _preyHint->ChooseLater(delayMs);
 }
 
 void ScreenPondHeaderClass::SetShown(bool shown, bool instant)

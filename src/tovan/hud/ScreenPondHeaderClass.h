@@ -25,10 +25,11 @@ public:
     void Show(bool instant = false) { SetShown(true, instant); }
     void Hide(bool instant = false) { SetShown(false, instant); }
 
+    // A bar that could not be built, for want of prey icons, hints at nothing.
     void UpdatePreyHint(int preyId, int accumulated, int row, bool first, bool visible = true);
-    void ShowGameName() { _preyHint->ShowGameName(); }
-    void ChoosePreyHint() { _preyHint->Choose(); }
-    void DelayedChoosePreyHint(int delayMs = PreyHintBox::NEXT_HINT_DELAY_MS) { _preyHint->ChooseLater(delayMs); }
+    void ShowGameName();
+    void ChoosePreyHint();
+    void DelayedChoosePreyHint(int delayMs = PreyHintBox::NEXT_HINT_DELAY_MS);
 
 private:
     void initialize() override { initializeHandler(); }
@@ -37,6 +38,7 @@ private:
     void FitCanvas();
     void OnLevelGaugeTapped();
     void SetShown(bool shown, bool instant);
+    bool HasPreyHint() const { return _preyHint->parent() == this; }
 
     ScreenPondClass& _pond;
     std::shared_ptr<LevelGaugeClass> _levelGauge;

@@ -208,8 +208,9 @@ void PlayerFishClass::FollowWithTrails()
 std::shared_ptr<OrbClass> PlayerFishClass::AddOrb(OrbClass::Kind kind, int id, const scene::DisplayObject& source,
                                                   double delay)
 {
-    std::erase(_orbs, nullptr);
-    const OrbClass::Orbit orbit{source, delay, _orbs.empty() ? nullptr : _orbs.front().get()};
+    // A delayed orb keeps pace with the first one that has not flown yet.
+    const auto leader = std::ranges::find_if(_orbs, [](const core::Ref<OrbClass>& orb) { return bool(orb); });
+    const OrbClass::Orbit orbit{source, delay, leader == _orbs.end() ? nullptr : leader->get()};
     auto orb = addChild(scene::make<OrbClass>(kind, id, orbit));
     _orbs.emplace_back(orb);
     return orb;

@@ -65,6 +65,7 @@ private:
     std::unique_ptr<lib::ArmatureInstance> _bite;
     std::optional<BoostTrail> _speedTrail;
     std::optional<BoostTrail> _agilityTrail;
+    /// Every orb ever added, flown ones too, which are empty: an orb's place here spaces out its departure.
     std::vector<core::Ref<OrbClass>> _orbs;
     bool _outsideRim = false;
     bool _swimmingUpward = false;

@@ -8,6 +8,7 @@ namespace tovan {
 namespace {
 
 constexpr double GAP = 2;
+constexpr double COUNT_HEIGHT = 28;
 
 } // namespace
 
@@ -18,9 +19,9 @@ HeaderBox::HeaderBox(double width, std::shared_ptr<scene::Image> icon, double ri
 {
     setSize(width, HEIGHT);
     setBackground(_ground);
-    _icon->setPosition(2 * GAP, (HEIGHT - _icon->height()) / 2);
-    _count->setPosition(_icon->bounds().right() + GAP, 0);
-    _count->setSize(width - rightMargin - _count->x(), HEIGHT);
+    _icon->setPosition(GAP, (HEIGHT - _icon->height()) / 2);
+    _count->setPosition(_icon->bounds().right() + GAP, (HEIGHT - COUNT_HEIGHT) / 2);
+    _count->setSize(width - rightMargin - _count->x(), COUNT_HEIGHT);
 }
 
 } // namespace tovan

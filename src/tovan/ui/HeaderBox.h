@@ -13,7 +13,7 @@ public:
     void UpdateValue(int count) { _count->setText(std::to_string(count)); }
 
 protected:
-    /// The count takes the room between the icon and the right margin.
+    /// The count takes the room between the icon and the right margin, and shrinks to stay within it.
     HeaderBox(double width, std::shared_ptr<scene::Image> icon, double rightMargin);
 
     const ui::View _ground;

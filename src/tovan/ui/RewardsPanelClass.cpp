@@ -24,7 +24,11 @@ void RewardsPanelClass::AddBadge(RewardClass::Type type, int amount)
     if (amount <= 0)
         return;
     const auto badge = scene::make<RewardClass>(type, amount, _badgeScale);
-    badge->setX(childCount() * (badge->bounds().width + _separation));
+    if (childCount() > 0) {
+        // The badges differ in width, so each goes by the one before it.
+        const scene::DisplayObject& previous = *childAt(childCount() - 1);
+        badge->setX(previous.x() + previous.bounds().width + _separation);
+    }
     addChild(badge);
 }
 

@@ -107,6 +107,14 @@ TEST_F(PressEffects, AHighlightPlaysOutBeforeTheRowActs)
     flash.SetEnabled(false);
     tap(*row);
     EXPECT_THAT(Heard(), ElementsAre("handler"));
+
+    flash.SetEnabled(true);
+    down({10, 10});
+    run(0.15);
+    flash.SetEnabled(false);
+    run(0.25);
+    EXPECT_EQ(row->childCount(), 0) << "a row that loses its highlight in mid-touch is not left lit";
+    up({300, 10});
 }
 
 TEST_F(PressEffects, APulseRunsOutAndStartsAfresh)

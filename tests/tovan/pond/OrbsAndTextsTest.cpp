@@ -18,7 +18,8 @@ TEST(Orbs, CircleTheKoiAndReachAPortalEvenRightUnderIt)
     const auto& button = *pond.GemCraftingButtonController().GemCraftingButton();
     const auto placeOf = [](const auto& orb) { return orb->childAt(0)->position(); };
 
-    for (const double portalDistance : {130, 0}) {
+    // The second portal's orbs come third and fourth in the koi's list, flown ones included.
+    for (const auto& [portalDistance, firstPlace] : {std::pair{0.0, 0}, {130.0, 2}}) {
         const auto first = koi.AddOrb(OrbClass::Kind::Gem, GemDataClass::COLOUR_RED, button);
         const auto second = koi.AddOrb(OrbClass::Kind::Gem, GemDataClass::COLOUR_BLUE, button, 0.4);
         journey.wait(0.3);
@@ -27,6 +28,10 @@ TEST(Orbs, CircleTheKoiAndReachAPortalEvenRightUnderIt)
         journey.shot("orbs");
         for (const auto& orb : {first, second})
             EXPECT_NEAR(lib::Vector2::MakeFromPoint(placeOf(orb)).length(), 65, 10.001);
+        // A quarter turn ahead on both angles, whatever those are, puts the two on conjugate diameters.
+        const auto a = lib::Vector2::MakeFromPoint(placeOf(first)), b = lib::Vector2::MakeFromPoint(placeOf(second));
+        EXPECT_NEAR(a.Dot(b), -75 * 55, 20);
+        EXPECT_NEAR(a.Dot(a) + b.Dot(b), 75 * 75 + 55 * 55, 20);
 
         const core::Point before = placeOf(first);
         journey.game().SetPaused(true);
@@ -38,7 +43,11 @@ TEST(Orbs, CircleTheKoiAndReachAPortalEvenRightUnderIt)
         portal->setPosition(koi.x() + portalDistance, koi.y());
         int arrivals = 0;
         koi.ReleaseGemOrbsToPortal(*portal, {journey, [&] { ++arrivals; }});
-        journey.waitFor([&] { return first->isDisposed() && second->isDisposed(); }, 5, "both arrivals");
+        if (firstPlace > 0) {
+            journey.wait(0.4 * firstPlace - 0.05);
+            EXPECT_TRUE(first->parent() == &koi && second->parent() == &koi) << "0.4 s for each place before it";
+        }
+        journey.waitFor([&] { return first->isDisposed() && second->isDisposed(); }, 6, "both arrivals");
         EXPECT_EQ(arrivals, 1);
     }
 }

@@ -52,9 +52,9 @@ void CollectionProgress::initialize()
 void CollectionProgress::Show(const CollectionContext& half)
 {
     const int count = lib::Common::NumberOfSetBits(half.pattern & Collection::HalfMask(half.rare));
-    _name->setText(PatternNameOf(half));
-    _rarity->setText(half.rare ? Loc::T("rare", "IDS_RARE") : Loc::T("common", "IDS_COMMON"));
-    _completion->setText(fmt::format("{}/{}", count, COLOURS_IN_HALF));
+    _name->setText(PatternNameOf(half) + " ");
+    _rarity->setText((half.rare ? Loc::T("rare", "IDS_RARE") : Loc::T("common", "IDS_COMMON")) + " ");
+    _completion->setText(fmt::format("{}/{} ", count, COLOURS_IN_HALF));
 
     const bool complete = count == COLOURS_IN_HALF;
     _tick->setVisible(complete && !half.justCompleted);

@@ -131,7 +131,7 @@ void ListItemRendererDragonColour::initialize()
 void ListItemRendererDragonColour::commitData()
 {
     const auto& [look, collected] = item();
-    _name->setText(FishNamesClass::Name(look.pattern, look.base, look.spot));
+    _name->setText(FishNamesClass::Name(look.pattern, look.base, look.spot) + " ");
     _swatch->Show(look);
     if (collected)
         CreateDragonFromColourAndPatternIndex(look);

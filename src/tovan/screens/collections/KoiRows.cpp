@@ -76,7 +76,7 @@ void ListItemRendererCollectionColour::initialize()
 
     _price = scene::make<LabelPremiumCurrencyClass>(PRICE_WIDTH);
     _cloneButton = ControlsHelper::CreateButton(
-        {.label = lib::Loc::T("Clone", "IDS_FISH_CLONE"),
+        {.label = lib::Loc::T("Clone", "IDS_FISH_CLONE") + "  ",
          .style = styles::MEDIUM_BUTTON,
          .handler = {*this, &ListItemRendererCollectionColour::CloneButtonTriggeredHandler},
          .parent = this,
@@ -89,7 +89,7 @@ void ListItemRendererCollectionColour::initialize()
 void ListItemRendererCollectionColour::commitData()
 {
     const auto& [look, collected] = item();
-    _fishNameLabel->setText(FishNamesClass::Name(look.pattern, look.base, look.spot));
+    _fishNameLabel->setText(FishNamesClass::Name(look.pattern, look.base, look.spot) + " ");
     _swatch->Show(look);
     _completionTick->setVisible(collected);
     _cloneButton->setVisible(collected);

@@ -110,7 +110,7 @@ void ListItemRendererEggsClass::EnterFrameHandler()
     if (_eggReady)
         return;
     _countdown->setText(Loc::T("Hatch in", "IDS_EGG_LIST_HATCH_IN") + " " +
-                        lib::Common::DelayToFullString(seconds + 1));
+                        lib::Common::DelayToFullString(seconds + 1) + " ");
     _progress->setValue(item()->PercentageOfIncubationComplete());
 }
 

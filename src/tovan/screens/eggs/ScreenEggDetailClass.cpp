@@ -168,7 +168,7 @@ void ScreenEggDetailClass::ShowPrice()
     _hatchNowButton->setVisible(price.has_value());
     if (price)
         _hatchNowButton->setLabel(
-            fmt::format("{} {}", Loc::T("Hatch now for", "IDS_EGG_DETAIL_HATCH_NOW_FOR"), *price));
+            fmt::format("{} {} ", Loc::T("Hatch now for", "IDS_EGG_DETAIL_HATCH_NOW_FOR"), *price));
 }
 
 void ScreenEggDetailClass::ShowReady()

@@ -105,7 +105,7 @@ void AbilityRow::Show(int value, bool pointsLeft)
 
 void AbilityRow::InfoButtonTriggered()
 {
-    ui::Callout::show(ControlsHelper::CreateLabel(_help, styles::BODY_WHITE_LEFT_LABEL), *_infoButton);
+    ui::Callout::show(ControlsHelper::CreateLabel(_help + " \n ", styles::BODY_WHITE_LEFT_LABEL), *_infoButton);
 }
 
 } // namespace tovan

@@ -100,7 +100,7 @@ void ListItemRendererFishSlotsClass::commitData()
     _fishGlow->setVisible(koi != nullptr);
     if (koi) {
         _levelGauge->Reset(*koi);
-        _fishNameLabel->setText(koi->DisplayName());
+        _fishNameLabel->setText(koi->DisplayName() + " ");
     } else if (!unlocked) {
         _slotPriceLabel->UpdateValue(GameShopClass::NextFishSlotPrice().value_or(0));
     }

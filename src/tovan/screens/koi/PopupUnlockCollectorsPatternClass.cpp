@@ -45,7 +45,7 @@ void PopupUnlockCollectorsPatternClass::initialize()
 
 void PopupUnlockCollectorsPatternClass::InitialiseKoi()
 {
-    ControlsHelper::CreateLabel(FishNamesClass::PatternName(GameClass::Obj->Host(), _patternIndex),
+    ControlsHelper::CreateLabel(FishNamesClass::PatternName(GameClass::Obj->Host(), _patternIndex) + " ",
                                 styles::LARGE_HEADING_LABEL, this)
         ->setAnchors({.left = 12, .right = 12, .top = ui::share(NAME_TOP)});
     CreateBackgroundGlow({width() / 2, KOI_Y * height()}, RAYS_SCALE, {.animation = GLOW_BALL});

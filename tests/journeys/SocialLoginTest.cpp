@@ -1,6 +1,8 @@
+#include "lib/social/FacebookClass.h"
 #include "platform/core/Json.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/social/GameFriendsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
 #include "tovan/shell/GameClass.h"
@@ -35,6 +37,9 @@ TEST(SocialLogin, IsKeptFetchesEveryPageOfFriendsAndSurvivesAStartWithoutANetwor
     journey.start();
     LogIn(journey);
     EXPECT_EQ(Network(journey).FriendsUids().size(), 608U);
+    const std::string& appUrl = dynamic_cast<const lib::FacebookClass&>(Network(journey)).AppURL();
+    EXPECT_EQ(appUrl, journey.game().ServerPhp().Fb_appURL());
+    EXPECT_FALSE(appUrl.empty());
     journey.expectSameBooks();
     EXPECT_THAT(core::toJson(journey.posted("CommunicationsTick")), testing::HasSubstr("SET_FACEBOOK_ID|77"));
 
@@ -105,6 +110,7 @@ TEST(AccountReset, AFailedRequestOffersARetryAndASecondTryGivesANewAccount)
     journey.game().ResetAccount();
     journey.play("until 2 In-App Purchases");
     EXPECT_EQ(journey.look()["pearls"].toInt(), 5);
+    EXPECT_FALSE(journey.game().ServerPhp().hasListener(ServerResponseEvent::RESET_ACCOUNT));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tovan/screens/social/GameFriendsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/PlayerIdentity.h"
 #include "tovan/shell/SocialHookUp.h"
 
 namespace tovan {
@@ -95,6 +96,35 @@ TEST(SocialLogin, AGameServicesScreenSignsInFirstAndShowsTheScore)
     GameSocialClass::ShowGameServiceDefaultLeaderboardsUI();
     journey.play("until 2 Sign in as\npress Sign in\nuntil 2 Best score of My Pond: 9");
     journey.shot("game-services");
+}
+
+TEST(SocialLogin, APreferredNetworkGivesItsIdentityUnlessTheProfileHasItsIdAlready)
+{
+    Journey journey({.account = Journey::ADULT_KOI, .settings = core::Value::Map{{"socialId", "77"}}});
+    journey.start();
+    LogIn(journey);
+    SocialHookUp::Platform& network = Network(journey);
+    UserProfileClass& profile = journey.game().GameData().PlayerProfile();
+
+    // Without the network's record of the player the profile keeps its name, but not its picture.
+    network.SetPlayerSocialData({});
+    profile = {.Uid = "d1", .PlatformId = "d2", .Name = "Still Water", .PictureUrl = "koi.png"};
+    EXPECT_TRUE(TakePlayerIdentity(journey.game()));
+    EXPECT_EQ(profile.Uid, network.Uid());
+    EXPECT_EQ(profile.PlatformId, "77");
+    EXPECT_EQ(profile.SocialPlatform, social_platform::FACEBOOK);
+    EXPECT_EQ(profile.Name, "Still Water");
+    EXPECT_EQ(profile.PictureUrl, "");
+    EXPECT_EQ(journey.game().ServerPhp().PlayerUid(), network.Uid());
+
+    EXPECT_FALSE(TakePlayerIdentity(journey.game())) << "the same network's same player keeps all";
+
+    // The network's id already in a profile of the device changes nothing, yet the start data are asked for.
+    profile.Uid = "d1";
+    profile.SocialPlatform = social_platform::NONE;
+    EXPECT_TRUE(TakePlayerIdentity(journey.game()));
+    EXPECT_EQ(profile.Uid, "d1");
+    EXPECT_EQ(profile.SocialPlatform, social_platform::NONE);
 }
 
 TEST(AccountReset, AFailedRequestOffersARetryAndASecondTryGivesANewAccount)

@@ -1,4 +1,5 @@
 #include "lib/platforms/AndroidInterfaceClass.h"
+#include "lib/platforms/CatchErrors.h"
 #include "lib/platforms/DeviceDetailsClass.h"
 #include "lib/platforms/FacebookGraphInterfaceClass.h"
 #include "lib/platforms/OpenURL.h"
@@ -106,6 +107,15 @@ TEST_F(PlatformsTest, ReadsSystemVersionsOnlyAsMajorAndMinor)
         const host::HostProfile ios{.operatingSystem = text, .loaderUrl = "app:/"};
         EXPECT_EQ(version(Details({ios, {500, 1000}, {1080, 1440}}, 570, 760)), std::pair(major, minor)) << text;
     }
+}
+
+TEST(CatchErrors, NameTheErrorByItsCodeTypeAndMessage)
+{
+    EXPECT_EQ(DescribeCaught("A::b", std::runtime_error("bad egg")),
+              "[catch A::b] Error 0, std::runtime_error, bad egg");
+    EXPECT_EQ(DescribeCaught("A::b", std::system_error(std::make_error_code(std::errc::invalid_argument), "egg")),
+              "[catch A::b] Error 22, std::system_error, egg: Invalid argument");
+    EXPECT_EQ(ErrorText(std::out_of_range("")), "std::out_of_range");
 }
 
 TEST_F(PlatformsTest, AnAndroidDeviceIsKnownByTheBestIdItHas)

@@ -1,9 +1,12 @@
+#include "lib/social/FacebookClass.h"
 #include "platform/core/Json.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/social/GameFriendsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/PlayerIdentity.h"
 #include "tovan/shell/SocialHookUp.h"
 
 namespace tovan {
@@ -35,6 +38,9 @@ TEST(SocialLogin, IsKeptFetchesEveryPageOfFriendsAndSurvivesAStartWithoutANetwor
     journey.start();
     LogIn(journey);
     EXPECT_EQ(Network(journey).FriendsUids().size(), 608U);
+    const std::string& appUrl = dynamic_cast<const lib::FacebookClass&>(Network(journey)).AppURL();
+    EXPECT_EQ(appUrl, journey.game().ServerPhp().Fb_appURL());
+    EXPECT_FALSE(appUrl.empty());
     journey.expectSameBooks();
     EXPECT_THAT(core::toJson(journey.posted("CommunicationsTick")), testing::HasSubstr("SET_FACEBOOK_ID|77"));
 
@@ -92,6 +98,35 @@ TEST(SocialLogin, AGameServicesScreenSignsInFirstAndShowsTheScore)
     journey.shot("game-services");
 }
 
+TEST(SocialLogin, APreferredNetworkGivesItsIdentityUnlessTheProfileHasItsIdAlready)
+{
+    Journey journey({.account = Journey::ADULT_KOI, .settings = core::Value::Map{{"socialId", "77"}}});
+    journey.start();
+    LogIn(journey);
+    SocialHookUp::Platform& network = Network(journey);
+    UserProfileClass& profile = journey.game().GameData().PlayerProfile();
+
+    // Without the network's record of the player the profile keeps its name, but not its picture.
+    network.SetPlayerSocialData({});
+    profile = {.Uid = "d1", .PlatformId = "d2", .Name = "Still Water", .PictureUrl = "koi.png"};
+    EXPECT_TRUE(TakePlayerIdentity(journey.game()));
+    EXPECT_EQ(profile.Uid, network.Uid());
+    EXPECT_EQ(profile.PlatformId, "77");
+    EXPECT_EQ(profile.SocialPlatform, social_platform::FACEBOOK);
+    EXPECT_EQ(profile.Name, "Still Water");
+    EXPECT_EQ(profile.PictureUrl, "");
+    EXPECT_EQ(journey.game().ServerPhp().PlayerUid(), network.Uid());
+
+    EXPECT_FALSE(TakePlayerIdentity(journey.game())) << "the same network's same player keeps all";
+
+    // The network's id already in a profile of the device changes nothing, yet the start data are asked for.
+    profile.Uid = "d1";
+    profile.SocialPlatform = social_platform::NONE;
+    EXPECT_TRUE(TakePlayerIdentity(journey.game()));
+    EXPECT_EQ(profile.Uid, "d1");
+    EXPECT_EQ(profile.SocialPlatform, social_platform::NONE);
+}
+
 TEST(AccountReset, AFailedRequestOffersARetryAndASecondTryGivesANewAccount)
 {
     Journey journey({.account = Journey::ADULT_KOI});
@@ -105,6 +140,7 @@ TEST(AccountReset, AFailedRequestOffersARetryAndASecondTryGivesANewAccount)
     journey.game().ResetAccount();
     journey.play("until 2 In-App Purchases");
     EXPECT_EQ(journey.look()["pearls"].toInt(), 5);
+    EXPECT_FALSE(journey.game().ServerPhp().hasListener(ServerResponseEvent::RESET_ACCOUNT));
 }
 
 } // namespace

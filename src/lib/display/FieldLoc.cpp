@@ -58,8 +58,8 @@ void Fix(TextField& field, std::string_view id, const std::optional<std::string>
     const std::string english = text.value_or(options.markup ? field.Content() : field.shownText());
     field.setTouchable(options.enabled);
     FitText(field,
-            Loc::Language() == "en" ? Loc::CompleteMessage(english, arguments)
-                                    : Translate(field, english, id, arguments),
+            // Without a language file the field keeps its English, whose placeholders are filled as in English.
+            Loc::Loaded() ? Translate(field, english, id, arguments) : Loc::CompleteMessage(english, arguments),
             options);
 }
 

@@ -70,7 +70,8 @@ void Loc::Load()
         Events().dispatch(EVENT_LOADED);
         return;
     }
-    Obj->_language = "en";
+    // The language stays the device's: the server, ordinals and text fitting still follow it, and `T` gives the
+    // English texts while no file is loaded.
     Common::OutputAppendText(
         fmt::format("Loc::IOErrorHandler for url: {}: {}", path.string(), parsed ? "no texts" : parsed.description()),
         FAILURES);

@@ -10,7 +10,8 @@
 namespace lib {
 
 /// Produces every text the player sees. The code holds the English; other languages look texts up by id in an XLIFF
-/// file. The application makes the one instance at start-up. Without one, or without a readable file, all is English.
+/// file. The application makes the one instance at start-up. Without one, or without a readable file, the texts are
+/// English, though the language stays the device's.
 class Loc final {
 public:
     using Arguments = core::Value::List;

@@ -9,7 +9,11 @@ namespace lib {
 /// Whether handlers catch their errors: only in a release, so that a debugger stops where they are thrown.
 bool HandlersCatchErrors();
 
-/// "[catch Class::Method] Error " and what is known of the error.
+/// The error's type as the code names it ("std::runtime_error").
+std::string ErrorName(const std::exception& error);
+/// The name and the message: "std::runtime_error: bad egg".
+std::string ErrorText(const std::exception& error);
+/// "[catch Class::Method] Error " and the error's code (that of a `std::system_error`, else 0), name and message.
 std::string DescribeCaught(std::string_view where, const std::exception& error);
 
 /// Runs the body of a frame, touch or answer handler. In a release, what it throws is reported as a fatal error of

@@ -5,13 +5,13 @@
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
 
+#include <regex>
+
 namespace lib {
 
 namespace {
 
 using Details = DeviceDetailsClass;
-
-constexpr std::string_view DIGITS = "0123456789";
 
 /// The first identifier that the system's description contains decides.
 constexpr std::pair<std::string_view, Details::Model> IOS_MODELS[] = {
@@ -62,13 +62,12 @@ DeviceDetailsClass::DeviceDetailsClass(const Host& host, int defaultInternalWidt
     } else if (ClientLocationOnIOS()) {
         Describe(IOS, IOSModel(_devStr), host.screenResolution);
         _rendering = RenderingOfIOS(_device);
-        if (const std::size_t name = core::asciiLower(_devStr).find("iphone os "); name != std::string::npos)
-            ReadOSVersion(_devStr.substr(name));
+        ReadOSVersion(_devStr, "iphone os ");
     } else if (ClientLocationOnAndroid()) {
         Describe(ANDROID, DEVICE_ANDROID, host.screenResolution);
         _rendering = _height > 2 * defaultInternalHeight ? Rendering{.contentScale = 2}
                                                          : Rendering{.stageQuality = "low", .screenSize = SMALL_SCREEN};
-        ReadOSVersion(DeviceInfo::OSVersion());
+        ReadOSVersion(DeviceInfo::OSVersion(), "");
     }
     Obj = this;
 }
@@ -145,13 +144,15 @@ void DeviceDetailsClass::Describe(std::string_view platform, Model device, core:
     Resize(size.width, size.height);
 }
 
-void DeviceDetailsClass::ReadOSVersion(std::string_view text)
+void DeviceDetailsClass::ReadOSVersion(std::string_view text, std::string_view lead)
 {
-    text.remove_prefix(std::min(text.find_first_of(DIGITS), text.size()));
-    _osMajorVersion = core::toUint(core::parseInt(text, 10));
-    const std::size_t separator = text.find_first_not_of(DIGITS);
-    if (separator != text.npos && text.find_first_of(DIGITS, separator) == separator + 1)
-        _osMinorVersion = core::toUint(core::parseInt(text.substr(separator + 1), 10));
+    // Any one character parts the two numbers ("9_3" as well as "4.4"); a lone number is no version.
+    const std::regex pattern(std::string(lead) + R"((\d+).(\d+))", std::regex::icase);
+    std::match_results<std::string_view::const_iterator> found;
+    if (!std::regex_search(text.begin(), text.end(), found, pattern))
+        return;
+    _osMajorVersion = core::toUint(core::parseInt(found.str(1), 10));
+    _osMinorVersion = core::toUint(core::parseInt(found.str(2), 10));
 }
 
 } // namespace lib

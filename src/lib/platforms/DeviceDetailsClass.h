@@ -129,7 +129,8 @@ private:
     static Rendering RenderingOfIOS(Model model);
     bool IsAt(Location one, Location other) const { return _clientLocation == one || _clientLocation == other; }
     void Describe(std::string_view platform, Model device, core::Size size);
-    void ReadOSVersion(std::string_view text);
+    /// Reads "major.minor" from the first place in the text where it follows the lead, which is compared ignoring case.
+    void ReadOSVersion(std::string_view text, std::string_view lead);
 
     Location _clientLocation;
     std::string _devStr;

@@ -21,6 +21,7 @@ void FacebookClass::Initialise(const LoadingParameters& parameters)
 {
     _pictureSize = DeviceDetailsClass::Obj->Height() <= TALLEST_SMALL_SCREEN ? 50 : 68;
     _appNamespace = parameters.appNamespace;
+    _appUrl = parameters.appUrl;
 }
 
 void FacebookClass::GetFriendProfiles()

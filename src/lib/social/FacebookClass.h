@@ -27,6 +27,8 @@ public:
     double CurrencyRate() const { return _currencyRate; }
     double CurrencyOffset() const { return _currencyOffset; }
     const std::string& Locale() const { return _locale; }
+    /// The app's page on the network, as the set-up gave it.
+    const std::string& AppURL() const { return _appUrl; }
 
 protected:
     explicit FacebookClass(Hooks hooks);
@@ -57,6 +59,7 @@ private:
     std::string PersonFields() const;
 
     std::string _appNamespace;
+    std::string _appUrl;
     int _pictureSize = 50;
     std::set<std::string, std::less<>> _granted;
     std::string _currencyCode;

@@ -18,6 +18,8 @@ public:
     struct LoadingParameters {
         std::string appId;
         std::string appNamespace;
+        /// The app's page on the social network.
+        std::string appUrl;
     };
 
     struct FeedPost {

@@ -109,7 +109,8 @@ void ServerInterfaceClass::OnResponse(const Message& message, bool isStale, cons
     } catch (const std::exception& error) {
         if (!lib::HandlersCatchErrors())
             throw;
-        _game.HandleError(fmt::format("[catch Common_CompleteHandler] Error: {}", error.what()), false);
+        _game.HandleError(
+            fmt::format("[catch Common_CompleteHandler] Error: {} {}", lib::ErrorText(error), error.what()), false);
     }
 }
 

@@ -37,6 +37,8 @@ std::shared_ptr<AssetManagerClass> AssetManagerClass::createInstance(int content
           store->ScaledFolder("texturesCompressed"), store->_folder / "particles"})
         store->_assets.enqueue(folder, Pictures::AsTextures, broughtByTheTheme);
     store->_assets.enqueue(store->ScaledFolder("bitmaps"), Pictures::AsBitmaps);
+    // The workers decode at most seven files at a time. A limit here as well would start each next file only when the
+    // game thread has stored the last, a frame later, which makes the start three times as long.
     store->_assets.load(std::move(onProgress), std::numeric_limits<int>::max(), scene::Assets::Order::LargestFirst);
     return store;
 }

@@ -105,7 +105,10 @@ void GameClass::ResetAccount()
 {
     ClearLocalCache();
     AppClass::Obj->RootInstance().ShowWaitingForServerAlert();
-    ServerPhp().listen(ServerResponseEvent::RESET_ACCOUNT, *this, &GameClass::GetGameStartData);
+    ServerPhp().listen(ServerResponseEvent::RESET_ACCOUNT, *this, [this](const ServerResponseEvent&) {
+        ServerPhp().unlisten(ServerResponseEvent::RESET_ACCOUNT, *this);
+        GetGameStartData();
+    });
     ServerPhp().ResetAccount();
 }
 

@@ -40,21 +40,37 @@ bool TakePlayerIdentity(GameClass& game)
 {
     UserProfileClass& profile = game.GameData().PlayerProfile();
     const auto* social = game.Social().GetBestAvailableSocialPlatform();
-    if (!social) {
+    std::string uid;
+    std::string platformId;
+    if (social) {
+        const int type = social->SocialPlatformType();
+        const bool isAnotherUser = type == profile.SocialPlatform && social->SocialPlatformUid() != profile.PlatformId;
+        if (!isAnotherUser && !SocialHookUp::IsMorePreferredSocialPlatform(type, profile.SocialPlatform))
+            return false;
+        uid = social->Uid();
+        platformId = social->SocialPlatformUid();
+    } else {
         profile.SocialPlatform = social_platform::NONE;
-        profile.Uid = game.ClientPlatform().Uid();
-        profile.PlatformId = game.ClientPlatform().DeviceId();
-        SetPlayerInfo(game, profile, "");
-        return true;
+        uid = game.ClientPlatform().Uid();
+        platformId = game.ClientPlatform().DeviceId();
     }
 
-    const int type = social->SocialPlatformType();
-    const bool isAnotherUser = type == profile.SocialPlatform && social->SocialPlatformUid() != profile.PlatformId;
-    if (!isAnotherUser && !SocialHookUp::IsMorePreferredSocialPlatform(type, profile.SocialPlatform))
-        return false;
-    profile = {.Uid = social->Uid(), .PlatformId = social->SocialPlatformUid(), .SocialPlatform = type};
-    game.GameData().SetPlayerSocialData(social->PlayerSocialData());
-    SetPlayerInfo(game, profile, social->MyName());
+    if (platformId == profile.PlatformId) {
+        // The profile already is this player's. A snapshot that failed to resume may have left it without the server
+        // client hearing of it.
+        if (game.ServerPhp().PlayerUid().empty())
+            SetPlayerInfo(game, profile, profile.Name);
+        return true;
+    }
+    profile.Uid = uid;
+    profile.PlatformId = platformId;
+    if (social) {
+        // The name stays until the platform's record gives another.
+        profile.SocialPlatform = social->SocialPlatformType();
+        profile.PictureUrl.clear();
+        game.GameData().SetPlayerSocialData(social->PlayerSocialData());
+    }
+    SetPlayerInfo(game, profile, social ? social->MyName() : "");
     return true;
 }
 

@@ -53,7 +53,9 @@ void SocialHookUp::InitialiseSocialPlatforms()
         });
     _game.ServerPhp().listen(ServerResponseEvent::UPDATE_SERVER_FRIENDS_DATA, *this, &SocialHookUp::OnFriendAdded);
 
-    SetUp(Platform::FACEBOOK, {ServerInterfaceClass::GetAppId(), ServerInterfaceClass::Fb_appNamespace()});
+    SetUp(Platform::FACEBOOK, {.appId = ServerInterfaceClass::GetAppId(),
+                               .appNamespace = ServerInterfaceClass::Fb_appNamespace(),
+                               .appUrl = _game.ServerPhp().Fb_appURL()});
     SetUp(Platform::GOOGLE_PLAY_GAMES, {});
 }
 

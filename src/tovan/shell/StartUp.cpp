@@ -73,6 +73,8 @@ void StartUp::ServerConnectResponseHandler(const std::optional<host::HttpRespons
 {
     const bool online = IsServerUp(response);
     _game.ServerPhp().SetServerIsOffline(!online);
+    // Only a server that let the client in may stop it: an answer other than "ok" leaves the player offline, and an
+    // offline player is never held behind the update alert.
     _clientNeedsUpdate = online && response && IsClientOutdated(response->body, AppClass::Version());
     if (_clientNeedsUpdate)
         _game.ShowClientNeedsToBeUpdated();

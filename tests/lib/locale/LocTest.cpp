@@ -1,5 +1,7 @@
 #include "lib/locale/Loc.h"
 
+#include "lib/utils/Texts.h"
+
 #include <gtest/gtest.h>
 
 namespace lib {
@@ -45,11 +47,18 @@ TEST_F(LocTest, TranslatesAndFillsPlaceholdersOnlyOutsideEnglish)
     EXPECT_EQ(Loc::T("Missing", "IDS_MISSING"), "?????");
 }
 
-TEST_F(LocTest, ADamagedFileMeansEnglish)
+TEST_F(LocTest, AFileWithoutTextsGivesEnglishButKeepsTheLanguage)
 {
-    LoadFrench(FRENCH.substr(0, FRENCH.size() - 30));
-    EXPECT_EQ(Loc::Language(), "en");
-    EXPECT_EQ(Loc::T("Pearls", "IDS_PEARLS"), "Pearls");
+    const std::string_view damaged = FRENCH.substr(0, FRENCH.size() - 30);
+    const std::string_view empty = R"(<xliff version="1.0"><file><header/><body/></file></xliff>)";
+    for (const std::string_view file : {damaged, empty}) {
+        LoadFrench(file);
+        EXPECT_FALSE(Loc::Loaded());
+        EXPECT_EQ(Loc::Language(), "fr") << file;
+        EXPECT_EQ(Common::AddOrdinalSuffix(2), "2e");
+        EXPECT_EQ(Loc::T("Pearls", "IDS_PEARLS"), "Pearls");
+        EXPECT_EQ(Loc::TU("Missing", "IDS_MISSING"), "MISSING");
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "lib/platforms/AndroidInterfaceClass.h"
+#include "lib/platforms/CatchErrors.h"
 #include "lib/platforms/DeviceDetailsClass.h"
 #include "lib/platforms/FacebookGraphInterfaceClass.h"
 #include "lib/platforms/OpenURL.h"
@@ -88,13 +89,33 @@ TEST_F(PlatformsTest, DetectsTheLocationAndItsArt)
     }
 }
 
-TEST_F(PlatformsTest, ReadsSystemVersionsWithOrWithoutAMinor)
+TEST_F(PlatformsTest, ReadsSystemVersionsOnlyAsMajorAndMinor)
 {
-    for (const auto& [text, major, minor] : {std::tuple("4.4.2", 4U, 4U), {"10", 10, 0}, {"123", 123, 0}, {"", 0, 0}}) {
+    const auto version = [](const Details& details) {
+        return std::pair(details.OSMajorVersion(), details.OSMinorVersion());
+    };
+    for (const auto& [text, major, minor] :
+         {std::tuple("4.4.2", 4U, 4U), {"Android 9_1", 9, 1}, {"10", 0, 0}, {"11 beta", 0, 0}, {"", 0, 0}}) {
         services.extensions = std::make_shared<FakeExtensions>(Map{{"GetOSVersion", text}});
-        const Details details(Details::Host::OfCurrentDevice(), 570, 760);
-        EXPECT_EQ(std::pair(details.OSMajorVersion(), details.OSMinorVersion()), std::pair(major, minor)) << text;
+        EXPECT_EQ(version(Details(Details::Host::OfCurrentDevice(), 570, 760)), std::pair(major, minor)) << text;
     }
+    // On iOS the version follows the system's name and one blank, in any case.
+    for (const auto& [text, major, minor] : {std::tuple("1.2 iphone os 9_3_2 iPhone7,2", 9U, 3U),
+                                             {"iPhone OS 10", 0, 0},
+                                             {"iPhone OS10.3", 0, 0},
+                                             {"iPhone OS  8.4", 0, 0}}) {
+        const host::HostProfile ios{.operatingSystem = text, .loaderUrl = "app:/"};
+        EXPECT_EQ(version(Details({ios, {500, 1000}, {1080, 1440}}, 570, 760)), std::pair(major, minor)) << text;
+    }
+}
+
+TEST(CatchErrors, NameTheErrorByItsCodeTypeAndMessage)
+{
+    EXPECT_EQ(DescribeCaught("A::b", std::runtime_error("bad egg")),
+              "[catch A::b] Error 0, std::runtime_error, bad egg");
+    EXPECT_EQ(DescribeCaught("A::b", std::system_error(std::make_error_code(std::errc::invalid_argument), "egg")),
+              "[catch A::b] Error 22, std::system_error, egg: Invalid argument");
+    EXPECT_EQ(ErrorText(std::out_of_range("")), "std::out_of_range");
 }
 
 TEST_F(PlatformsTest, AnAndroidDeviceIsKnownByTheBestIdItHas)

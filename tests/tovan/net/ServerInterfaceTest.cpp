@@ -209,7 +209,7 @@ TEST_F(ServerClient, WhatAListenerThrowsIsReported)
     client->listen(ServerResponseEvent::COMMUNICATIONS_TICK, *this, [] { throw std::runtime_error("bad egg"); });
     client->CommunicationsTick("[]");
     Settle();
-    EXPECT_EQ(error, "[catch Common_CompleteHandler] Error: bad egg");
+    EXPECT_EQ(error, "[catch Common_CompleteHandler] Error: std::runtime_error: bad egg bad egg");
 }
 
 TEST_F(ServerClient, TheQueueKeepsOrderIdsAndMarksThroughAnOutage)

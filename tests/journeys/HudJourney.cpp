@@ -1,3 +1,4 @@
+#include "platform/host/Device.h"
 #include "support/HudSteps.h"
 #include "tovan/hud/FullScreenCircularGaugeClass.h"
 #include "tovan/hud/GemCraftingButtonControllerClass.h"

@@ -29,7 +29,7 @@ void ListItemRendererRanking::initialize()
     const auto addLabel = [this](ui::Offset left, std::optional<ui::Offset> right, host::TextAlign align) {
         auto label = lib::ControlsHelper::CreateLabel({}, styles::INTERNATIONAL_MEDIUM_WHITE_LEFT_LABEL, this);
         label->setAlign(align);
-        label->setAnchors({.left = left, .right = right, .top = 8, .bottom = 8});
+        label->setAnchors({.left = left, .right = std::move(right), .top = 8, .bottom = 8});
         return label;
     };
     _position = addLabel(ui::share(POSITION_X), std::nullopt, host::TextAlign::Left);

@@ -25,6 +25,14 @@ struct Commands : ServerFixture {
             {"var5", core::toJson(Value::Map{{"receipt", lib::Base64::encode(record, false)}, {"signature", "s"}})}};
     }
     Database database() { return Database(options.folders.home / "accounts.sqlite"); }
+    /// An account file's friend list, of those social ids.
+    static Value friendsWith(std::initializer_list<std::string_view> socialIds)
+    {
+        Value::List profiles;
+        for (const std::string_view socialId : socialIds)
+            profiles.push_back(Value::Map{{"Uid", fmt::format("u{}", socialId)}, {"PlatformId", socialId}});
+        return profiles;
+    }
 
     Player other{server->port(), clock, "'); DROP TABLE accounts; -- /../é"};
 };
@@ -130,11 +138,15 @@ TEST_F(Commands, AGiftMovesToAFriend)
 TEST_F(Commands, ARefusedGiftStaysUnlessItCameLate)
 {
     startWith({{"socialId", "me"},
+               {"friendsProfiles", friendsWith({"77", "78", "me"})},
                {"fishList", Value::List{koiText(1), koiText(2, {}, 0, 1), koiText(3, {}, 10'044), koiText(4, {5})}}});
     startWith(other, Value::Map{{"socialId", "77"}});
+    server->putAccount("stranger", Value::Map{{"socialId", "79"}});
     const Value before = account();
     EXPECT_EQ(player.gift("78", 1)["result"], "ok_fail_friendNotFound");
     EXPECT_EQ(player.gift("me", 1)["result"], "ok_fail_friendNotFound");
+    EXPECT_EQ(player.gift("79", 1)["result"], "ok_fail_friendNotFound") << "one who plays, but is no friend";
+    EXPECT_EQ(server->getAccount("stranger")["inboxData"], "");
     EXPECT_EQ(player.gift("77", 2)["result"], "ok_fail_maxTimesFishCanBeGifted_exceeded");
     EXPECT_EQ(player.gift("77", 3)["result"], "ok_fail_maxLevelFishCanBeGifted_exceeded");
     EXPECT_EQ(player.gift("77", 4)["result"], "ok_pattern_locked");
@@ -171,7 +183,7 @@ TEST_F(Commands, ANeighbourAnswersAGiftWithAnother)
 
 TEST_F(Commands, WhenStorageFailsHalfWayNothingIsKeptAndTheCommandCanBeRepeated)
 {
-    startWith({{"fishList", Value::List{koiText(1), koiText(2)}}});
+    startWith({{"friendsProfiles", friendsWith({"77"})}, {"fishList", Value::List{koiText(1), koiText(2)}}});
     startWith(other, Value::Map{{"socialId", "77"}});
     Database file = database();
     file.run("CREATE TRIGGER broken BEFORE UPDATE ON accounts WHEN old.device = 'device' BEGIN SELECT RAISE(FAIL, "
@@ -187,7 +199,7 @@ TEST_F(Commands, WhenStorageFailsHalfWayNothingIsKeptAndTheCommandCanBeRepeated)
 
 TEST_F(Commands, AFailureIsStillAnsweredWhenStandardErrorCannotBeWritten)
 {
-    startWith({{"fishList", Value::List{koiText(1), koiText(2)}}});
+    startWith({{"friendsProfiles", friendsWith({"77"})}, {"fishList", Value::List{koiText(1), koiText(2)}}});
     startWith(other, Value::Map{{"socialId", "77"}});
     database().run("CREATE TRIGGER broken BEFORE UPDATE ON accounts BEGIN SELECT RAISE(FAIL, 'disk'); END");
 

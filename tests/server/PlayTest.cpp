@@ -90,6 +90,28 @@ TEST_F(Play, AMatingLaysAnEggThatHatchesOnTime)
     EXPECT_TRUE(player.game.Eggs().EggList().empty());
 }
 
+TEST_F(Play, AMatingThatFindsTheNestFullLeavesItsPartnerForLater)
+{
+    setOdds(R"({"partnerChance": 1})");
+    Value::List eggs;
+    for (int egid = 1; egid <= 7; ++egid)
+        eggs.push_back(eggOf(egid, {}, 5));
+    startWith({{"fishList", Value::List{koiText(1), koiText(2)}}, {"eggs", eggs}});
+    // Both koi are offered a partner while there is room for one more egg.
+    for (const int fid : {1, 2}) {
+        player.koi().StopSession();
+        player.game.SetCurrentPondFish(player.game.GetFish(fid));
+        player.koi().StartNewSession();
+        player.eat(3, 1);
+        EXPECT_THAT(player.tick()["partner"].toText(), testing::EndsWith(fmt::format("|{}", fid)));
+    }
+    EXPECT_TRUE(player.tick({"MATE|2"}).has("MATE"));
+    EXPECT_FALSE(player.tick({"MATE|1"}).has("MATE"));
+    player.game.Eggs().DeleteEgg(1);
+    EXPECT_TRUE(player.tick({"NUKE_EGG|1", "MATE|1"}).has("MATE"));
+    player.expectInStep();
+}
+
 TEST_F(Play, AnEarlyHatchingWinsAnAwardAndCompletesACollection)
 {
     const KoiLook yang{3, 0, 3};
@@ -276,6 +298,19 @@ TEST_F(Play, ATreasureIsRepeatedUntilOpenedAndPaysOnce)
         kind == "gem" ? player.koi().Gems().AwardBonusGem(treasure.Int(2) - 100) : player.game.AddPremiumCurrency(1);
         player.expectInStep();
         EXPECT_EQ(player.game.PremiumCurrency() + player.koi().Gems().CountGemsHave(0), 6);
+    }
+}
+
+TEST_F(Play, WithoutAGemOnOfferATreasureIsOfTheOtherKinds)
+{
+    core::replaceFile(
+        folder.path() / "GemsData.json",
+        R"({"1": [{"first": {"type": "prey", "id": [1], "count": 1}, "result": {"type": "portal", "id": 2}}]})");
+    setOdds(R"({"treasureChance": 1, "treasureWeights": {"pearl": 1, "gem": 3}})");
+    for (int account = 0; account < 20; ++account) {
+        player.device = fmt::format("device{}", account);
+        player.start();
+        EXPECT_THAT(player.tick()["treasure"].toText(), testing::EndsWith("|4"));
     }
 }
 

@@ -120,11 +120,14 @@ public:
     Rally(Office& office, int number)
         : _office(office), _devices{fmt::format("a{}", number), fmt::format("b{}", number)}
     {
-        office.putAccount(
-            _devices[0],
-            Value::Map{{"pc", 0}, {"socialId", _devices[0]}, {"fishList", Value::List{koiText(1), koiText(2, BALL)}}});
-        office.putAccount(_devices[1],
-                          Value::Map{{"pc", 0}, {"socialId", _devices[1]}, {"fishList", Value::List{koiText(1)}}});
+        office.putAccount(_devices[0], Value::Map{{"pc", 0},
+                                                  {"socialId", _devices[0]},
+                                                  {"friendsProfiles", friendOf(_devices[1])},
+                                                  {"fishList", Value::List{koiText(1), koiText(2, BALL)}}});
+        office.putAccount(_devices[1], Value::Map{{"pc", 0},
+                                                  {"socialId", _devices[1]},
+                                                  {"friendsProfiles", friendOf(_devices[0])},
+                                                  {"fishList", Value::List{koiText(1)}}});
     }
 
     void playUntilTheServerDies(int port)
@@ -154,6 +157,12 @@ public:
     int played() const { return std::max(_answered - 2, 0); }
 
 private:
+    /// As an account file lists friends.
+    static Value friendOf(const std::string& socialId)
+    {
+        return Value::List{Value::Map{{"Uid", "u" + socialId}, {"PlatformId", socialId}}};
+    }
+
     /// After both start data, in turn: a gift, a tick that fetches the inbox, a tick that claims.
     bool step(support::HttpConnection& connection)
     {

@@ -15,6 +15,16 @@ std::unique_ptr<Account> findOther(const Account& account, std::string_view soci
     return socialId == account.identity.socialId ? nullptr : Account::withSocialId(account.world, socialId);
 }
 
+/// Null unless a friend of the account has that social id. A gift goes only to a friend, so to anyone else it is as
+/// though nobody had the id.
+std::unique_ptr<Account> findFriend(const Account& account, std::string_view socialId)
+{
+    const auto& friends = account.game.Friends().FriendsProfiles();
+    const bool isFriend = std::ranges::any_of(
+        friends, [&](const tovan::FriendList::Profile& profile) { return profile->PlatformId == socialId; });
+    return isFriend ? findOther(account, socialId) : nullptr;
+}
+
 /// Empty when the gift can be delivered.
 std::string_view giftRefusal(const tovan::GeneticsClass& koi, const Account* recipient)
 {
@@ -77,7 +87,7 @@ core::Value sendGiftRequest(Account& account, const Command& command)
     if (account.game.FishList().size() == 1)
         return result("ok_fail_lastKoi");
 
-    const auto recipient = findOther(account, command.variable(4));
+    const auto recipient = findFriend(account, command.variable(4));
     if (const std::string_view refusal = giftRefusal(*koi, recipient.get()); !refusal.empty()) {
         // A client that gave up waiting has told the player that the koi is released if it cannot be delivered.
         // One that is still waiting must not tell them that it has come back.

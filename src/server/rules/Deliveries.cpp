@@ -102,8 +102,10 @@ int drawTreasureType(const World& world, const tovan::GemProgressDataClass& gems
         if (const auto target = gems.FindCraftedGemTargetPoint(row))
             gemIds.push_back(gems.ItemIDForRow(target->rowIndex, target->first));
 
+    // Without a gem on offer, the draw is shared among the other kinds by their own weights.
     const auto& weights = world.rules.treasureWeights;
-    double draw = world.random.between(0, weights.speed + weights.agility + weights.pearl + weights.gem);
+    const double gemWeight = gemIds.empty() ? 0 : weights.gem;
+    double draw = world.random.between(0, weights.speed + weights.agility + weights.pearl + gemWeight);
     if (!gemIds.empty()) {
         draw -= weights.gem;
         if (draw < 0)

@@ -44,9 +44,11 @@ void SessionReplay::mate(const Action& action)
     Ledger& ledger = _account.ledger;
     Partner* partner = tovan::FindFirst(ledger.partners, koi->Fid(), &Partner::fid);
     requirePossible(partner, "a mating without a partner");
-    // A late answer can show a partner whom an earlier mating has already used.
-    if (std::exchange(partner->state, Partner::State::Mated) == Partner::State::Mated || _game.Eggs().IsFull())
+    // A late answer can show a partner whom an earlier mating has already used. A full nest lays nothing, and a
+    // partner is used only by the mating that gives its egg.
+    if (partner->state == Partner::State::Mated || _game.Eggs().IsFull())
         return;
+    partner->state = Partner::State::Mated;
 
     const int egid = ledger.nextEgid++;
     _game.Eggs().AddEggToList(std::make_shared<tovan::EggDataClass>(_account, egid, koi->ToFullString(),

@@ -38,6 +38,7 @@ TEST_F(Programs, RefuseWhatTheyCannotUseWithOneLine)
         {"VESSA_ASSETS=nowhere vessa-drive", "run scripts/build"},
         {"vessa-drive --account broke.json", "\"pc\" must be"},
         {"vessa-drive --account broke.json --server http://127.0.0.1:1", "excludes"},
+        {VESSA_SOURCE "/scripts/build vessa --fast", "usage: scripts/build"},
     };
     for (const auto& [command, advice] : cases) {
         EXPECT_EQ(run(command), 2) << command;

@@ -303,6 +303,7 @@ TEST_F(Play, ATreasureIsRepeatedUntilOpenedAndPaysOnce)
 
 TEST_F(Play, WithoutAGemOnOfferATreasureIsOfTheOtherKinds)
 {
+    // A recipe of prey alone has no gem to give, so the gem's weight must not fall to another kind.
     core::replaceFile(
         folder.path() / "GemsData.json",
         R"({"1": [{"first": {"type": "prey", "id": [1], "count": 1}, "result": {"type": "portal", "id": 2}}]})");

@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/host/Device.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Extensions.h"
 #include "platform/services/Network.h"
@@ -10,6 +11,7 @@
 #include "platform/services/local/LocalGameServices.h"
 #include "platform/services/local/LocalSocialNetwork.h"
 #include "platform/services/local/LocalVideoAds.h"
+#include "platform/services/local/LocalWebGraph.h"
 
 #include <stdexcept>
 
@@ -31,8 +33,14 @@ Services::Services(const std::string& picturesUrl)
     network = std::make_shared<LocalNetwork>();
     notifications = std::make_shared<LocalNotifications>();
     shareSheet = std::make_shared<LocalShareSheet>();
-    socialNetwork = std::make_shared<LocalSocialNetwork>(picturesUrl);
+    const auto localNetwork = std::make_shared<LocalSocialNetwork>(picturesUrl);
+    socialNetwork = localNetwork;
     videoAds = std::make_shared<LocalVideoAds>();
+    // Only a game in a web page reaches the network through the page, and has a page to call.
+    if (host::Device::current().settings().profile.kind == "browser") {
+        webGraph = std::make_shared<LocalWebGraph>(localNetwork);
+        pageBridge = std::make_shared<LocalPageBridge>();
+    }
     currentServices = this;
 }
 

@@ -82,6 +82,12 @@ void StartUp::ServerConnectResponseHandler(const std::optional<host::HttpRespons
     RequestDataFiles();
     UpdatePlayerUidAndGameStartData(_snapshot.LoadGameFromCache(std::bind_front(&StartUp::ProcessGameStartData, this)));
     _game.Social().InitialiseSocialPlatforms();
+    if (_identityAwaitsNetwork)
+        _game.Social().SocialPlatformManager()->listen(
+            lib::SocialEventClass::SOCIAL_PLATFORM_CONNECTED, *this, [this](const lib::SocialEventClass&) {
+                if (const auto resumed = std::exchange(_identityAwaitsNetwork, std::nullopt))
+                    UpdatePlayerUidAndGameStartData(*resumed);
+            });
     GameSocialClass::Obj->Initialise();
     _game.Purchases().InitaliseInGameStore();
 }
@@ -115,8 +121,11 @@ void StartUp::RequestDataFiles()
 void StartUp::UpdatePlayerUidAndGameStartData(bool resumed)
 {
     // A browser's player is whoever is logged in to the page's social network.
-    if (DeviceDetailsClass::Obj->ClientLocationOnFacebook() && !_game.Social().GetBestAvailableSocialPlatform())
+    // Without the network no start data would ever come, so the step runs again once the network connects.
+    if (DeviceDetailsClass::Obj->ClientLocationOnFacebook() && !_game.Social().GetBestAvailableSocialPlatform()) {
+        _identityAwaitsNetwork = resumed;
         return;
+    }
     if (resumed)
         return ResumePlayerIdentity(_game);
     if (TakePlayerIdentity(_game))

@@ -46,6 +46,8 @@ private:
     bool _assetsLoaded = false;
     bool _clientNeedsUpdate = false;
     bool _isNewUser = false;
+    /// A browser's identity step waits for the page's network, which connects only after it first ran.
+    std::optional<bool> _identityAwaitsNetwork;
 };
 
 } // namespace tovan

@@ -23,6 +23,9 @@ public:
                     core::Callback<const core::Value&> done) override;
 
 private:
+    // The browser's form of the network reads the same members.
+    friend class LocalWebGraph;
+
     void ask(const std::vector<std::string>& permissions, const LoginCallback& done);
     void grant(const std::vector<std::string>& permissions);
     core::Value answer(const GraphRequest& request) const;

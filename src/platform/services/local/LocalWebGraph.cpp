@@ -1,0 +1,177 @@
+#include "platform/services/local/LocalWebGraph.h"
+
+#include "platform/core/Json.h"
+#include "platform/core/Random.h"
+#include "platform/host/Device.h"
+#include "platform/services/local/LocalContent.h"
+#include "platform/services/local/SystemPopUp.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace services {
+
+namespace {
+
+using Map = core::Value::Map;
+
+/// The code with which the page's payment dialog reports that the player closed it.
+constexpr int PAYMENT_CANCELLED = 1383010;
+/// A page's login covers what the app asked for when the player first came.
+constexpr const char* PAGE_PERMISSIONS[] = {"public_profile", "user_friends"};
+/// The page functions that open one of the network's own dialogs, which report later, if ever.
+constexpr std::string_view PAGE_DIALOGS[] = {"MakeAppRequest", "ShowFriendInvite", "MakeNewsFeed",
+                                             "promptForPublishActionsPermission", "checkPermissions"};
+
+bool isOnline()
+{
+    return host::Device::current().http().isOnline();
+}
+
+void note(std::string_view outbox, Map record)
+{
+    host::Device::current().outbox().write(outbox, std::move(record));
+}
+
+} // namespace
+
+void LocalWebGraph::start(const std::string& appId, GraphCallback authenticated)
+{
+    _network->start(appId);
+    const std::string trouble = host::Device::current().settings().text("socialLogin");
+    if (trouble == "hangs")
+        return;
+    const auto answer = [this, trouble]() -> core::Value {
+        if (trouble == "fails" || !isOnline())
+            return nullptr;
+        return Map{{"userID", _network->profile()["id"]},
+                   {"accessToken", fmt::format("{:016x}", core::random().bits())}};
+    };
+    answerLater({{"request", "start"}}, answer, std::move(authenticated));
+}
+
+void LocalWebGraph::request(const GraphRequest& request, GraphCallback done)
+{
+    const auto answer = [this, request]() -> core::Value {
+        if (request.method == "DELETE")
+            return true;
+        if (request.method != "GET")
+            return Map{{"id", fmt::format("{}", core::random().integer(1, 999'999'999))}};
+        if (request.path == "/me" || request.path == "me") {
+            core::Value record = _network->profile();
+            core::Value granted = core::Value::List();
+            for (const char* permission : PAGE_PERMISSIONS)
+                granted.push(Map{{"permission", permission}, {"status", "granted"}});
+            record.set("permissions", Map{{"data", granted}});
+            // The page's store prices in the player's currency, which here is always the dollar.
+            record.set("currency",
+                       Map{{"user_currency", "USD"}, {"usd_exchange_inverse", 1}, {"currency_offset", 100}});
+            return record;
+        }
+        if (request.path.ends_with("/friends"))
+            return friendsFrom(0);
+        return Map{{"data", core::Value::List()}};
+    };
+    answerLater({{"request", request.method}, {"path", request.path}}, answer, std::move(done));
+}
+
+bool LocalWebGraph::hasNextPage(const core::Value& reply) const
+{
+    return reply.isList() && reply.size() > 0 && _nextOffsets.contains(reply[0]["id"].toText());
+}
+
+void LocalWebGraph::requestNextPage(const core::Value& reply, GraphCallback done)
+{
+    if (!hasNextPage(reply))
+        throw std::runtime_error("the reply has no further page");
+    const std::size_t offset = _nextOffsets.at(reply[0]["id"].toText());
+    answerLater(
+        {{"request", "nextPage"}, {"offset", offset}}, [this, offset] { return friendsFrom(offset); }, std::move(done));
+}
+
+void LocalWebGraph::answerLater(core::Value::Map request, std::function<core::Value()> answer, GraphCallback done)
+{
+    note("social", std::move(request));
+    const auto reply = [answer = std::move(answer), done = std::move(done)] {
+        if (isOnline())
+            done(answer(), {});
+        else
+            done({}, Map{{"message", "There is no network."}});
+    };
+    core::Scheduler::current().callLater({*this, reply}, ANSWER_DELAY_MS);
+}
+
+core::Value LocalWebGraph::friendsFrom(std::size_t offset)
+{
+    const core::Value page = _network->friendsPage(offset);
+    const core::Value& friends = page["data"];
+    if (friends.size() > 0 && page.has("paging"))
+        _nextOffsets[friends[0]["id"].toText()] = offset + friends.size();
+    return friends;
+}
+
+core::Value LocalPageBridge::call(std::string_view function, const core::Value::List& arguments)
+{
+    note("page", {{"call", function}, {"arguments", arguments}});
+    if (function == "BuyTransaction") {
+        if (arguments.empty())
+            throw std::invalid_argument("BuyTransaction needs a product");
+        const std::string productId = arguments[0].toText();
+        core::Scheduler::current().callLater({*this, [this, productId] { askToPay(productId); }}, ANSWER_DELAY_MS);
+        return nullptr;
+    }
+    if (function == "window.navigator.userAgent.toString")
+        return "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
+    if (function == "redirect" || function == "browserRefresh" ||
+        std::ranges::find(PAGE_DIALOGS, function) != std::end(PAGE_DIALOGS))
+        return nullptr;
+    throw std::runtime_error(fmt::format("TypeError: {} is not a function", function));
+}
+
+void LocalPageBridge::addCallback(std::string_view name, core::Callback<const core::Value::List&> callback)
+{
+    _callbacks.insert_or_assign(std::string(name), std::move(callback));
+}
+
+void LocalPageBridge::askToPay(const std::string& productId)
+{
+    if (_content.isNull())
+        _content = readLocalContent();
+    const core::Value* product = nullptr;
+    for (const auto& [id, record] : _content["products"].entries())
+        if (id == productId || id.ends_with("." + productId))
+            product = &record;
+
+    if (!product || !isOnline()) {
+        tellPayment(
+            Map{{"error_code", 1},
+                {"error_message", product ? "The payment cannot reach the network" : "The item is not on sale"}});
+        return;
+    }
+    const auto pay = [this, productId] {
+        const std::string paymentId = fmt::format("{}", core::random().integer(100'000'000, 999'999'999));
+        note("page", {{"paid", productId}, {"payment_id", paymentId}});
+        tellPayment(Map{{"payment_id", paymentId}, {"status", "completed"}, {"signed_request", "local." + paymentId}});
+    };
+    const auto cancel = [this] {
+        tellPayment(Map{{"error_code", PAYMENT_CANCELLED}, {"error_message", "User canceled the order."}});
+    };
+    showSystemQuestion("Local payments",
+                       fmt::format("{} - ${:.2f}\n{}\n\nThis page runs on your computer.\nNo money moves.",
+                                   (*product)["title"].toText(), (*product)["price"].toNumber(),
+                                   (*product)["description"].toText()),
+                       {"Buy", {*this, pay}}, {"Cancel", {*this, cancel}});
+}
+
+void LocalPageBridge::tellPayment(core::Value result)
+{
+    const auto tell = [this, result = std::move(result)] {
+        if (const auto found = _callbacks.find("sendToPaymentCallback"); found != _callbacks.end())
+            found->second(core::Value::List{result});
+    };
+    core::Scheduler::current().callLater({*this, tell}, ANSWER_DELAY_MS);
+}
+
+} // namespace services

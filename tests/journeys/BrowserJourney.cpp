@@ -1,0 +1,53 @@
+#include "platform/core/Json.h"
+#include "platform/services/PageBridge.h"
+#include "platform/services/Services.h"
+#include "support/Journey.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/shell/GameClass.h"
+#include "tovan/shell/SocialHookUp.h"
+
+#include <gmock/gmock.h>
+
+namespace tovan {
+namespace {
+
+using support::Journey;
+
+/// A game in a web page: the page's login connects the network by itself, and the page's dialog takes the payment.
+TEST(Browser, StartsThroughThePageSeesItsFriendsAndPaysInThePage)
+{
+    // The page names its visitor to the game by the network's id, which is then the device's.
+    Journey journey(
+        {.account = Journey::ADULT_KOI,
+         .settings = core::Value::Map{{"host", "browser"}, {"deviceId", "77"}, {"socialId", "77"}, {"store", "page"}}});
+    journey.start();
+    EXPECT_EQ(journey.screen(), "pond");
+
+    const SocialHookUp::Platform* network = journey.game().Social().GetBestAvailableSocialPlatform();
+    ASSERT_TRUE(network);
+    EXPECT_EQ(network->SocialPlatformUid(), "77");
+    journey.wait(1);
+    journey.shot("browser-pond");
+    EXPECT_FALSE(network->FriendsUids().empty());
+    EXPECT_THAT(network->FriendsUids(), testing::Contains("f1001"));
+
+    journey.expectSameBooks();
+    // A page's script throws on a function that it lacks.
+    EXPECT_THROW(services::Services::current().pageBridge->call("nowhere", {}), std::runtime_error);
+
+    const int pearls = journey.game().GameData().PremiumCurrency();
+    journey.play("press mainMenuButton\nwait 1.2\npress Shop\nwait 1.2\npress Pearls\nwait 1.2\n"
+                 "press Starter Pack\nuntil 5 No money moves.");
+    journey.shot("browser-payment");
+    journey.play("press Cancel\nuntil 5 Purchase is cancelled\npress Ok\nwait 1.2");
+    EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls);
+
+    journey.play("press Starter Pack\nuntil 5 No money moves.\npress Buy\nuntil 5 20 pearls have been added\nwait 0.3");
+    journey.shot("browser-paid");
+    EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls + 20);
+    // The page's payment reaches the game alone: the game server hears of it from the network, which is not here.
+    EXPECT_EQ(journey.outbox("page").back()["paid"].toText(), "starter");
+}
+
+} // namespace
+} // namespace tovan

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace tovan {
 namespace {
 
@@ -47,6 +49,28 @@ TEST(Browser, StartsThroughThePageSeesItsFriendsAndPaysInThePage)
     EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls + 20);
     // The page's payment reaches the game alone: the game server hears of it from the network, which is not here.
     EXPECT_EQ(journey.outbox("page").back()["paid"].toText(), "starter");
+}
+
+TEST(Browser, FetchesFurtherPagesOnlyForAPlayerOfThousandsOfFriends)
+{
+    for (const int further : {600, 3100}) {
+        core::Value friends = core::Value::List();
+        for (int id = 5000; id < 5000 + further; ++id)
+            friends.push(core::Value::Map{{"id", id}, {"name", "Pool " + std::to_string(id)}});
+        Journey journey({.account = Journey::ADULT_KOI,
+                         .settings = core::Value::Map{
+                             {"host", "browser"}, {"deviceId", "77"}, {"socialId", "77"}, {"socialFriends", friends}}});
+        journey.start();
+        journey.wait(1);
+        const SocialHookUp::Platform* network = journey.game().Social().GetBestAvailableSocialPlatform();
+        ASSERT_TRUE(network);
+        // Eight neighbours come first; a reply holds at most 3000, and one of no more than 2500 is taken as whole.
+        EXPECT_EQ(network->FriendsUids().size(), further + 8U) << further;
+        EXPECT_EQ(network->FriendsUids().back(), "f" + std::to_string(5000 + further - 1)) << further;
+        const core::Value::List asked = journey.outbox("social");
+        EXPECT_EQ(std::ranges::count(asked, "nextPage", [](const core::Value& record) { return record["request"]; }),
+                  further > 3000 ? 1 : 0);
+    }
 }
 
 } // namespace

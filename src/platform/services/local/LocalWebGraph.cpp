@@ -17,6 +17,8 @@ namespace {
 
 using Map = core::Value::Map;
 
+/// The most friends that one reply holds, however many the request asks for.
+constexpr std::size_t MOST_FRIENDS_A_REPLY = 3000;
 /// The code with which the page's payment dialog reports that the player closed it.
 constexpr int PAYMENT_CANCELLED = 1383010;
 /// A page's login covers what the app asked for when the player first came.
@@ -71,7 +73,7 @@ void LocalWebGraph::request(const GraphRequest& request, GraphCallback done)
             return record;
         }
         if (request.path.ends_with("/friends"))
-            return friendsFrom(0);
+            return friendsFrom(0, request.parameters["limit"].toNumber(MOST_FRIENDS_A_REPLY));
         return Map{{"data", core::Value::List()}};
     };
     answerLater({{"request", request.method}, {"path", request.path}}, answer, std::move(done));
@@ -79,16 +81,16 @@ void LocalWebGraph::request(const GraphRequest& request, GraphCallback done)
 
 bool LocalWebGraph::hasNextPage(const core::Value& reply) const
 {
-    return reply.isList() && reply.size() > 0 && _nextOffsets.contains(reply[0]["id"].toText());
+    return reply.isList() && reply.size() > 0 && _nextPages.contains(reply[0]["id"].toText());
 }
 
 void LocalWebGraph::requestNextPage(const core::Value& reply, GraphCallback done)
 {
     if (!hasNextPage(reply))
         throw std::runtime_error("the reply has no further page");
-    const std::size_t offset = _nextOffsets.at(reply[0]["id"].toText());
-    answerLater(
-        {{"request", "nextPage"}, {"offset", offset}}, [this, offset] { return friendsFrom(offset); }, std::move(done));
+    const auto [offset, limit] = _nextPages.at(reply[0]["id"].toText());
+    const auto answer = [this, offset, limit] { return friendsFrom(offset, limit); };
+    answerLater({{"request", "nextPage"}, {"offset", offset}}, answer, std::move(done));
 }
 
 void LocalWebGraph::answerLater(core::Value::Map request, std::function<core::Value()> answer, GraphCallback done)
@@ -103,12 +105,15 @@ void LocalWebGraph::answerLater(core::Value::Map request, std::function<core::Va
     core::Scheduler::current().callLater({*this, reply}, ANSWER_DELAY_MS);
 }
 
-core::Value LocalWebGraph::friendsFrom(std::size_t offset)
+core::Value LocalWebGraph::friendsFrom(std::size_t offset, double limit)
 {
-    const core::Value page = _network->friendsPage(offset);
-    const core::Value& friends = page["data"];
-    if (friends.size() > 0 && page.has("paging"))
-        _nextOffsets[friends[0]["id"].toText()] = offset + friends.size();
+    const core::Value::List& members = _network->_friends;
+    const std::size_t most = limit >= 1 ? std::min(static_cast<std::size_t>(limit), MOST_FRIENDS_A_REPLY) : 1;
+    core::Value friends = core::Value::List();
+    for (; offset < members.size() && friends.size() < most; ++offset)
+        friends.push(_network->person(members[offset]));
+    if (friends.size() > 0 && offset < members.size())
+        _nextPages[friends[0]["id"].toText()] = {offset, limit};
     return friends;
 }
 

@@ -23,11 +23,11 @@ public:
 
 private:
     void answerLater(core::Value::Map request, std::function<core::Value()> answer, GraphCallback done);
-    core::Value friendsFrom(std::size_t offset);
+    core::Value friendsFrom(std::size_t offset, double limit);
 
     std::shared_ptr<LocalSocialNetwork> _network;
-    /// Where the page after each friends reply starts, by the reply's first id.
-    std::map<std::string, std::size_t> _nextOffsets;
+    /// Where the page after each friends reply starts, and how long it may be, by the reply's first id.
+    std::map<std::string, std::pair<std::size_t, double>> _nextPages;
 };
 
 /// The web page around a browser build, on this computer. It pays with a buy-or-cancel dialog in which no money moves,

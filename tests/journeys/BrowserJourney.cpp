@@ -15,13 +15,12 @@ namespace {
 
 using support::Journey;
 
-/// A game in a web page: the page's login connects the network by itself, and the page's dialog takes the payment.
-TEST(Browser, StartsThroughThePageSeesItsFriendsAndPaysInThePage)
+/// A game in a web page: the page's login connects the network by itself.
+TEST(Browser, StartsThroughThePageAndSeesItsFriends)
 {
     // The page names its visitor to the game by the network's id, which is then the device's.
-    Journey journey(
-        {.account = Journey::ADULT_KOI,
-         .settings = core::Value::Map{{"host", "browser"}, {"deviceId", "77"}, {"socialId", "77"}, {"store", "page"}}});
+    Journey journey({.account = Journey::ADULT_KOI,
+                     .settings = core::Value::Map{{"host", "browser"}, {"deviceId", "77"}, {"socialId", "77"}}});
     journey.start();
     EXPECT_EQ(journey.screen(), "pond");
 
@@ -36,19 +35,6 @@ TEST(Browser, StartsThroughThePageSeesItsFriendsAndPaysInThePage)
     journey.expectSameBooks();
     // A page's script throws on a function that it lacks.
     EXPECT_THROW(services::Services::current().pageBridge->call("nowhere", {}), std::runtime_error);
-
-    const int pearls = journey.game().GameData().PremiumCurrency();
-    journey.play("press mainMenuButton\nwait 1.2\npress Shop\nwait 1.2\npress Pearls\nwait 1.2\n"
-                 "press Starter Pack\nuntil 5 No money moves.");
-    journey.shot("browser-payment");
-    journey.play("press Cancel\nuntil 5 Purchase is cancelled\npress Ok\nwait 1.2");
-    EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls);
-
-    journey.play("press Starter Pack\nuntil 5 No money moves.\npress Buy\nuntil 5 20 pearls have been added\nwait 0.3");
-    journey.shot("browser-paid");
-    EXPECT_EQ(journey.game().GameData().PremiumCurrency(), pearls + 20);
-    // The page's payment reaches the game alone: the game server hears of it from the network, which is not here.
-    EXPECT_EQ(journey.outbox("page").back()["paid"].toText(), "starter");
 }
 
 TEST(Browser, FetchesFurtherPagesOnlyForAPlayerOfThousandsOfFriends)

@@ -1,6 +1,5 @@
 #include "lib/ingamestore/InGameStoreClass.h"
 
-#include "lib/ingamestore/FacebookInGameStoreClass.h"
 #include "lib/ingamestore/GooglePlayInGameStoreClass.h"
 #include "lib/ingamestore/TestInGameStoreClass.h"
 #include "lib/platforms/DeviceDetailsClass.h"
@@ -21,9 +20,6 @@ std::shared_ptr<InGameStoreClass> MakeStore(std::string_view baseServerUrl, bool
     const std::string wanted = settings.text("store");
     const bool isDevelopmentServer =
         core::contains(baseServerUrl, settings.text("developmentServer", "dev.vessa.invalid"));
-    // The page's payment dialog is asked for by name, since a browser build otherwise sells through the test store.
-    if (wanted == "page" && DeviceDetailsClass::Obj->ClientLocationOnFacebook())
-        return std::make_shared<FacebookInGameStoreClass>();
     if (wanted != "test" && !isDevelopmentServer && DeviceDetailsClass::Obj->Platform() == DeviceDetailsClass::ANDROID)
         return std::make_shared<GooglePlayInGameStoreClass>(publicKey);
     return std::make_shared<TestInGameStoreClass>(serverIsOffline);

@@ -9,6 +9,7 @@
 #include "platform/services/local/LocalBilling.h"
 #include "platform/services/local/LocalDisplayAds.h"
 #include "platform/services/local/LocalGameServices.h"
+#include "platform/services/local/LocalPageBridge.h"
 #include "platform/services/local/LocalSocialNetwork.h"
 #include "platform/services/local/LocalVideoAds.h"
 #include "platform/services/local/LocalWebGraph.h"

@@ -2,9 +2,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scheduler.h"
 #include "platform/host/Device.h"
 #include "platform/services/local/LocalContent.h"
-#include "platform/services/local/SystemPopUp.h"
 
 #include <fmt/format.h>
 
@@ -19,13 +19,8 @@ using Map = core::Value::Map;
 
 /// The most friends that one reply holds, however many the request asks for.
 constexpr std::size_t MOST_FRIENDS_A_REPLY = 3000;
-/// The code with which the page's payment dialog reports that the player closed it.
-constexpr int PAYMENT_CANCELLED = 1383010;
 /// A page's login covers what the app asked for when the player first came.
 constexpr const char* PAGE_PERMISSIONS[] = {"public_profile", "user_friends"};
-/// The page functions that open one of the network's own dialogs, which report later, if ever.
-constexpr std::string_view PAGE_DIALOGS[] = {"MakeAppRequest", "ShowFriendInvite", "MakeNewsFeed",
-                                             "promptForPublishActionsPermission", "checkPermissions"};
 
 bool isOnline()
 {
@@ -115,68 +110,6 @@ core::Value LocalWebGraph::friendsFrom(std::size_t offset, double limit)
     if (friends.size() > 0 && offset < members.size())
         _nextPages[friends[0]["id"].toText()] = {offset, limit};
     return friends;
-}
-
-core::Value LocalPageBridge::call(std::string_view function, const core::Value::List& arguments)
-{
-    note("page", {{"call", function}, {"arguments", arguments}});
-    if (function == "BuyTransaction") {
-        if (arguments.empty())
-            throw std::invalid_argument("BuyTransaction needs a product");
-        const std::string productId = arguments[0].toText();
-        core::Scheduler::current().callLater({*this, [this, productId] { askToPay(productId); }}, ANSWER_DELAY_MS);
-        return nullptr;
-    }
-    if (function == "window.navigator.userAgent.toString")
-        return "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
-    if (function == "redirect" || function == "browserRefresh" ||
-        std::ranges::find(PAGE_DIALOGS, function) != std::end(PAGE_DIALOGS))
-        return nullptr;
-    throw std::runtime_error(fmt::format("TypeError: {} is not a function", function));
-}
-
-void LocalPageBridge::addCallback(std::string_view name, core::Callback<const core::Value::List&> callback)
-{
-    _callbacks.insert_or_assign(std::string(name), std::move(callback));
-}
-
-void LocalPageBridge::askToPay(const std::string& productId)
-{
-    if (_content.isNull())
-        _content = readLocalContent();
-    const core::Value* product = nullptr;
-    for (const auto& [id, record] : _content["products"].entries())
-        if (id == productId || id.ends_with("." + productId))
-            product = &record;
-
-    if (!product || !isOnline()) {
-        tellPayment(
-            Map{{"error_code", 1},
-                {"error_message", product ? "The payment cannot reach the network" : "The item is not on sale"}});
-        return;
-    }
-    const auto pay = [this, productId] {
-        const std::string paymentId = fmt::format("{}", core::random().integer(100'000'000, 999'999'999));
-        note("page", {{"paid", productId}, {"payment_id", paymentId}});
-        tellPayment(Map{{"payment_id", paymentId}, {"status", "completed"}, {"signed_request", "local." + paymentId}});
-    };
-    const auto cancel = [this] {
-        tellPayment(Map{{"error_code", PAYMENT_CANCELLED}, {"error_message", "User canceled the order."}});
-    };
-    showSystemQuestion("Local payments",
-                       fmt::format("{} - ${:.2f}\n{}\n\nThis page runs on your computer.\nNo money moves.",
-                                   (*product)["title"].toText(), (*product)["price"].toNumber(),
-                                   (*product)["description"].toText()),
-                       {"Buy", {*this, pay}}, {"Cancel", {*this, cancel}});
-}
-
-void LocalPageBridge::tellPayment(core::Value result)
-{
-    const auto tell = [this, result = std::move(result)] {
-        if (const auto found = _callbacks.find("sendToPaymentCallback"); found != _callbacks.end())
-            found->second(core::Value::List{result});
-    };
-    core::Scheduler::current().callLater({*this, tell}, ANSWER_DELAY_MS);
 }
 
 } // namespace services

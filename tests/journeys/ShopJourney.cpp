@@ -134,7 +134,7 @@ TEST_F(Shop, RandomKoiOfEachKindGoToTheInbox)
     Until("You do not have enough Dragon Points.");
     Go({"Ok", "Unlocked!", "Random common", "Yes", "No"});
     journey->play("network off");
-    journey->game().CommunicationsTickHandler();
+    EXPECT_TRUE(journey->game().CommunicationsTickHandler());
     Go({"Random rare", "Yes"});
     Until("as soon as we get a connection again");
     journey->play("network on");

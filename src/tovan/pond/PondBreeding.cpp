@@ -16,6 +16,8 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 
+#include <tuple>
+
 namespace tovan {
 
 namespace {
@@ -41,9 +43,9 @@ bool PondBreeding::AddPartnerFish(std::string_view koiText, int triggerFid)
     if (_partner || !_pond.Fish())
         return false;
     GameClass& game = *GameClass::Obj;
-    const auto wipes = game.GameData().WipeCount();
+    const WipeWatch intact = game.GameData().WatchWipes();
     const auto record = GeneticsClass::MakeFromString(game.Host(), koiText);
-    if (wipes != game.GameData().WipeCount() || !AssetManagerClass::Obj->hasBitmap(record->SkinPattern()))
+    if (!intact || !AssetManagerClass::Obj->hasBitmap(record->SkinPattern()))
         return false;
 
     if (std::exchange(_fid0NeverHadPartner, false) && triggerFid == 0)
@@ -96,7 +98,7 @@ void PondBreeding::Mate()
     // The dance comes first, because the tick may be answered, or fail, inside the call.
     MateWithMe();
     (record->Session() ? record->Session() : game.GameData().CurrentSession())->AddAction("MATE|" + record->SVR_fid());
-    game.CommunicationsTickHandler();
+    std::ignore = game.CommunicationsTickHandler();
 }
 
 // The intro

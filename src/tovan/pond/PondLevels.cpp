@@ -13,6 +13,8 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/LevelGaugeClass.h"
 
+#include <tuple>
+
 namespace tovan {
 
 namespace {
@@ -65,7 +67,7 @@ void PondLevels::OnLevelGained()
 void PondLevels::OnMidLevelGained()
 {
     if (_record->Level() >= ADULT_LEVEL)
-        GameClass::Obj->CommunicationsTickHandler();
+        std::ignore = GameClass::Obj->CommunicationsTickHandler();
 }
 
 void PondLevels::OnXpGained()

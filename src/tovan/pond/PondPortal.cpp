@@ -13,6 +13,8 @@
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
 
+#include <tuple>
+
 namespace tovan {
 
 namespace {
@@ -149,7 +151,7 @@ void PondPortal::Activate()
     else
         _pond.Parts().ascension.Start();
     GameClass::Obj->GameData().CurrentSession()->AddAction("OPEN_PORTAL");
-    GameClass::Obj->CommunicationsTickHandler();
+    std::ignore = GameClass::Obj->CommunicationsTickHandler();
 }
 
 void PondPortal::GrowPond()

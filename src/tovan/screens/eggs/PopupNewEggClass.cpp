@@ -154,7 +154,8 @@ void PopupNewEggClass::HatchNowButtonHandler()
         return GameShopClass::AskBuyFishSlot();
     if (_eggReady) {
         data.CurrentSession()->AddAction(fmt::format("HATCH|{}", _eggData->Egid()));
-        GameClass::Obj->CommunicationsTickHandler();
+        if (!GameClass::Obj->CommunicationsTickHandler())
+            return;
     } else if (!GameShopClass::BuyHatchNow(*_eggData)) {
         return;
     }

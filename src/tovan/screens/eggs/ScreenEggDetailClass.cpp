@@ -197,9 +197,7 @@ void ScreenEggDetailClass::HatchReadyKoiButtonTriggered()
         return;
     }
     data.CurrentSession()->AddAction(fmt::format("HATCH|{}", _record->Egid()));
-    const unsigned wipes = data.WipeCount();
-    GameClass::Obj->CommunicationsTickHandler();
-    if (wipes == data.WipeCount())
+    if (GameClass::Obj->CommunicationsTickHandler())
         TidyUpAndGoToPond();
 }
 

@@ -144,14 +144,12 @@ void ScreenFishDetailClass::ReleaseButtonTriggered()
 void ScreenFishDetailClass::NukeFishPermanentlyAndExitThisScreen()
 {
     GameDataClass& gameData = GameClass::Obj->GameData();
-    const unsigned wipes = gameData.WipeCount();
     gameData.CurrentSession()->AddAction(fmt::format("NUKE_FISH|{}", _context->Fid()));
     if (_context == gameData.CurrentPondFish()) {
         _context->StopSession();
         gameData.SetCurrentPondFish(SuccessorOf(*_context, gameData));
     }
-    GameClass::Obj->CommunicationsTickHandler();
-    if (gameData.WipeCount() != wipes)
+    if (!GameClass::Obj->CommunicationsTickHandler())
         return;
     gameData.RemoveFishFromSlots(*_context);
 

@@ -36,9 +36,7 @@ bool GameShopClass::BuyItem(std::string_view itemId, std::string_view additional
                               price);
     gameData.CurrentSession()->AddAction(fmt::format("BUY|{}{}", itemId, additionalData));
 
-    const unsigned wipes = gameData.WipeCount();
-    game.CommunicationsTickHandler();
-    return gameData.WipeCount() == wipes;
+    return game.CommunicationsTickHandler();
 }
 
 std::optional<int> GameShopClass::NextFishSlotPrice()

@@ -100,9 +100,7 @@ void ScreenGiftingKoiClass::GiftToFriend(const std::string& socialId)
         _koi->StopSession();
         gameData.SetCurrentPondFish(nullptr);
     }
-    const unsigned wipes = gameData.WipeCount();
-    GameClass::Obj->CommunicationsTickHandler();
-    if (gameData.WipeCount() != wipes)
+    if (!GameClass::Obj->CommunicationsTickHandler())
         return;
 
     ServerInterfaceClass& server = GameClass::Obj->ServerPhp();

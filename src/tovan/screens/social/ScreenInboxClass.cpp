@@ -92,9 +92,7 @@ void ScreenInboxClass::OnAccept(Row& row)
     const auto session = gameData.CurrentSession();
     session->AddAction("CLAIM_INBOX_ITEM|" + item->ToString());
     gameData.Context = WaitingForSessionToBeProcessed{session->SessionId()};
-    const unsigned wipes = gameData.WipeCount();
-    GameClass::Obj->CommunicationsTickHandler();
-    if (gameData.WipeCount() != wipes)
+    if (!GameClass::Obj->CommunicationsTickHandler())
         return;
 
     if (gameData.WillCompleteCollectionWithFish(*item->Genetics()))

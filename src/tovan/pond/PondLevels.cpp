@@ -12,6 +12,7 @@
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/LevelGaugeClass.h"
+#include "tovan/ui/ScreenEvents.h"
 
 #include <tuple>
 
@@ -81,7 +82,7 @@ void PondLevels::LevelUpInfoPanelTouched()
     if (!_pond.Fish())
         return;
     GameClass::Obj->GameData().Context = _pond.Fish()->Genetics();
-    _pond.dispatch("showFishDetail");
+    _pond.dispatch(screen_events::SHOW_FISH_DETAIL);
 }
 
 } // namespace tovan

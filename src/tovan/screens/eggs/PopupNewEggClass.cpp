@@ -11,6 +11,7 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 
 #include <fmt/format.h>
 
@@ -144,7 +145,7 @@ void PopupNewEggClass::AddToEggListButtonHandler()
 void PopupNewEggClass::GotoEggListButtonHandler()
 {
     Hide();
-    ScreenPondClass::Obj->dispatch("showEggs");
+    ScreenPondClass::Obj->dispatch(screen_events::SHOW_EGGS);
 }
 
 void PopupNewEggClass::HatchNowButtonHandler()

@@ -13,6 +13,7 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 #include <fmt/format.h>
@@ -206,7 +207,7 @@ void ScreenEggDetailClass::TidyUpAndGoToPond()
     GameClass::Obj->GameData().Eggs().DeleteEgg(_record->Egid());
     ClearEggNotification();
     ScreenPondClass::Obj->Breeding().hatchery.SetEggToHatch(_record);
-    dispatch("showPond");
+    dispatch(screen_events::SHOW_POND);
 }
 
 void ScreenEggDetailClass::ReleaseEggButtonTriggered()

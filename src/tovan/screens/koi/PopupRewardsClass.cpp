@@ -17,6 +17,7 @@
 #include "tovan/shell/RootClass.h"
 #include "tovan/ui/Divider.h"
 #include "tovan/ui/RewardClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 #include <fmt/format.h>
@@ -221,7 +222,7 @@ void PopupRewardsClass::GotoFishScreen()
 {
     RootClass& root = AppClass::Obj->RootInstance();
     root.TransitionManager().skipNextSlide();
-    root.activeScreen()->dispatch("showFishSlots");
+    root.activeScreen()->dispatch(screen_events::SHOW_FISH_SLOTS);
     HidePopup();
 }
 

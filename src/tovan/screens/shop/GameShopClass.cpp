@@ -10,6 +10,7 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 
 #include <fmt/format.h>
 
@@ -92,7 +93,7 @@ int GameShopClass::ClonePrice(bool rare)
 void GameShopClass::AnnounceKoiDelivery(core::EventDispatcher& screen)
 {
     const auto goToInbox = [&screen] {
-        screen.dispatch("showInbox");
+        screen.dispatch(screen_events::SHOW_INBOX);
         AppClass::Obj->RootInstance().ResetScreenStack();
     };
     if (GameClass::Obj->ServerIsOffline())

@@ -7,6 +7,7 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/PondLink.h"
 #include "tovan/ui/LabelPremiumCurrencyClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/TovanMobileTheme.h"
 
 namespace tovan {
@@ -93,7 +94,7 @@ void ScreenShopBoostsClass::ItemTriggered(const ShopItem& item)
             Loc::T("Boosts must be applied to a fish currently in the pond. Please take a fish into "
                    "the pond before buying this boost. Would you like to go to your Koi List now?",
                    "IDS_BAD_BOOST_MESSAGE"),
-            {}, AlertType::ALERT_STOP, Dispatching("showFishSlots"));
+            {}, AlertType::ALERT_STOP, Dispatching(screen_events::SHOW_FISH_SLOTS));
         return;
     }
     if (!GameShopClass::BuyItem(item.id, {}, item.price))
@@ -105,7 +106,7 @@ void ScreenShopBoostsClass::ItemTriggered(const ShopItem& item)
         Loc::T("Your new boost will be applied to your Koi currently in the pond. Would you like to "
                "go back to the Pond now?",
                "IDS_BOOST_BOUGHT_MESSAGE"),
-        {}, AlertType::ALERT_SUCCESS, Dispatching("showPond"));
+        {}, AlertType::ALERT_SUCCESS, Dispatching(screen_events::SHOW_POND));
 }
 
 } // namespace tovan

@@ -6,6 +6,7 @@
 #include "tovan/screens/shop/ListItemRendererRandomKoiClass.h"
 #include "tovan/screens/shop/ShopList.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/ui/ScreenEvents.h"
 
 namespace tovan {
 
@@ -41,7 +42,7 @@ void ScreenShopChoosePatternBaseClass::ItemTriggered(const ShopPatternContext& p
         return;
     }
     GameClass::Obj->GameData().Context = pattern;
-    dispatch("showShopRandomKoi");
+    dispatch(screen_events::SHOW_SHOP_RANDOM_KOI);
 }
 
 ScreenShopChooseNormalPatternClass::ScreenShopChooseNormalPatternClass()

@@ -9,6 +9,7 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/ui/ScreenEvents.h"
 
 #include <numbers>
 
@@ -155,7 +156,7 @@ void ScreenGiftingKoiClass::PartWithKoi(std::string message)
 void ScreenGiftingKoiClass::CompleteGifting()
 {
     AppClass::Obj->RootInstance().ResetScreenStack({RootClass::MAIN_MENU, RootClass::FISH_SLOTS});
-    dispatch("showFishSlots");
+    dispatch(screen_events::SHOW_FISH_SLOTS);
 }
 
 } // namespace tovan

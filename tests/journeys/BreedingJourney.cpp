@@ -268,7 +268,7 @@ TEST(BreedingJourney, WithoutAFreeSlotTheEggCannotHatchButCanBeReleased)
     EXPECT_THAT(journey.account()["eggs"].items(), testing::IsEmpty());
 }
 
-TEST(BreedingJourney, AHatchWhoseTickWipesTheStateLeavesTheNewEggAlone)
+TEST(BreedingJourney, AHatchWhoseTickWipesTheStateKeepsThePondStillUntilTheReload)
 {
     Journey journey({.account = Account(NEARLY_READY)});
     MeetPartner(journey);

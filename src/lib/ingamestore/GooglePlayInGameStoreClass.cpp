@@ -194,8 +194,7 @@ void GooglePlayInGameStoreClass::SendForVerification(const std::string& productI
 
     const core::Value receipt =
         core::Value::Map{{"receipt", Base64::encode(record->json, false)}, {"signature", record->signature}};
-    SendInGameStoreEvent(
-        {VERIFY_TRANSACTION, GetProductByID(productId), "GooglePlayInAppPurchase", core::toJson(receipt)});
+    SendInGameStoreEvent(VERIFY_TRANSACTION, productId, "GooglePlayInAppPurchase", core::toJson(receipt));
 
     const core::Value purchase = PublicFields(*record);
     _awaitingVerification.set(purchase["orderId"].toText(), purchase);
@@ -206,7 +205,7 @@ void GooglePlayInGameStoreClass::FailPurchase(const std::string& message)
     // What was paid for stays with the billing service, where a later restore finds it.
     _productAwaitingConsumption.reset();
     if (std::exchange(_buying, std::nullopt))
-        SendInGameStoreEvent(
+        SendInGameStoreEventWithProduct(
             {.type = core::contains(message, Billing::CANCELLED_MARK) ? BUY_PRODUCT_CANCELLED : BUY_PRODUCT_FAILED,
              .Message = message});
 }
@@ -236,12 +235,12 @@ void GooglePlayInGameStoreClass::TransactionVerified(core::Value purchase, bool 
     const std::string orderId = purchase["orderId"].toText();
     _awaitingVerification.erase(orderId);
 
-    const auto product = GetProductByID(purchase["productId"].toText());
+    const std::string productId = purchase["productId"].toText();
     if (verified)
-        SendInGameStoreEvent({BUY_PRODUCT_SUCCEEDED, product, orderId});
+        SendInGameStoreEvent(BUY_PRODUCT_SUCCEEDED, productId, orderId);
     else
-        SendInGameStoreEvent({BUY_PRODUCT_FAILED, product, orderId, errorText + "\nPlease contact the developer.",
-                              core::toJson(PublicFields(purchase))});
+        SendInGameStoreEvent(BUY_PRODUCT_FAILED, productId, orderId, errorText + "\nPlease contact the developer.",
+                             core::toJson(PublicFields(purchase)));
 }
 
 // Kept across runs: the receipt waits in the server client's queue, which the snapshot keeps, and its verdict may come

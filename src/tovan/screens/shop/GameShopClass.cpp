@@ -115,7 +115,12 @@ void GameShopClass::NotEnoughPearlsAskBuyPearls(int pearlsNeeded)
     GameClass::ShowAlertYesNo(Loc::T(fmt::format("You need {} more pearls. Would you like to get more?", pearlsNeeded),
                                      "IDS_NOT_ENOUGH_PEARLS_ASK_BUY", {pearlsNeeded}),
                               Loc::T("You need more pearls", "IDS_NOT_ENOUGH_PEARLS_TITLE"), AlertType::ALERT_STOP,
-                              {*GameClass::Obj, &PopupGetPearlsClass::ShowGetPearlsPopup});
+                              {*GameClass::Obj, &GameShopClass::YesBuyMorePearlsTriggeredHandler});
+}
+
+void GameShopClass::YesBuyMorePearlsTriggeredHandler()
+{
+    PopupGetPearlsClass::ShowGetPearlsPopup();
 }
 
 bool GameShopClass::CheckValidForDevice(const PearlOffer& offer)

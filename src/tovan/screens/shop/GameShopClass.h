@@ -30,6 +30,7 @@ public:
     static void AnnounceKoiDelivery(core::EventDispatcher& screen);
 
     static void NotEnoughPearlsAskBuyPearls(int pearlsNeeded);
+    static void YesBuyMorePearlsTriggeredHandler();
     /// Whether the offer is not withheld on this device.
     static bool CheckValidForDevice(const PearlOffer& offer);
 };

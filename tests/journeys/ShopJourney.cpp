@@ -324,6 +324,18 @@ TEST_F(Shop, TheTestStoreNeedsNoBilling)
     ExpectPearls(PEARLS + 120);
 }
 
+TEST_F(Shop, PurchasesNeedNoAnalyticsProvider)
+{
+    Start({.settings = core::Value::Map{{"analytics", "unsupported"}}});
+    EXPECT_EQ(journey->game().Analytics(), nullptr);
+    Go({"pearlBox", "Bowl of Pearls", "Buy"});
+    Until("120 pearls have been added");
+    Go({"Ok"});
+    ExpectNoAlert();
+    ExpectPearls(PEARLS + 120);
+    EXPECT_THAT(journey->outbox("analytics"), IsEmpty());
+}
+
 TEST_F(Shop, OnlyAVideoWatchedThroughPaysAPearl)
 {
     Start();

@@ -21,11 +21,16 @@ constexpr double LABEL_OVERLAP = 30;
 
 } // namespace
 
-ScreenShopClass::ScreenShopClass() : ScreenShopCategoryBaseClass(Loc::T("Shop", "IDS_SHOP_HEADER")) {}
+ScreenShopClass::ScreenShopClass()
+{
+    _headerTitle = Loc::T("Shop", "IDS_SHOP_HEADER");
+    _enableBackgroundCaustics = true;
+    _showPearls = true;
+}
 
 void ScreenShopClass::initializeHandler()
 {
-    ScreenShopCategoryBaseClass::initializeHandler();
+    ScreenBasePanelClass::initializeHandler();
     ControlsHelper::CreateLabel(Loc::T("Welcome to the Koi Shop", "IDS_SHOP_TITLE"), styles::LARGE_HEADING_LABEL,
                                 content())
         ->setAnchors({.left = 12, .right = 12, .top = 80});
@@ -47,7 +52,7 @@ std::shared_ptr<ui::Button> ScreenShopClass::AddDoor(int place, std::string labe
 {
     const auto door = ControlsHelper::CreateEffectsButton({.label = std::move(label),
                                                            .style = styles::LARGE_BUTTON,
-                                                           .handler = {*this, Dispatching(event)},
+                                                           .handler = {*this, [this, event] { dispatch(event); }},
                                                            .parent = content(),
                                                            .icon = picture,
                                                            .iconPosition = ui::IconPosition::Top});

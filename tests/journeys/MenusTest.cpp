@@ -4,6 +4,7 @@
 #include "platform/host/Settings.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/ImageLoader.h"
+#include "platform/ui/ScrollText.h"
 #include "server/Office.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
@@ -49,6 +50,18 @@ int LoadedPictures(const scene::DisplayObject& object)
         for (int child = 0; child < sprite->childCount(); ++child)
             count += LoadedPictures(*sprite->childAt(child));
     return count;
+}
+
+template <class Wanted>
+const Wanted* FindIn(const scene::DisplayObject& object)
+{
+    if (const auto* found = dynamic_cast<const Wanted*>(&object))
+        return found;
+    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
+        for (int child = 0; child < sprite->childCount(); ++child)
+            if (const auto* found = FindIn<Wanted>(*sprite->childAt(child)))
+                return found;
+    return nullptr;
 }
 
 TEST(Menus, EveryPageOpensAndLeadsBack)
@@ -283,9 +296,18 @@ TEST(Menus, TheMakersLinksOpenAndTheCreditsRoll)
 
     journey.play("press Credits\n wait 0.3");
     EXPECT_FALSE(journey.shows("Founders"));
-    journey.play("until 2 Founders\n wait 14");
-    journey.shot("credits");
-    journey.wait(35);
+    journey.play("until 2 Founders");
+    const ui::ScrollText* roll = FindIn<ui::ScrollText>(scene::Stage::current());
+    ASSERT_TRUE(roll);
+    // One visible height every 12 s, as steadily at the start as later on, until the end is blank.
+    for (int page = 0; page < 2; ++page) {
+        const double before = roll->scrollPosition();
+        journey.wait(12);
+        EXPECT_NEAR(roll->scrollPosition() - before, roll->height(), 2) << page;
+        if (page == 0)
+            journey.shot("credits");
+    }
+    journey.wait(12);
     EXPECT_FALSE(journey.shows("No koi were hurried"));
 
     journey.play("key back\n wait 1\n press Credits\n key back\n wait 1");

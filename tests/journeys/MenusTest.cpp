@@ -225,7 +225,8 @@ TEST(Menus, NewsFetchItsBannersAndNothingThatAHostilePageAsksFor)
     const std::string page = R"(<div a>Fair<img src="{root}news/welcome.png"/>Fine words</div>
         <div a><script>steal()</script><font size="99999"><a href="http://evil.invalid/">Win</a></font>
         <img src="http://evil.invalid/x.png"><img src="file:///etc/passwd"><iframe src="http://evil.invalid/"></div>
-        <div a>Broken<img src="{root}PondData.json"/>No picture</div>)";
+        <div a>Broken<img src="{root}PondData.json"/>No picture</div>
+        <div a>Refused<img src="http://elsewhere.invalid/x.png"/>Kept apart</div>)";
     Journey journey({.account = Journey::ADULT_KOI, .dataFiles = {{"news/News_en.html", page}}});
     openMenu(journey);
     const std::size_t before = journey.requests().size();
@@ -244,6 +245,16 @@ TEST(Menus, NewsFetchItsBannersAndNothingThatAHostilePageAsksFor)
     for (const core::Value seen = journey.look(); const core::Value& text : seen["texts"].items())
         heights[std::string(core::trim(text["text"].toText()))] = text["y"].toNumber();
     EXPECT_GT(heights.at("Fine words") - heights.at("Fair"), 160);
+    // Without a banner, a heading still stands on a line of its own above its body.
+    journey.play("down 285 600\n move 285 200\n up\n wait 1");
+    journey.shot("news-without-banners");
+    heights.clear();
+    for (const core::Value seen = journey.look(); const core::Value& text : seen["texts"].items())
+        heights[std::string(core::trim(text["text"].toText()))] = text["y"].toNumber();
+    for (const auto& [heading, body] : {std::pair{"Broken", "No picture"}, {"Refused", "Kept apart"}}) {
+        ASSERT_TRUE(heights.contains(heading) && heights.contains(body)) << heading;
+        EXPECT_GT(heights.at(body) - heights.at(heading), 15) << heading;
+    }
 }
 
 TEST(Menus, TheMakersPageDoesWithoutAMissingBanner)

@@ -47,8 +47,9 @@ RecipeRowView::RecipeRowView(std::shared_ptr<const GemProgressDataClass> gems, i
     _plus->setVisible(_recipe.second.has_value());
     if (_recipe.second)
         AddSlot(*_recipe.second, false);
-    _arrow = addChild(art::arrowTexture.Image());
     _result = addChild(MakeResultPicture());
+    // Over the result: at narrow widths the portal's glow reaches the arrow.
+    _arrow = addChild(art::arrowTexture.Image());
     _tick = addChild(art::tickTexture.Image());
     _button = ControlsHelper::CreatePulsingButton({.label = _recipe.resultType == RecipeItem::Portal
                                                                 ? Loc::T("Activate", "IDS_UNLOCK_LEVEL_ACTIVATE_BUTTON")

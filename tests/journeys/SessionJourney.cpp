@@ -100,6 +100,13 @@ TEST(Session, AnExpiredSessionCoversTheGameUntilTheNextStart)
     journey.play("key back\n wait 1\n key back\n wait 1");
     EXPECT_EQ(journey.screen(), "pond") << "the keys do not reach what lies beneath";
     EXPECT_EQ(journey.look()["popups"].size(), 0u);
+    // What opens later still lies beneath it.
+    tovan::GameClass::ShowAlertOk("A late word", "Hint", lib::AlertType::ALERT_INFO);
+    journey.wait(1);
+    const core::Value texts = journey.look()["texts"];
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_THAT(texts[texts.size() - 1]["text"].toText(), HasSubstr("opened somewhere else")) << "back to front";
+    EXPECT_EQ(journey.look()["controls"].size(), 0u);
 
     journey.intercept({});
     journey.restart();

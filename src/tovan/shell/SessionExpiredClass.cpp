@@ -48,6 +48,7 @@ void SessionExpiredClass::initialize()
                              "IDS_SESSION_EXPIRED_BODY"),
                       21, 0xF6F1E7));
     scene::Stage::current().listen(scene::Stage::RESIZE, *this, &SessionExpiredClass::invalidate);
+    scene::Stage::current().listen(scene::Stage::VALIDATE, *this, &SessionExpiredClass::StayInFront);
     // Nothing beneath may act any more, the back key included.
     host::Device& device = host::Device::current();
     device.listen(host::Device::KEY_DOWN, *this, &SessionExpiredClass::Swallow, ui::COVER_KEY_PRIORITY);
@@ -58,6 +59,13 @@ void SessionExpiredClass::Swallow(core::Event& event)
 {
     event.preventDefault();
     event.stopImmediatePropagation();
+}
+
+void SessionExpiredClass::StayInFront()
+{
+    scene::Stage& stage = scene::Stage::current();
+    if (stage.childIndex(*this) != stage.childCount() - 1)
+        stage.setChildIndex(*this, stage.childCount());
 }
 
 core::Size SessionExpiredClass::measure()

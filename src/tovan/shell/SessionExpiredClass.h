@@ -14,6 +14,8 @@ private:
     void initialize() override;
     core::Size measure() override;
     static void Swallow(core::Event& event);
+    /// Whatever the stage takes on later, a pop-up or an advert, goes beneath it.
+    void StayInFront();
 };
 
 } // namespace tovan

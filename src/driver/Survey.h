@@ -21,8 +21,9 @@ public:
     bool showsText(std::string_view piece) const;
     /// Where to tap the topmost thing that has that text or name, else the topmost that contains it.
     std::optional<core::Point> find(std::string_view wanted) const;
-    /// A map with "problems": each text whose letters leave its control's box or the canvas, and each pair of texts
-    /// whose letters overlap, unless one is a badge on the other's control. Only what no pop-up covers is audited.
+    /// A map with "problems": each text whose letters leave its control's box or the canvas or that is cut short, and
+    /// each pair of texts whose letters overlap, unless one is in a badge that the other's control carries. Only what
+    /// no pop-up covers is audited.
     core::Value audit() const;
 
 private:

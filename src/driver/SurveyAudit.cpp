@@ -133,9 +133,15 @@ core::Value Survey::audit() const
 
 bool Survey::isBadgeOn(const Ink& one, const Ink& other) const
 {
-    // A badge is a text control that its owner carries as a child, such as a dot with a count on a button.
-    const auto* carrier = dynamic_cast<const scene::Sprite*>(_sights[other.owner].object);
-    return carrier && carrier->contains(_sights[one.owner].object);
+    const scene::DisplayObject* carrier = _sights[other.owner].object;
+    bool inBadge = false;
+    for (const scene::DisplayObject* inside = _sights[one.owner].object; inside; inside = inside->parent()) {
+        if (inside == carrier)
+            return inBadge;
+        if (const auto* control = dynamic_cast<const ui::Control*>(inside); control && control->isBadge())
+            inBadge = true;
+    }
+    return false;
 }
 
 } // namespace driver

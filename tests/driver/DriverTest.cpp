@@ -172,11 +172,19 @@ TEST_F(AuditTest, OverlappingLettersAreAProblemUnlessOneIsABadgeOnTheOther)
     label("Pearls", 100, 100);
     label("Points", 110, 106);
     const auto shop = button("Shop", 300);
-    label("3", 95, 15, shop.get());
-    button("Inbox", 400);
-    label("7", 195, 415);
+    const auto badge = shop->addChild(scene::make<ui::Control>());
+    badge->setBadge(true);
+    label("3", 95, 15, badge.get());
+    // Not badges: a price that the button carries, and a count that only lies over it.
+    const auto slot = button("Add a koi slot", 400);
+    label("20", 120, 15, slot.get());
+    button("Inbox", 500);
+    const auto count = driver.stage().addChild(scene::make<ui::Control>());
+    count->setBadge(true);
+    label("7", 195, 515, count.get());
 
     EXPECT_THAT(problems(), ElementsAre(testing::StartsWith("overlap: \"Pearls\" at x 10"),
+                                        testing::MatchesRegex("overlap: \"Add a koi slot\" at .* and \"20\" at .*"),
                                         testing::MatchesRegex("overlap: \"Inbox\" at .* and \"7\" at .*")));
 }
 

@@ -37,12 +37,17 @@ PreyHintBox::PreyHintBox(ScreenPondClass& pond)
       _gameName(addChild(scene::make<ui::Label>(styles::BIG_WHITE_CENTER_LABEL, "VESSA")))
 {
     setName("preyHint");
-    setSize(WIDTH, HEIGHT);
     setBackground(art::HeaderItemBackTexture.Image());
     _count->setX(HEIGHT + COUNT_MARGIN);
-    _count->setSize(WIDTH - _count->x() - COUNT_MARGIN, HEIGHT);
-    _gameName->setSize(WIDTH, HEIGHT);
+    SetBoxWidth(WIDTH);
     ShowHint(false);
+}
+
+void PreyHintBox::SetBoxWidth(double width)
+{
+    setSize(width, HEIGHT);
+    _count->setSize(width - _count->x() - COUNT_MARGIN, HEIGHT);
+    _gameName->setSize(width, HEIGHT);
 }
 
 void PreyHintBox::Update(int preyId, int accumulated, GemSlot slot, bool visible)

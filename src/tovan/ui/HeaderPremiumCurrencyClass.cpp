@@ -11,12 +11,14 @@ namespace tovan {
 namespace {
 
 constexpr double PLUS_ROOM = 28;
+/// Between the count and the plus, so that a count that has to shrink still keeps off it.
+constexpr double COUNT_GAP = 3;
 constexpr double PRESSED_BRIGHTNESS = 0.5;
 
 } // namespace
 
 HeaderPremiumCurrencyClass::HeaderPremiumCurrencyClass()
-    : HeaderBox(WIDTH, art::premiumCurrencyIconTexture.Image(), PLUS_ROOM),
+    : HeaderBox(WIDTH, art::premiumCurrencyIconTexture.Image(), PLUS_ROOM + COUNT_GAP),
       _plus(addChild(art::premiumCurrencyPlusButtonTexture.Image())),
       _connection(addChild(scene::make<HeaderWifiIconClass>(GameClass::Obj->ServerPhp()))),
       _taps(*this, {*this, &HeaderPremiumCurrencyClass::OnTap})

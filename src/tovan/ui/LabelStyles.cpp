@@ -24,6 +24,8 @@ struct LabelStyle {
 
 constexpr double BIG = 22, BODY = 17, SMALL = 15;
 constexpr std::uint32_t PALE_RED = 0xFFB4A3;
+/// The rims of light and of dark letters.
+constexpr std::uint32_t INK = 0x0A2A4D, PEARL = 0xF6F1E7;
 
 constexpr LabelStyle LABELS[] = {
     {{}, BODY, WHITE, Left},
@@ -80,7 +82,7 @@ void Apply(const LabelStyle& style, ui::Label& label)
 {
     host::TextFormat format = Lettering(style.size, style.colour, style.align, style.traits & BOLD);
     if (style.traits & OUTLINE)
-        format.outline = host::TextOutline{{PANEL, 0.7}, 2};
+        format.outline = host::TextOutline{{PANEL, 0.85}, 2.5};
     label.setFormat(std::move(format));
     // A style only ever switches these on, so that it leaves alone what a control has asked of its own label.
     if (style.traits & WRAP)
@@ -95,8 +97,15 @@ host::TextFormat Lettering(double size, std::uint32_t colour, host::TextAlign al
 {
     host::TextFormat format{
         .font = TovanMobileTheme::regularFontName, .size = size, .bold = bold, .colour = colour, .align = align};
-    if (IsLight(colour))
-        format.shadow = host::TextShadow{.colour = {0x0A2A4D, 0.6}, .offset = {0, 1}, .blur = 1.5};
+    // The screens' wash runs from pale to deep, and the pond's water is paler still, so neither white nor navy letters
+    // read everywhere on their own: each gets a rim and a soft halo of the other end of the palette.
+    if (IsLight(colour)) {
+        format.outline = host::TextOutline{{INK, 0.7}, 1.25};
+        format.shadow = host::TextShadow{.colour = {INK, 0.9}, .offset = {0, 1}, .blur = 2};
+    } else {
+        format.outline = host::TextOutline{{PEARL, 0.6}, 1.25};
+        format.shadow = host::TextShadow{.colour = {PEARL, 0.8}, .offset = {0, 0}, .blur = 2};
+    }
     return format;
 }
 

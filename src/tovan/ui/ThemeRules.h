@@ -7,7 +7,8 @@
 /// The rules that make up the theme.
 namespace tovan::theme {
 
-/// The game's lettering. A light colour gets a soft shadow, which lifts it off the water.
+/// The game's lettering. A light colour gets a dark rim and halo and a dark colour a pale one, so that either reads on
+/// the water.
 host::TextFormat Lettering(double size, std::uint32_t colour = styles::WHITE,
                            host::TextAlign align = host::TextAlign::Centre, bool bold = true);
 

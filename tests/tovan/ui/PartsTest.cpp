@@ -1,8 +1,12 @@
+#include "platform/host/TextLayout.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Kit.h"
+#include "platform/ui/TextView.h"
 #include "support/Journey.h"
+#include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/pond/ScreenPondClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/BackgroundCausticsImageClass.h"
 #include "tovan/ui/GaugeLabelledClass.h"
@@ -95,6 +99,52 @@ TEST_F(Parts, GaugesBoxesAndBadgesShowTheirNumbers)
     for (const char* text : {"1234", "77", "+3", "+1000", "100", "25"})
         EXPECT_TRUE(journey.shows(text)) << text;
     EXPECT_FALSE(journey.shows("+12"));
+}
+
+TEST_F(Parts, APearlBoxShowsFourDigitsAtTheirSizeClearOfItsPlus)
+{
+    journey.game().GameData().SetPremiumCurrency(1234);
+    const auto box = add<HeaderPremiumCurrencyClass>();
+    journey.wait(0.1);
+    const ui::Label* count = nullptr;
+    const scene::DisplayObject* plus = nullptr;
+    for (int index = 0; index < box->childCount(); ++index) {
+        const scene::DisplayObject* child = box->childAt(index).get();
+        if (const auto* label = dynamic_cast<const ui::Label*>(child))
+            count = label;
+        else if (dynamic_cast<const scene::Image*>(child) && child != &box->Pearl())
+            plus = child;
+    }
+    ASSERT_TRUE(count && plus);
+    ASSERT_EQ(count->text(), "1234");
+    const auto& letters = dynamic_cast<const ui::TextView&>(*count->childAt(0));
+    const core::Rect drawn = letters.boundsIn(box.get());
+    EXPECT_GE(drawn.width, 0.95 * host::TextLayout("1234", count->format()).size().width) << "shrunk";
+    EXPECT_LE(drawn.right() + 2, plus->boundsIn(box.get()).x);
+}
+
+TEST(PondHeader, KeepsItsBoxesApartAndOffTheEdgeOfANarrowCanvas)
+{
+    for (const int width : {428, 570}) {
+        Journey journey({.account = Journey::ADULT_KOI, .width = width});
+        journey.start();
+        journey.wait(1);
+        const ScreenPondHeaderClass& header = ScreenPondClass::Obj->Header();
+        std::vector<const scene::DisplayObject*> boxes{header.childNamed("preyHint").get()};
+        for (int index = 0; index < header.childCount(); ++index)
+            if (dynamic_cast<const HeaderDragonPointsClass*>(header.childAt(index).get()))
+                boxes.push_back(header.childAt(index).get());
+        boxes.push_back(&header.PearlBox());
+        ASSERT_EQ(std::ranges::count(boxes, nullptr), 0);
+        // The ring's control is the square round the ring, without the corners of the fan that fills it.
+        const LevelGaugeClass& ring = header.LevelGauge();
+        double right = ring.x() + ring.width() / 2;
+        for (const scene::DisplayObject* box : boxes) {
+            EXPECT_GE(box->boundsIn(&header).x - right, 8) << box->name() << " at " << width;
+            right = box->boundsIn(&header).right();
+        }
+        EXPECT_LE(right, width - 8) << width;
+    }
 }
 
 TEST_F(Parts, TheConnectionCountsAsBackOnlyOnceItHasHeld)

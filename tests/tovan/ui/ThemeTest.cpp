@@ -1,4 +1,6 @@
 #include "lib/controls/ControlsHelper.h"
+#include "platform/host/Canvas.h"
+#include "platform/host/TextLayout.h"
 #include "platform/ui/Kit.h"
 #include "support/Journey.h"
 #include "tovan/model/tuning/ItemCatalogue.h"
@@ -8,6 +10,10 @@
 #include "tovan/ui/Art.h"
 #include "tovan/ui/Styles.h"
 #include "tovan/ui/TovanMobileTheme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -76,6 +82,82 @@ TEST(Theme, GivesEffectButtonsAndRowsAPressThatStartsBeforeItActs)
         EXPECT_THAT(events, testing::ElementsAre("EffectsStarted", "triggered"));
         button->dispose();
     }
+}
+
+/// The relative luminance of the web's accessibility guidelines.
+double Luminance(host::Colour colour)
+{
+    const auto linear = [](std::uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double Contrast(host::Colour a, host::Colour b)
+{
+    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+/// The median contrast of the letters against the pixels from 1 to 2 units around them, where an outline or a halo
+/// lies, as drawn at 2x on a ground of that colour.
+double HaloContrast(const host::TextFormat& format, std::uint32_t ground)
+{
+    constexpr double SCALE = 2;
+    constexpr int REACH = 2 * SCALE;
+    const host::TextImage letters = host::TextLayout("Koi 1234", format).rasterise(SCALE);
+    host::Bitmap picture(letters.bitmap.width() + 2 * REACH, letters.bitmap.height() + 2 * REACH, {ground});
+    host::Canvas(picture).drawBitmap(letters.bitmap, core::Matrix::translation(REACH, REACH));
+
+    const host::Colour ink{format.colour};
+    const auto isInk = [&](int x, int y) {
+        const host::Colour seen = picture.pixel(x, y).colour();
+        return std::hypot(seen.red() - ink.red(), seen.green() - ink.green(), seen.blue() - ink.blue()) < 35;
+    };
+    std::set<std::pair<int, int>> halo;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (isInk(x, y))
+                for (int dy = -REACH; dy <= REACH; ++dy)
+                    for (int dx = -REACH; dx <= REACH; ++dx)
+                        if (picture.rect().contains({x + dx + 0.5, y + dy + 0.5}) && !isInk(x + dx, y + dy))
+                            halo.insert({x + dx, y + dy});
+    std::vector<double> contrasts;
+    for (const auto& [x, y] : halo)
+        contrasts.push_back(Contrast(ink, picture.pixel(x, y).colour()));
+    if (contrasts.empty())
+        return 0;
+    std::ranges::nth_element(contrasts, contrasts.begin() + contrasts.size() / 2);
+    return contrasts[contrasts.size() / 2];
+}
+
+TEST(Theme, LetsEveryLabelOnTheScreensWashReadAtItsLightestAndItsDeepest)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+
+    // The ends of the wash, and the palest water of the pond, under the text that rises over it.
+    constexpr std::uint32_t WASH_TOP = 0x7CC4D6, WASH_BOTTOM = 0x3B7FA6, PALE_WATER = 0x87E1E9;
+    const std::string_view onTheWash[] = {styles::LARGE_HEADING_LABEL,
+                                          styles::SUB_HEADING_LABEL,
+                                          styles::BIG_DKBLUE_LEFT_LABEL,
+                                          styles::BIG_WHITE_CENTER_LABEL,
+                                          styles::BODY_DKBLUE_LEFT_LABEL,
+                                          styles::BODY_WHITE_LEFT_LABEL,
+                                          styles::SMALL_LTBLUE_CENTER_LABEL,
+                                          styles::SMALL_WHITE_CENTER_LABEL,
+                                          styles::TINY_WHITE_CENTER_LABEL,
+                                          styles::COLLECTION_PATTERN_NAME_LABEL,
+                                          styles::COLLECTION_PATTERN_RARITY_LABEL,
+                                          styles::COLLECTION_PATTERN_COMPLETION_LABEL,
+                                          styles::FISH_SLOTS_FISH_NAME_LABEL,
+                                          styles::TEXT_RISER_LABEL};
+    for (const std::string_view style : onTheWash)
+        for (const std::uint32_t ground : {WASH_TOP, WASH_BOTTOM, PALE_WATER}) {
+            const auto label = scene::make<ui::Label>(style, "Koi");
+            EXPECT_GE(HaloContrast(label->format(), ground), 4.5) << style << " on " << std::hex << ground;
+        }
 }
 
 } // namespace

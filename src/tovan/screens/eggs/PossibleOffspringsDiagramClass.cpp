@@ -10,6 +10,9 @@
 #include "tovan/ui/Art.h"
 #include "tovan/ui/Styles.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tovan {
 
 namespace {
@@ -23,6 +26,10 @@ constexpr double TICK_Y = 130;
 constexpr double OFFSPRING_Y = 156;
 constexpr double OFFSPRING_PITCH = 48.15;
 constexpr double OFFSPRING_SCALE = 0.8;
+/// Clear room that a child keeps beside its neighbours and above the legend.
+constexpr double OFFSPRING_GAP = 3;
+/// Of its room, that a child takes at rest, so that its tail may swing and bend within the rest.
+constexpr double SWIMMING_ROOM = 0.94;
 constexpr double LEGEND_TOP = 233;
 constexpr double DIVIDER_WIDTH = 363.8;
 
@@ -132,12 +139,25 @@ void Diagram::CreateOffspringFishAndTick(int index)
     const KoiLook& look = _offspring[index];
     const auto record = GeneticsClass::MakeFromSkin(GameClass::Obj->Host(), look.pattern, look.base, look.spot);
     const double x = WIDTH / 2 + OFFSPRING_PITCH * (index - static_cast<double>(_offspring.size() - 1) / 2);
-    FadeInFish(record, {x, OFFSPRING_Y}, lib::Common::HALF_PI, OFFSPRING_SCALE);
+    FitOffspring(*FadeInFish(record, {x, OFFSPRING_Y}, lib::Common::HALF_PI, OFFSPRING_SCALE));
     if (GameClass::Obj->GameData().HaveFishInCollection(*record))
         ui::centreAt(*addChild(MakeTick()), {x, TICK_Y});
 }
 
-void Diagram::FadeInFish(std::shared_ptr<GeneticsClass> record, core::Point head, double rotation, double scale)
+void Diagram::FitOffspring(FishClass& koi)
+{
+    // At the scale of the layout the children's fins reach into their neighbours' slots and their tails over the
+    // legend's divider, so each is drawn smaller until it fits its slot. It shrinks towards its head, which stays put.
+    const core::Rect body = koi.boundsIn(this);
+    const double across = (OFFSPRING_PITCH - OFFSPRING_GAP) / body.width;
+    const double down = (LEGEND_TOP - OFFSPRING_GAP - OFFSPRING_Y) / (body.bottom() - OFFSPRING_Y);
+    const double fit = std::min({across, down, 1 / SWIMMING_ROOM}) * SWIMMING_ROOM;
+    if (std::isfinite(fit) && fit > 0)
+        koi.setScale(koi.scaleX() * fit);
+}
+
+std::shared_ptr<FishClass> Diagram::FadeInFish(std::shared_ptr<GeneticsClass> record, core::Point head, double rotation,
+                                               double scale)
 {
     const auto koi = addChild(scene::make<FishClass>());
     koi->InitialiseFromGenetics(std::move(record));
@@ -147,6 +167,7 @@ void Diagram::FadeInFish(std::shared_ptr<GeneticsClass> record, core::Point head
     koi->SwimInPlace();
     koi->setAlpha(0);
     scene::tween(*koi, FADE_IN).alpha(1);
+    return koi;
 }
 
 } // namespace tovan

@@ -5,6 +5,8 @@
 
 namespace tovan {
 
+class FishClass;
+
 /// Shows an egg's parents and, below them, every koi that it can hatch into, ticking those already collected. The koi
 /// appear one by one. Its host owns it, and places it by its centre.
 class PossibleOffspringsDiagramClass final : public ui::LayoutGroup {
@@ -26,7 +28,9 @@ private:
     void CreateNextFish();
     void CreateAndPositionParentFish(int index);
     void CreateOffspringFishAndTick(int index);
-    void FadeInFish(std::shared_ptr<GeneticsClass> record, core::Point head, double rotation, double scale);
+    void FitOffspring(FishClass& koi);
+    std::shared_ptr<FishClass> FadeInFish(std::shared_ptr<GeneticsClass> record, core::Point head, double rotation,
+                                          double scale);
 
     std::array<std::shared_ptr<GeneticsClass>, 2> _parents;
     std::vector<KoiLook> _offspring;

@@ -28,6 +28,9 @@ constexpr double MAIN_BUTTONS_TOP = 262;
 constexpr double FOOTER_HEIGHT = 61.5;
 constexpr double FOOTER_BUTTON_WIDTH = 68;
 constexpr double LOGO_ABOVE_BOTTOM = 100;
+/// A badge's centre, left of its button's right edge and below its top. A footer button's badge sits on the shoulder of
+/// its icon, below the logo, which reaches into the footer over the middle buttons.
+constexpr core::Point MAIN_BADGE{41, 15}, FOOTER_BADGE{17, 15};
 
 std::string Mark(bool due)
 {
@@ -85,8 +88,9 @@ void ScreenMainMenu::AddEmblem()
     // The content ends at the footer, behind which both pictures go on.
     ControlsHelper::CreateImageLoader(art::semiCircleStrokeTexture.Texture(), content())
         ->setAnchors({.bottom = -FOOTER_HEIGHT, .horizontalCentre = 0});
-    ControlsHelper::CreateImageLoader(art::vessaLogoTexture.Texture(), content())
-        ->setAnchors({.top = ui::share(1, FOOTER_HEIGHT - LOGO_ABOVE_BOTTOM), .horizontalCentre = 0});
+    const auto logo = ControlsHelper::CreateImageLoader(art::vessaLogoTexture.Texture(), content());
+    logo->setName("logo");
+    logo->setAnchors({.top = ui::share(1, FOOTER_HEIGHT - LOGO_ABOVE_BOTTOM), .horizontalCentre = 0});
 }
 
 void ScreenMainMenu::AddMainButtons()
@@ -120,11 +124,12 @@ void ScreenMainMenu::AddMainButton(ui::LayoutGroup& grid, art::Picture icon, std
 
 void ScreenMainMenu::AddFooter()
 {
-    const auto bar = ControlsHelper::CreateLayoutGroup(
-        ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = 2, .along = ui::Align::Centre});
+    // The buttons stand in the middle of the band, so that letters that hang below the line, as Thai ones do, keep
+    // clear of the screen's edge.
+    const auto bar = ControlsHelper::CreateLayoutGroup(ui::LinearLayout{
+        .direction = ui::Direction::Horizontal, .gap = 2, .along = ui::Align::Centre, .across = ui::Align::Centre});
     bar->setBackground(art::toolbarBackgroundTexture.Image());
     bar->setHeight(FOOTER_HEIGHT);
-    bar->setPadding({.top = 12});
     AddFooterButton(*bar, Loc::T("Settings", "IDS_SETTINGS"), art::iconSettingsTexture, art::iconSettingsDownTexture,
                     SHOW_SETTINGS);
     AddFooterButton(*bar, Loc::T("Help", "IDS_HELP"), art::iconHelpTexture, art::iconHelpDownTexture, SHOW_HELP);
@@ -191,7 +196,7 @@ void ScreenMainMenu::SetRedDot(std::string_view event, const std::string& charac
         std::exchange(door.dot, nullptr)->dispose();
     if (character.empty())
         return;
-    const core::Point offset = door.inFooter ? core::Point{23, -10} : core::Point{41, 15};
+    const core::Point offset = door.inFooter ? FOOTER_BADGE : MAIN_BADGE;
     door.dot = door.button->addChild(scene::make<lib::RedDotClass>(character, offset.x, offset.y));
     door.dot->setScale(door.inFooter ? 0.7 : 1);
 }

@@ -12,7 +12,8 @@ using Map = core::Value::Map;
 
 /// Units by which letters may pass an edge, or overlap each way, before the audit minds: antialiasing reaches as far.
 constexpr double INK_TOLERANCE = 1;
-/// Of a line's height, by which its letters may pass their own control's box, as marks stacked over a letter do.
+/// Of a line's height, by which its letters may pass the top or bottom of their own control's box, as marks stacked
+/// over or under a letter do.
 constexpr double MARKS_TOLERANCE = 0.1;
 /// Letters of a text that the audit quotes in a message.
 constexpr std::size_t QUOTED_LETTERS = 40;
@@ -47,14 +48,14 @@ core::Rect unionOf(const std::vector<core::Rect>& rects)
 }
 
 /// How far the ink passes each edge of the room, as "left by 3.0, bottom by 1.5", or nothing.
-std::string overhang(const core::Rect& ink, const core::Rect& room, double tolerance = INK_TOLERANCE)
+std::string overhang(const core::Rect& ink, const core::Rect& room, double upOrDown = INK_TOLERANCE)
 {
     std::vector<std::string> sides;
-    const std::pair<const char*, double> passes[] = {{"left", room.x - ink.x},
-                                                     {"right", ink.right() - room.right()},
-                                                     {"top", room.y - ink.y},
-                                                     {"bottom", ink.bottom() - room.bottom()}};
-    for (const auto& [side, by] : passes)
+    const std::tuple<const char*, double, double> passes[] = {{"left", room.x - ink.x, INK_TOLERANCE},
+                                                              {"right", ink.right() - room.right(), INK_TOLERANCE},
+                                                              {"top", room.y - ink.y, upOrDown},
+                                                              {"bottom", ink.bottom() - room.bottom(), upOrDown}};
+    for (const auto& [side, by, tolerance] : passes)
         if (by > tolerance)
             sides.push_back(fmt::format("{} by {:.1f}", side, by));
     return core::join(sides, ", ");

@@ -5,6 +5,7 @@
 #include "lib/platforms/PlatformInterfaceClass.h"
 #include "lib/utils/Base64.h"
 #include "platform/core/Json.h"
+#include "platform/scene/Quad.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/net/ServerResponseEvent.h"
 #include "tovan/screens/menu/SupportLog.h"
@@ -26,6 +27,10 @@ constexpr double TITLE_TOP = 0.03, EMAIL_TOP = 0.1, LOG_TOP = 0.16, MESSAGE_HEIG
 constexpr double EMAIL_LEFT = 0.2;
 constexpr double TEXT_MARGIN = 12;
 constexpr double SCROLL_SECONDS = 0.2;
+/// Above the e-mail field, the form's panel reaches this much higher.
+constexpr double PANEL_OVERHANG = 10;
+/// Enough that nothing of the screen beneath the pop-up shows through the form.
+constexpr double PANEL_ALPHA = 0.92;
 
 } // namespace
 
@@ -41,6 +46,7 @@ void PopupSupportClass::initialize()
 {
     PopupBaseClass::initialize();
     _title->setText(Loc::T("Support", "IDS_SUPPORT_TITLE"));
+    AddPanel();
     AddEmailField();
     AddLog();
     AddMessageField();
@@ -55,6 +61,21 @@ void PopupSupportClass::initialize()
 void PopupSupportClass::InitialiseTitleLayout()
 {
     _title->setAnchors({.top = share(TITLE_TOP), .horizontalCentre = 0});
+}
+
+void PopupSupportClass::AddPanel()
+{
+    // The pop-up's own ground lets the screen beneath it show a little, which neither the title nor the form's text can
+    // take: the help screen's lettering would run through them.
+    if (_background)
+        _background->setAlpha(1);
+    const auto ground = scene::make<scene::Quad>(1, 1, styles::PANEL);
+    ground->setAlpha(PANEL_ALPHA);
+    const auto panel = ControlsHelper::CreateLayoutGroup({}, this);
+    panel->setName("supportPanel");
+    panel->setBackground(ground);
+    panel->setTouchable(false);
+    panel->setAnchors({.left = 0, .right = 0, .top = share(EMAIL_TOP, -PANEL_OVERHANG), .bottom = 0});
 }
 
 void PopupSupportClass::AddEmailField()

@@ -18,6 +18,7 @@ public:
 private:
     void initialize() override;
     void InitialiseTitleLayout() override;
+    void AddPanel();
     void AddEmailField();
     void AddLog();
     void AddMessageField();

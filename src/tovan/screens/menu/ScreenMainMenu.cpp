@@ -72,8 +72,8 @@ void ScreenMainMenu::initializeHandler()
 void ScreenMainMenu::InitialiseHeaderRightItems()
 {
     using Platform = lib::SocialPlatformInterfaceClass;
+    // The title keeps the theme's gap to the switch boxes, which a long one, as in Japanese, would touch without it.
     header().setGap(2);
-    header().setTitleGap(0);
     const auto add = [this](Platform::Type type, art::Picture logo, std::string name) {
         const auto* manager = lib::SocialPlatformManagerClass::Obj;
         if (Platform* platform = manager ? manager->GetSocialPlatform(type) : nullptr)

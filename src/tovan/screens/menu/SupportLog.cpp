@@ -32,7 +32,8 @@ std::string FormatMessage(bool fromOperator, std::string_view message, double cr
     const std::string author = fromOperator ? Loc::T("Support", "IDS_SUPPORT") : Loc::T("You", "IDS_YOU");
     const std::string age = seconds < RECENT_SECONDS ? Loc::T("Recently", "IDS_RECENTLY")
                                                      : lib::Common::DelayToString(static_cast<int>(seconds));
-    return "<font color='#000000' size='-4'>" + author + " (" + age + "):</font><br />" +
+    // Light, as the log stands on the form's dark panel.
+    return "<font color='#87E1E9' size='-4'>" + author + " (" + age + "):</font><br />" +
            core::replaceAll(lib::Common::MakeHtmlSafe(message), "\n", "<br />") + "<br /><br />";
 }
 

@@ -1,6 +1,9 @@
 #include "lib/controls/RedDotClass.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Header.h"
+#include "platform/ui/TextView.h"
 #include "support/Journey.h"
+#include "tovan/screens/menu/HeaderSocialConnectClass.h"
 
 #include <fmt/format.h>
 
@@ -64,6 +67,27 @@ TEST_P(MainMenu, KeepsTheFooterLabelsOffTheEdgeAndItsBadgesOffTheLogo)
     const core::Value seen = journey.look();
     for (const core::Value& text : seen["texts"].items())
         EXPECT_LE(text["y"].toNumber() + text["h"].toNumber() / 2, 760 - CLEAR_OF_THE_EDGE) << text["text"].toText();
+}
+
+TEST_P(MainMenu, KeepsItsTitleClearOfTheSwitchBoxes)
+{
+    const ui::Header* header = nullptr;
+    double boxesLeft = 1e9;
+    Visit(scene::Stage::current(), [&](const scene::DisplayObject& object) {
+        if (const auto* found = dynamic_cast<const ui::Header*>(&object))
+            header = found;
+        if (dynamic_cast<const tovan::HeaderSocialConnectClass*>(&object))
+            boxesLeft = std::min(boxesLeft, OnStage(object).x);
+    });
+    ASSERT_TRUE(header);
+    double titleRight = 0;
+    Visit(*header, [&](const scene::DisplayObject& object) {
+        const auto* label = dynamic_cast<const ui::Control*>(object.parent());
+        if (dynamic_cast<const ui::TextView*>(&object) && label && label->styleName() == ui::Header::TITLE_STYLE)
+            titleRight = std::max(titleRight, OnStage(object).right());
+    });
+    ASSERT_GT(titleRight, 0);
+    EXPECT_GE(boxesLeft - titleRight, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainMenu,

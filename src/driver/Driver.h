@@ -69,6 +69,7 @@ private:
     void latency(Arguments& arguments);
     void shot(Arguments& arguments);
     void look(Arguments& arguments);
+    void audit(Arguments& arguments);
     void stats(Arguments& arguments);
 
     void run(std::string_view line);

@@ -68,6 +68,7 @@ const Driver::Command Driver::COMMANDS[] = {
     {"latency", &Driver::latency},
     {"shot", &Driver::shot},
     {"look", &Driver::look},
+    {"audit", &Driver::audit},
     {"stats", &Driver::stats},
 };
 
@@ -204,6 +205,12 @@ void Driver::look(Arguments& arguments)
     _answer.set("sounds", core::Value::List(sounds.begin(), sounds.end()));
     _answer.set("closed", _device.isClosed());
     _app->describe(_answer);
+}
+
+void Driver::audit(Arguments& arguments)
+{
+    arguments.end();
+    report(Survey(stage()).audit());
 }
 
 void Driver::stats(Arguments& arguments)

@@ -14,13 +14,10 @@ namespace {
 using Map = core::Value::Map;
 
 constexpr double FAINTEST_ALPHA = 0.01;
+/// Units beyond the canvas that no container clips.
+constexpr double UNCUT = 1e6;
 /// As parts of a control's area: its middle and, for when something covers that, places around it.
 constexpr core::Point PROBES[] = {{0.5, 0.5}, {0.15, 0.5}, {0.85, 0.5}, {0.5, 0.15}, {0.5, 0.85}};
-
-double toTenths(double value)
-{
-    return std::round(value * 10) / 10;
-}
 
 /// Outside the kit, a name and a touch listener mark a control.
 bool takesTaps(const scene::DisplayObject& object)
@@ -35,8 +32,10 @@ bool takesTaps(const scene::DisplayObject& object)
 Survey::Survey(scene::Stage& stage) : _stage(stage)
 {
     stage.validate();
+    const core::Rect canvas{0, 0, stage.stageWidth(), stage.stageHeight()};
+    const core::Rect everywhere = canvas.inflated(UNCUT, UNCUT);
     for (const auto& child : stage.children())
-        visit(*child, child->transform(), {0, 0, stage.stageWidth(), stage.stageHeight()}, 1);
+        visit(*child, {child->transform(), canvas, everywhere, 1, {}});
 }
 
 core::Value Survey::describe() const
@@ -82,24 +81,46 @@ std::optional<core::Point> Survey::find(std::string_view wanted) const
     return {};
 }
 
-void Survey::visit(scene::DisplayObject& object, const core::Matrix& toStage, core::Rect clip, double alpha)
+void Survey::visit(scene::DisplayObject& object, Place place)
 {
-    alpha *= object.alpha();
-    if (!object.isVisible() || alpha < FAINTEST_ALPHA)
+    place.alpha *= object.alpha();
+    if (!object.isVisible() || place.alpha < FAINTEST_ALPHA)
         return;
     if (const auto* navigator = dynamic_cast<ui::Navigator*>(&object); navigator && _screen.isNull())
         _screen = navigator->activeScreenID();
 
-    if (std::string text = object.shownText(); !text.empty() || !object.name().empty() || takesTaps(object))
-        if (const core::Rect area = object.boundsThrough(toStage).intersection(clip); !area.isEmpty())
-            _sights.push_back({&object, std::move(text), area});
+    if (std::string text = object.shownText(); !text.empty() || !object.name().empty() || takesTaps(object)) {
+        const core::Rect box = object.boundsThrough(place.toStage);
+        const core::Rect area = box.intersection(place.clip);
+        // The letters of a text belong to the innermost control that shows it.
+        if (!text.empty())
+            place.owner = area.isEmpty() ? std::nullopt : std::optional(_sights.size());
+        if (!area.isEmpty())
+            _sights.push_back({&object, std::move(text), area, box});
+    }
+    addInk(object, place);
 
     if (const auto* sprite = dynamic_cast<scene::Sprite*>(&object)) {
-        if (sprite->clipRect())
-            clip = clip.intersection(toStage.boundsOf(*sprite->clipRect()));
+        if (sprite->clipRect()) {
+            const core::Rect clipped = place.toStage.boundsOf(*sprite->clipRect());
+            place.clip = place.clip.intersection(clipped);
+            place.cut = place.cut.intersection(clipped);
+        }
         for (const auto& child : scene::Sprite::Children(sprite->children()))
-            visit(*child, child->transform().then(toStage), clip, alpha);
+            visit(*child, {child->transform().then(place.toStage), place.clip, place.cut, place.alpha, place.owner});
     }
+}
+
+void Survey::addInk(scene::DisplayObject& object, const Place& place)
+{
+    if (!place.owner)
+        return;
+    std::vector<core::Rect> lines;
+    for (const core::Rect& line : object.textInk())
+        if (const core::Rect shown = place.toStage.boundsOf(line).intersection(place.cut); !shown.isEmpty())
+            lines.push_back(shown);
+    if (!lines.empty())
+        _inks.push_back({&object, *place.owner, std::move(lines)});
 }
 
 std::optional<core::Point> Survey::reach(const Sight& sight) const

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/host/ImageFile.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TextInput.h"
 
@@ -127,6 +128,83 @@ TEST_F(DriverTest, AHeldFingerAndTheKeyboardGoThroughTheDevice)
         run(line);
     EXPECT_THAT(tapped, ElementsAre());
     EXPECT_EQ(input->text(), "Kō  haku");
+}
+
+struct AuditTest : DriverTest {
+    std::shared_ptr<ui::Label> label(const std::string& text, double x, double y, scene::Sprite* parent = nullptr)
+    {
+        auto made = (parent ? *parent : driver.stage()).addChild(scene::make<ui::Label>("", text));
+        made->setPosition(x, y);
+        return made;
+    }
+
+    std::vector<std::string> problems()
+    {
+        std::vector<std::string> messages;
+        const Value audit = run("audit");
+        for (const Value& problem : audit["problems"].items())
+            messages.push_back(problem["problem"].toText() + ": " + problem["message"].toText());
+        return messages;
+    }
+};
+
+TEST_F(AuditTest, LettersThatLeaveTheirBoxOrTheCanvasAreNamedWithTheirPlace)
+{
+    label("A long way to the edge of the pond", 500, 100);
+    label("Nine koi", 100, 200)->setOverflow(ui::Overflow::Visible);
+    driver.stage().children().back()->setWidth(20);
+    label("Drawn off the top", 100, -8);
+    label("A name too long for its row", 100, 300)->setWidth(40);
+
+    EXPECT_THAT(problems(),
+                ElementsAre(testing::MatchesRegex("canvas: \"A long way to the edge of the pond\" leaves the canvas "
+                                                  "\\(570 by 760\\) at the right by [0-9.]+: its letters lie at "
+                                                  "x 50[0-9.]+ to [0-9.]+, y 1[0-9.]+ to 1[0-9.]+"),
+                            testing::StartsWith("box: \"Nine koi\" leaves its box (x 100.0 to 120.0"),
+                            testing::StartsWith("canvas: \"Drawn off the top\" leaves the canvas (570 by 760) at "
+                                                "the top by"),
+                            testing::StartsWith("shortened: \"A name too long for its row\" is cut short with "
+                                                "\"…\" to fit its box (x 100.0 to 140.0")));
+}
+
+TEST_F(AuditTest, OverlappingLettersAreAProblemUnlessOneIsABadgeOnTheOther)
+{
+    label("Pearls", 100, 100);
+    label("Points", 110, 106);
+    const auto shop = button("Shop", 300);
+    const auto badge = shop->addChild(scene::make<ui::Control>());
+    badge->setBadge(true);
+    label("3", 95, 15, badge.get());
+    // Not badges: a price that the button carries, and a count that only lies over it.
+    const auto slot = button("Add a koi slot", 400);
+    label("20", 120, 15, slot.get());
+    button("Inbox", 500);
+    const auto count = driver.stage().addChild(scene::make<ui::Control>());
+    count->setBadge(true);
+    label("7", 195, 515, count.get());
+
+    EXPECT_THAT(problems(), ElementsAre(testing::StartsWith("overlap: \"Pearls\" at x 10"),
+                                        testing::MatchesRegex("overlap: \"Add a koi slot\" at .* and \"20\" at .*"),
+                                        testing::MatchesRegex("overlap: \"Inbox\" at .* and \"7\" at .*")));
+}
+
+TEST_F(AuditTest, AScreenIsCleanWhenOnlyBoxesMeetOrTheLettersAreClippedOrCovered)
+{
+    // Boxes that overlap, with letters apart.
+    button("Koi", 0)->setSize(400, 50);
+    button("Eggs", 30);
+    // Scrolled half out of a window.
+    const auto window = driver.stage().addChild(scene::make<scene::Sprite>());
+    window->setClipRect(core::Rect{0, 300, 570, 20});
+    button("Half", 300, window.get());
+    label("Beyond the window's edge", 300, 310, window.get());
+    // Beneath a pop-up.
+    label("Under the alert", 150, 380);
+    label("Also under it", 160, 384);
+    ui::Kit::current().popUps().add(
+        scene::make<ui::Alert>(ui::AlertContent{.message = "An egg!", .buttons = {{"OK"}}}));
+
+    EXPECT_THAT(problems(), ElementsAre());
 }
 
 TEST_F(DriverTest, UntilStopsAtTheFrameThatShowsTheTextAndSkipStepsNone)

@@ -18,6 +18,7 @@ RedDotClass::RedDotClass(std::string_view character, double offsetX, double offs
 {
     setTouchable(false);
     setInLayout(false);
+    setBadge(true);
     const bool exclaims = character == "!";
     const double margin = exclaims ? 0 : COUNT_MARGIN;
     _label->setHtml(exclaims);

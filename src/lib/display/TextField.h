@@ -27,6 +27,7 @@ public:
     /// The extent of the text itself, which may exceed the box.
     core::Size TextSize() const { return Layout().size(); }
     std::string shownText() const override { return Layout().plainText(); }
+    std::vector<core::Rect> textInk() const override { return Layout().inkLines(); }
 
 private:
     void initialize() override;

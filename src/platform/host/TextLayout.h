@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -51,6 +52,8 @@ public:
     double baseline() const;
     int lineCount() const;
     bool isShortened() const;
+    /// Where the letters of each line lie in the room, without shadow or outline; none for a line without ink.
+    std::vector<core::Rect> inkLines() const;
 
     // A caret stands at a byte offset into the plain text.
 

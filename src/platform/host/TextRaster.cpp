@@ -86,6 +86,26 @@ Bitmap withShadow(const Bitmap& letters, const TextShadow& shadow, double scale)
 
 } // namespace
 
+std::vector<core::Rect> TextLayout::inkLines() const
+{
+    std::vector<core::Rect> inks;
+    for (const Lines::Line& line : _lines->lines) {
+        std::optional<core::Rect> ink;
+        core::Point origin{line.box.x, line.baseline};
+        for (GSList* node = line.glyphs->runs; node; node = node->next) {
+            auto* glyphs = static_cast<PangoGlyphItem*>(node->data);
+            const GlyphRun run{glyphs, &_lines->formatAt(glyphs->item->offset), origin,
+                               pango_units_to_double(pango_glyph_string_get_width(glyphs->glyphs))};
+            origin.x += run.width;
+            if (const core::Rect letters = run.ink(); !letters.isEmpty())
+                ink = ink ? ink->united(letters) : letters;
+        }
+        if (ink)
+            inks.push_back(*ink);
+    }
+    return inks;
+}
+
 TextImage TextLayout::rasterise(double scale, std::optional<core::Rect> area) const
 {
     if (!(scale > 0) || !std::isfinite(scale))

@@ -5,6 +5,7 @@
 #include "platform/scene/Events.h"
 
 #include <optional>
+#include <vector>
 
 namespace scene {
 
@@ -39,6 +40,10 @@ public:
     void setName(std::string name) { _name = std::move(name); }
     /// The words that a player reads on this very object, for tools that look at the screen.
     virtual std::string shownText() const { return {}; }
+    /// Where the letters of the text that this very object draws lie, a rectangle a line, in its own units.
+    virtual std::vector<core::Rect> textInk() const { return {}; }
+    /// Whether that text was cut short to fit its room.
+    virtual bool isTextShortened() const { return false; }
 
     // Place
 

@@ -66,6 +66,10 @@ public:
     /// Widens the area of a small solid control about its centre.
     void setMinTouchSize(core::Size size) { _minTouchSize = size; }
 
+    /// A badge lies on the control that carries it on purpose, as a count on a button does, text over text.
+    bool isBadge() const { return _badge; }
+    void setBadge(bool badge) { _badge = badge; }
+
     // Validation
 
     /// Asks for a layout before the next draw or touch. Setters do it by themselves.
@@ -179,6 +183,7 @@ private:
     bool _inLayout = true;
     bool _enabled = true;
     bool _solid = false;
+    bool _badge = false;
 };
 
 } // namespace ui

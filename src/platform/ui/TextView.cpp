@@ -120,6 +120,13 @@ core::Rect TextView::boundsThrough(const core::Matrix& matrix) const
     return matrix.boundsOf(_layout ? _layout->bounds() : core::Rect{});
 }
 
+std::vector<core::Rect> TextView::textInk() const
+{
+    if (!_layout || _content.text.empty())
+        return {};
+    return _layout->inkLines();
+}
+
 void TextView::render(scene::Painter& painter)
 {
     const core::Matrix& matrix = painter.matrix();

@@ -41,6 +41,8 @@ public:
     void placeIn(const core::Rect& box, Align vertical = Align::Centre);
 
     core::Rect boundsThrough(const core::Matrix& matrix) const override;
+    std::vector<core::Rect> textInk() const override;
+    bool isTextShortened() const override { return _layout && _layout->isShortened(); }
 
 private:
     /// A band of the text's picture. A long text is several, of which only those in sight are kept.

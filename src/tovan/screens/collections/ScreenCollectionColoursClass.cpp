@@ -7,8 +7,6 @@
 #include "tovan/screens/shop/GameShopClass.h"
 #include "tovan/shell/GameClass.h"
 
-#include <fmt/format.h>
-
 namespace tovan {
 
 using lib::Loc;
@@ -41,8 +39,8 @@ void ScreenCollectionColoursClass::AskToClone(const KoiLook& look)
 
 void ScreenCollectionColoursClass::BuyClone(const KoiLook& look)
 {
-    if (GameShopClass::BuyItem(look.IsRare() ? ShopRules::CLONE_RARE : ShopRules::CLONE_COMMON,
-                               fmt::format("|{}|{}|{}", look.pattern, look.base, look.spot),
+    const auto item = look.IsRare() ? ShopRules::CLONE_RARE : ShopRules::CLONE_COMMON;
+    if (GameShopClass::BuyItem(SessionAction::BuyClone{std::string(item), look},
                                GameShopClass::ClonePrice(look.IsRare())))
         GameShopClass::AnnounceKoiDelivery(*this);
 }

@@ -96,7 +96,7 @@ void ScreenShopBoostsClass::ItemTriggered(const ShopItem& item)
             {}, AlertType::ALERT_STOP, Dispatching("showFishSlots"));
         return;
     }
-    if (!GameShopClass::BuyItem(item.id, {}, item.price))
+    if (!GameShopClass::BuyItem(SessionAction::BuyItem{item.id}, item.price))
         return;
 
     GameClass::Obj->Pond().Boost(item.id.ends_with(SPEED_SUFFIX) ? GeneticsClass::eSpeed : GeneticsClass::eAgility,

@@ -141,7 +141,7 @@ void ScreenShopRandomKoiClass::RandomKoiButtonTriggeredHandler(bool rare, const 
 
 void ScreenShopRandomKoiClass::ItemTriggered(const ShopItem& item)
 {
-    if (!GameShopClass::BuyItem(item.id, fmt::format("|{}", _pattern.patternIndex), item.price))
+    if (!GameShopClass::BuyItem(SessionAction::BuyRandomKoi{item.id, _pattern.patternIndex}, item.price))
         return;
     GameShopClass::AnnounceKoiDelivery(*this);
 }

@@ -1,6 +1,9 @@
 #include "server/rules/SessionReplay.h"
 
 #include "server/Errors.h"
+#include "tovan/model/Settings.h"
+
+#include <algorithm>
 
 namespace server {
 
@@ -8,9 +11,9 @@ using tovan::GeneticsClass;
 
 namespace {
 
-/// A pond holds this many prey at most, and spawns two a second.
-constexpr double POND_CAPACITY = 50;
-constexpr double SPAWNS_PER_SECOND = 2;
+/// As much food as the largest pond holds, and one prey more each time the pond's housekeeping spawns.
+constexpr double POND_CAPACITY = std::ranges::max(tovan::Settings::MAX_PREYS_SIZE);
+constexpr double SPAWNS_PER_SECOND = 1000 / tovan::Settings::POND_HOUSEKEEPING_MS;
 
 /// Prey of earlier levels linger after a portal has opened.
 bool spawnsUpToLevel(const tovan::GemRecipes& recipes, int prey, int portalLevel)

@@ -55,6 +55,12 @@ void TickAnswer::CommunicationsTick_CompleteHandler(const core::Value& answer)
         {Field::ClaimFish::KEY, &TickAnswer::ProcessClaimedFish},
         {Field::Achievements::KEY, &TickAnswer::ProcessNewlyUnlockedAchievements},
     };
+    static_assert(std::size(STEPS) == std::tuple_size_v<Field::All>, "every field of the answer has its step");
+    static_assert(
+        []<std::size_t... Index>(std::index_sequence<Index...>) {
+            return ((STEPS[Index].first == std::tuple_element_t<Index, Field::All>::KEY) && ...);
+        }(std::make_index_sequence<std::size(STEPS)>()),
+        "the steps go in the fields' order");
 
     // Without a state there is nothing to apply it to, and the start data that are to come will hold it all.
     if (answer["result"].toText() != "ok" || !_game.GameData().IsLoaded())

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 /// The fields of the server's answer to a tick, as the server writes them and the game reads them back. Each has its
@@ -132,6 +133,10 @@ struct Achievements {
     core::Value Value() const { return bits; }
     static std::optional<Achievements> Read(std::string_view text);
 };
+
+/// Every field, in the order in which the game applies them.
+using All =
+    std::tuple<Sessions, Flags, InboxData, Partner, Mate, Egg, Treasure, BoughtFish, Gems, ClaimFish, Achievements>;
 
 /// Sets the field in an answer.
 template <class Field>

@@ -80,9 +80,16 @@ struct Egg {
     static std::optional<Egg> Read(std::string_view text);
 };
 
-/// A treasure offered in the pond. The pond keeps it in this form.
+/// A treasure offered in the pond. The pond keeps it in this form, and its opening names the same type.
 struct Treasure {
     static constexpr std::string_view KEY = "treasure";
+    // Its types.
+    static constexpr int SPEED = 2;
+    static constexpr int AGILITY = 3;
+    static constexpr int PEARL = 4;
+    /// Plus the gem's id.
+    static constexpr int GEM = 100;
+
     int fid = 0;
     int seed = 0;
     int type = 0;

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace tovan::SessionAction {
 
 namespace {
@@ -24,7 +22,7 @@ std::optional<int> WholeNumber(std::string_view text)
     return ReadCount(text);
 }
 
-std::string Optional(const std::optional<int>& number)
+std::string TextOf(const std::optional<int>& number)
 {
     return number ? std::to_string(*number) : std::string();
 }
@@ -79,7 +77,7 @@ std::string Text(const BuyClone& action)
 }
 std::string Text(const Craft& action)
 {
-    const std::string row = Optional(action.row);
+    const std::string row = TextOf(action.row);
     return action.repeats == 1 ? Join(action, row) : Join(action, fmt::format("{}{}{}", row, PARTS, action.repeats));
 }
 std::string Text(const OpenPortal& action)
@@ -92,7 +90,7 @@ std::string Text(const OpenTreasure& action)
 }
 std::string Text(const SetUserFlags& action)
 {
-    return Join(action, Optional(action.flags));
+    return Join(action, TextOf(action.flags));
 }
 std::string Text(const SetFacebookId& action)
 {

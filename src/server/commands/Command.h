@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Value.h"
-#include "tovan/model/protocol/ServerCommand.h"
 
 #include <optional>
 

@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "server/Errors.h"
 #include "server/account/Account.h"
+#include "tovan/model/protocol/ServerCommand.h"
 
 namespace server {
 

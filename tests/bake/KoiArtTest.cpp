@@ -1,4 +1,5 @@
 #include "bake/engine/Image.h"
+#include "platform/core/Json.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -33,6 +34,18 @@ TEST(KoiArtTest, NoTwoPatternsAreNearCopies)
     }
 }
 
+Image fromPondAtlas(const std::string& name)
+{
+    const core::Path atlas = core::Path(VESSA_ASSETS) / "textures/1x/pond.atlas";
+    const core::Value regions = core::parseJson(core::readFile(atlas))["SubTexture"];
+    for (const core::Value& region : regions.items()) {
+        if (region["name"].toText() == name)
+            return baked("textures/1x/pond")
+                .cropped(region["x"].toInt(), region["y"].toInt(), region["width"].toInt(), region["height"].toInt());
+    }
+    throw std::runtime_error("The pond's atlas has no " + name);
+}
+
 /// Of the body mesh. Both are in vertebra spacings, x from the first joint.
 double meshHalfWidth(double x)
 {
@@ -56,6 +69,47 @@ TEST(KoiArtTest, TheOutlineFillsTheMeshAndIsNotCutByIt)
         EXPECT_LE(halfWidth, meshHalfWidth(x) + 0.01) << "at " << x;
         EXPECT_GE(halfWidth, x > 0 ? 0.75 * meshHalfWidth(x) : 0) << "at " << x;
     }
+}
+
+/// The game squeezes the tail sideways to the bend of the last joint, 0.03 to 0.32 as koi swim and turn, whatever the
+/// koi's size, and stretches its length by 0.3 times the koi's scale, 1.575 when grown.
+TEST(KoiArtTest, TheTailIsASolidFanThatFoldsAndSpreadsAsARealTailDoes)
+{
+    const Image tail = fromPondAtlas("TailClass");
+    const Image glow = fromPondAtlas("TailGlow");
+    EXPECT_EQ(std::pair(glow.width(), glow.height()), std::pair(static_cast<int>(std::lround(1.6 * tail.width())),
+                                                                static_cast<int>(std::lround(1.6 * tail.height()))));
+
+    const auto inkAcross = [&](int row) {
+        int first = tail.width();
+        int last = -1;
+        for (int x = 0; x < tail.width(); ++x) {
+            if (tail.at(x, row).a > 0.1) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        return std::pair(first, last);
+    };
+    const int joint = static_cast<int>(0.05 * tail.height());
+    int widest = 0;
+    int previous = 0;
+    for (int row = joint; row < 0.85 * tail.height(); ++row) {
+        const auto [first, last] = inkAcross(row);
+        const int width = last - first + 1;
+        EXPECT_TRUE(row > 0.6 * tail.height() || width >= previous) << "narrows at row " << row;
+        previous = width;
+        widest = std::max(widest, width);
+        // Below where it fades in over the body, and inside its smoothed edge.
+        for (int x = first + 2; row > 2 * joint && x <= last - 2; ++x)
+            ASSERT_GT(tail.at(x, row).a, 0.4) << "a gap at " << x << ", " << row;
+    }
+    const auto [first, last] = inkAcross(joint);
+    EXPECT_LT(last - first + 1, widest / 2) << "the root is as wide as the fan";
+
+    const double grownLength = 0.3 * 1.575 * tail.height();
+    EXPECT_GE(0.1 * widest, 0.3 * grownLength) << "a stick when straight";
+    EXPECT_LE(0.32 * widest, 1.2 * grownLength) << "wider than a tail when bent";
 }
 
 TEST(KoiArtTest, TheDragonCoversTheDiscThatSharePicturesMakeOpaque)

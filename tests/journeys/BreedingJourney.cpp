@@ -5,6 +5,7 @@
 #include "tovan/koi/PartnerFishClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
 #include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/PondViewportClass.h"
@@ -265,6 +266,37 @@ TEST(BreedingJourney, WithoutAFreeSlotTheEggCannotHatchButCanBeReleased)
                     until 2 Your egg has been released.)");
     journey.expectSameBooks();
     EXPECT_THAT(journey.account()["eggs"].items(), testing::IsEmpty());
+}
+
+TEST(BreedingJourney, AHatchWhoseTickWipesTheStateKeepsThePondStillUntilTheReload)
+{
+    Journey journey({.account = Account(NEARLY_READY)});
+    MeetPartner(journey);
+    Dance(journey);
+    AwaitEggPopUp(journey);
+    journey.play("skip 90000\nwait 0.1");
+    const auto egg = Eggs().NewEgg();
+    ASSERT_TRUE(egg);
+
+    // The hatch's tick goes out inside the press, and a fault in sending it wipes the state there.
+    ServerInterfaceClass& server = journey.game().ServerPhp();
+    server.listen(ServerInterfaceClass::CHANGE, journey, [&] {
+        if (server.ConnectionState() == ServerInterfaceClass::COMMUNICATIONS_REFRESHING)
+            GameClass::HandleError("a fault in the hatch's tick");
+    });
+    journey.expectError("a fault in the hatch's tick");
+    journey.play("press Hatch now\nuntil 2 We've encountered an error\nwait 1");
+    server.unlisten(ServerInterfaceClass::CHANGE, journey);
+    journey.shot("hatch-wiped");
+    // The pond must not play on under the alert without a state.
+    EXPECT_TRUE(journey.game().Paused());
+
+    journey.play("press Ok");
+    journey.waitFor([] { return Pond().Fish() != nullptr && GameClass::Obj->GameData().IsLoaded(); }, 10, "the reload");
+    journey.wait(2);
+    journey.shot("hatch-reloaded");
+    EXPECT_EQ(journey.look()["popups"].size(), 0u);
+    journey.expectSameBooks();
 }
 
 TEST(BreedingJourney, AKeptEggRipensAndHatchesAndTheChildIsNamedTrainedAndSwum)

@@ -1,3 +1,4 @@
+#include "platform/scene/Stage.h"
 #include "support/HudSteps.h"
 
 namespace {
@@ -47,6 +48,54 @@ TEST(GemSheet, CraftsThreeGemsAndHandsThePortalOverOnce)
     }
 }
 
+/// The first in the tree with that name.
+const scene::DisplayObject* FindNamed(const scene::DisplayObject& object, std::string_view name)
+{
+    if (object.name() == name)
+        return &object;
+    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
+        for (int child = 0; child < sprite->childCount(); ++child)
+            if (const auto* found = FindNamed(*sprite->childAt(child), name))
+                return found;
+    return nullptr;
+}
+
+TEST(GemSheet, LaysItsRowsOutByShareOfTheWidth)
+{
+    // Two prey to a gem, one prey to a gem, and both gems to the portal, with every count told apart.
+    constexpr const char* THREE_ROWS = "2-0^0-1^0-2^0-3^0-1^0-2";
+    constexpr double FIRST = 0.1297, SECOND = 0.375, BUTTON = 0.835;
+    // Middles below the sheet's top: rows are 115 apart from 114, prey counts 101 into a row and gems' 97.
+    const struct {
+        const char* count;
+        double share, y;
+    } COUNTS[]{
+        {"1/4", FIRST, 215}, {"2/4", SECOND, 215}, {"3/4", SECOND, 330}, {"1/3", FIRST, 441}, {"2/3", SECOND, 441}};
+    for (const int width : {428, 570}) {
+        Journey journey({.account = accountWith(2, 450, THREE_ROWS), .width = width});
+        startQuietly(journey);
+        journey.play("press gemButton\n wait 1.5");
+        journey.shot(fmt::format("sheet-three-rows-{}", width));
+        for (const auto& [count, share, y] : COUNTS) {
+            const auto texts = journey.look()["texts"].items();
+            const auto label =
+                std::ranges::find(texts, count, [](const core::Value& text) { return text["text"].toText(); });
+            ASSERT_NE(label, texts.end()) << count;
+            EXPECT_NEAR((*label)["x"].toNumber(), share * width, 1) << count << " at " << width;
+            EXPECT_NEAR((*label)["y"].toNumber(), y, 1) << count << " at " << width;
+        }
+        for (const auto& [row, y] : {std::pair{0, 159}, {2, 389}}) {
+            const std::string name = fmt::format("craftRow{}", row);
+            EXPECT_NEAR(control(journey, name)["x"].toNumber(), BUTTON * width, 1) << name;
+            EXPECT_NEAR(control(journey, name)["y"].toNumber(), y, 1) << name;
+            const auto* button = FindNamed(scene::Stage::current(), name);
+            ASSERT_TRUE(button);
+            EXPECT_NEAR(button->width(), 0.243 * width + 25, 1) << name;
+            EXPECT_NEAR(button->height(), 82, 1) << name;
+        }
+    }
+}
+
 TEST(GemSheet, ShowsFiveRowsAboveTheBannerAndFollowsAResize)
 {
     Journey journey({.account = accountWith(2, 450, "5-0^0-7^0-6^0-0^1-2^0-6^0-2^0-0^0-0", R"(, "dp": 5)")});
@@ -56,7 +105,7 @@ TEST(GemSheet, ShowsFiveRowsAboveTheBannerAndFollowsAResize)
     EXPECT_FALSE(canTap(journey, "craftRow2")) << "two squares are all that the portal needs";
     journey.play("resize 428x760\n wait 0.2\n press craftRow3\n wait 1.5");
     journey.shot("sheet-five-rows-428");
-    EXPECT_NEAR(control(journey, "craftRow0")["x"].toInt(), 0.845 * 428, 2);
+    EXPECT_NEAR(control(journey, "craftRow0")["x"].toInt(), 0.835 * 428, 2);
     EXPECT_TRUE(journey.shows("1/1"));
 
     journey.play("press craftRow0\n wait 1\n press craftRow0");

@@ -216,6 +216,18 @@ TEST(Hints, LeadANewPlayerToTheGemSheet)
     }
 }
 
+TEST(Hints, LeaveTheGemSheetToAKoiThatHasCraftedAGem)
+{
+    // Its first gem is made and counted, and the prey for the next are caught.
+    Journey journey({.account = accountWith(1, 170, "1-0^0-1^0-2^0-1")});
+    startQuietly(journey);
+    for (double waited = 0; waited < 50; waited += 0.5) {
+        journey.wait(0.5);
+        ASSERT_FALSE(journey.shows("'Gem' button") || journey.shows("You have eaten enough")) << waited;
+    }
+    EXPECT_TRUE(pond().GemCraftingButtonController().GemCraftingButton()->PulsesWithoutEnd());
+}
+
 TEST(Hints, LeadANewPlayerToTheAbilityPoints)
 {
     for (const int width : {428, 570}) {

@@ -194,7 +194,7 @@ TEST(KoiScreensJourney, TheListWaitsForAClaimWhateverComesOfIt)
         journey.play("latency 4");
         const auto session = gameData.CurrentSession();
         gameData.Context = tovan::WaitingForSessionToBeProcessed{session->SessionId()};
-        journey.game().CommunicationsTickHandler();
+        EXPECT_TRUE(journey.game().CommunicationsTickHandler());
 
         openKoiList(journey);
         EXPECT_TRUE(journey.shows("Waiting for server..."));

@@ -3,11 +3,14 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/screens/collections/CollectionHalf.h"
 #include "tovan/screens/koi/PopupRewardsClass.h"
+#include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/shop/PopupVideoAdWatchedClass.h"
+#include "tovan/screens/social/GameSocialClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
 #include "tovan/shell/ScreenTable.h"
+#include "tovan/shell/SocialHookUp.h"
 
 namespace {
 
@@ -74,6 +77,29 @@ TEST_P(LanguageJourney, TheGemSheetAndTheCelebrationsAreTranslated)
         expectTranslated(journey, "with-" + name);
         EXPECT_EQ(journey.look()["popups"].items().size(), 1U) << name;
         journey.restart();
+    }
+}
+
+TEST_P(LanguageJourney, TheLocalServicesSpeakThePlayersLanguage)
+{
+    support::Journey journey(touristSpeaking(GetParam()));
+    journey.start();
+    journey.wait(1);
+    const std::pair<std::string, std::function<void()>> sights[] = {
+        {"localStore", [&] { journey.play("press pearlBox\n wait 1.5\n tap 214 220"); }},
+        {"localBanner", [] { tovan::GameAdsClass::AdBanner()->Show(); }},
+        {"localScores", [] { tovan::GameSocialClass::ShowGameServiceDefaultLeaderboardsUI(); }},
+        {"localLogin", [&] { journey.game().Social().LogIntoOutOfFacebook(true); }},
+    };
+    for (const auto& [sight, show] : sights) {
+        show();
+        expectTranslated(journey, sight);
+        for (const char* english : {"A local advert", "Local ", "on your computer", "No money moves", "Log in",
+                                    "Sign in", "Best score", "Close", "Buy"})
+            EXPECT_FALSE(journey.shows(english)) << sight << " shows " << english;
+        tovan::GameAdsClass::AdBanner()->Hide();
+        while (!journey.look()["popups"].items().empty())
+            journey.play("key back\n wait 1");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/host/Settings.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/ImageLoader.h"
+#include "platform/ui/ScrollText.h"
 #include "server/Office.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
@@ -49,6 +50,18 @@ int LoadedPictures(const scene::DisplayObject& object)
         for (int child = 0; child < sprite->childCount(); ++child)
             count += LoadedPictures(*sprite->childAt(child));
     return count;
+}
+
+template <class Wanted>
+const Wanted* FindIn(const scene::DisplayObject& object)
+{
+    if (const auto* found = dynamic_cast<const Wanted*>(&object))
+        return found;
+    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
+        for (int child = 0; child < sprite->childCount(); ++child)
+            if (const auto* found = FindIn<Wanted>(*sprite->childAt(child)))
+                return found;
+    return nullptr;
 }
 
 TEST(Menus, EveryPageOpensAndLeadsBack)
@@ -212,7 +225,8 @@ TEST(Menus, NewsFetchItsBannersAndNothingThatAHostilePageAsksFor)
     const std::string page = R"(<div a>Fair<img src="{root}news/welcome.png"/>Fine words</div>
         <div a><script>steal()</script><font size="99999"><a href="http://evil.invalid/">Win</a></font>
         <img src="http://evil.invalid/x.png"><img src="file:///etc/passwd"><iframe src="http://evil.invalid/"></div>
-        <div a>Broken<img src="{root}PondData.json"/>No picture</div>)";
+        <div a>Broken<img src="{root}PondData.json"/>No picture</div>
+        <div a>Refused<img src="http://elsewhere.invalid/x.png"/>Kept apart</div>)";
     Journey journey({.account = Journey::ADULT_KOI, .dataFiles = {{"news/News_en.html", page}}});
     openMenu(journey);
     const std::size_t before = journey.requests().size();
@@ -231,6 +245,16 @@ TEST(Menus, NewsFetchItsBannersAndNothingThatAHostilePageAsksFor)
     for (const core::Value seen = journey.look(); const core::Value& text : seen["texts"].items())
         heights[std::string(core::trim(text["text"].toText()))] = text["y"].toNumber();
     EXPECT_GT(heights.at("Fine words") - heights.at("Fair"), 160);
+    // Without a banner, a heading still stands on a line of its own above its body.
+    journey.play("down 285 600\n move 285 200\n up\n wait 1");
+    journey.shot("news-without-banners");
+    heights.clear();
+    for (const core::Value seen = journey.look(); const core::Value& text : seen["texts"].items())
+        heights[std::string(core::trim(text["text"].toText()))] = text["y"].toNumber();
+    for (const auto& [heading, body] : {std::pair{"Broken", "No picture"}, {"Refused", "Kept apart"}}) {
+        ASSERT_TRUE(heights.contains(heading) && heights.contains(body)) << heading;
+        EXPECT_GT(heights.at(body) - heights.at(heading), 15) << heading;
+    }
 }
 
 TEST(Menus, TheMakersPageDoesWithoutAMissingBanner)
@@ -283,9 +307,18 @@ TEST(Menus, TheMakersLinksOpenAndTheCreditsRoll)
 
     journey.play("press Credits\n wait 0.3");
     EXPECT_FALSE(journey.shows("Founders"));
-    journey.play("until 2 Founders\n wait 14");
-    journey.shot("credits");
-    journey.wait(35);
+    journey.play("until 2 Founders");
+    const ui::ScrollText* roll = FindIn<ui::ScrollText>(scene::Stage::current());
+    ASSERT_TRUE(roll);
+    // One visible height every 12 s, as steadily at the start as later on, until the end is blank.
+    for (int page = 0; page < 2; ++page) {
+        const double before = roll->scrollPosition();
+        journey.wait(12);
+        EXPECT_NEAR(roll->scrollPosition() - before, roll->height(), 2) << page;
+        if (page == 0)
+            journey.shot("credits");
+    }
+    journey.wait(12);
     EXPECT_FALSE(journey.shows("No koi were hurried"));
 
     journey.play("key back\n wait 1\n press Credits\n key back\n wait 1");

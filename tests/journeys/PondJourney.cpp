@@ -234,7 +234,7 @@ TEST(Pond, PlayGoesOnOfflineAndReachesTheServerInOrderAfterARestart)
     journey.play("network off");
     for (int tick = 0; tick < 3; ++tick) {
         hunter.huntUntil([before = xp()] { return xp() > before; }, 60);
-        journey.game().CommunicationsTickHandler();
+        EXPECT_TRUE(journey.game().CommunicationsTickHandler());
     }
     journey.wait(1);
     EXPECT_EQ(journey.look()["connection"].toInt(), 0);

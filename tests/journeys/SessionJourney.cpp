@@ -97,6 +97,9 @@ TEST(Session, AnExpiredSessionCoversTheGameUntilTheNextStart)
     journey.play("skip 100\n until 2 Session expired");
     journey.shot("session-expired");
     EXPECT_EQ(journey.look()["controls"].size(), 0u);
+    journey.play("key back\n wait 1\n key back\n wait 1");
+    EXPECT_EQ(journey.screen(), "pond") << "the keys do not reach what lies beneath";
+    EXPECT_EQ(journey.look()["popups"].size(), 0u);
 
     journey.intercept({});
     journey.restart();

@@ -134,7 +134,7 @@ TEST_F(Shop, RandomKoiOfEachKindGoToTheInbox)
     Until("You do not have enough Dragon Points.");
     Go({"Ok", "Unlocked!", "Random common", "Yes", "No"});
     journey->play("network off");
-    journey->game().CommunicationsTickHandler();
+    EXPECT_TRUE(journey->game().CommunicationsTickHandler());
     Go({"Random rare", "Yes"});
     Until("as soon as we get a connection again");
     journey->play("network on");
@@ -322,6 +322,18 @@ TEST_F(Shop, TheTestStoreNeedsNoBilling)
     Go({"Ok"});
     EXPECT_THAT(journey->look()["popups"].items(), IsEmpty());
     ExpectPearls(PEARLS + 120);
+}
+
+TEST_F(Shop, PurchasesNeedNoAnalyticsProvider)
+{
+    Start({.settings = core::Value::Map{{"analytics", "unsupported"}}});
+    EXPECT_EQ(journey->game().Analytics(), nullptr);
+    Go({"pearlBox", "Bowl of Pearls", "Buy"});
+    Until("120 pearls have been added");
+    Go({"Ok"});
+    ExpectNoAlert();
+    ExpectPearls(PEARLS + 120);
+    EXPECT_THAT(journey->outbox("analytics"), IsEmpty());
 }
 
 TEST_F(Shop, OnlyAVideoWatchedThroughPaysAPearl)

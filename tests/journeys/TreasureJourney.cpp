@@ -30,7 +30,7 @@ public:
 
     void AwaitOffer()
     {
-        journey.game().CommunicationsTickHandler();
+        EXPECT_TRUE(journey.game().CommunicationsTickHandler());
         journey.waitFor([] { return Treasures().UnclaimedTreasure().has_value(); }, 2, "an offer");
     }
 
@@ -132,7 +132,7 @@ TEST(TreasureJourney, ALostAnswerThatIsRepeatedDoesNotOfferAnOpenedTreasureAgain
     hunt.AwaitOffer();
     const int opened = hunt.Treasures().UnclaimedTreasure()->seed;
     hunt.journey.play("latency 5");
-    hunt.journey.game().CommunicationsTickHandler();
+    EXPECT_TRUE(hunt.journey.game().CommunicationsTickHandler());
     hunt.journey.play("wait 1\n network off");
     hunt.Find();
     hunt.Open();

@@ -266,7 +266,7 @@ void Journey::expectSameBooks()
 {
     // An answer can give the client something more to say, such as a spurned partner.
     for (int round = 0; round < 3; ++round) {
-        game().CommunicationsTickHandler();
+        EXPECT_TRUE(game().CommunicationsTickHandler());
         // Off the pond no tick goes out, and a command queued while offline waits for the next command to go again.
         game().ServerPhp().SendFirstQueuedMessage();
         waitFor([this] { return game().ServerPhp().QueuedMessagesCount() == 0; }, 30, "the queue to drain");

@@ -84,12 +84,12 @@ void FacebookInGameStoreClass::OnPaymentResult(const core::Value& result)
     const std::string paymentId = result["payment_id"].toText();
     const std::string errorCode = result["error_code"].toText();
     if (result.has("payment_id") && result["status"] == "completed")
-        SendInGameStoreEvent({BUY_PRODUCT_SUCCEEDED, product, paymentId, result["signed_request"].toText()});
+        SendInGameStoreEventWithProduct({BUY_PRODUCT_SUCCEEDED, product, paymentId, result["signed_request"].toText()});
     else if (errorCode == CANCELLED_BY_PLAYER)
-        SendInGameStoreEvent({BUY_PRODUCT_CANCELLED, product, paymentId});
+        SendInGameStoreEventWithProduct({BUY_PRODUCT_CANCELLED, product, paymentId});
     else
-        SendInGameStoreEvent({BUY_PRODUCT_FAILED, product, paymentId,
-                              fmt::format("{} - {}.", result["error_message"].toText(), errorCode)});
+        SendInGameStoreEventWithProduct({BUY_PRODUCT_FAILED, product, paymentId,
+                                         fmt::format("{} - {}.", result["error_message"].toText(), errorCode)});
 }
 
 } // namespace lib

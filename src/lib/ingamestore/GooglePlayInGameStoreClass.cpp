@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lib {
 
@@ -18,14 +19,35 @@ namespace {
 /// game would wait for one for good.
 constexpr const char* PURCHASE_NOT_FOUND = "The store has no record of the purchase.";
 
-/// All that may be shown, reported or saved of a record.
+/// All of a record that may be shown, reported or saved: neither its token nor its JSON text, which holds the token.
+constexpr std::array PUBLIC_FIELDS = {"itemType",     "orderId",       "packageName",     "productId",
+                                      "purchaseTime", "purchaseState", "developerPayload"};
+
+core::Value PublicFields(const core::Value& purchase)
+{
+    core::Value fields = core::Value::Map{};
+    for (const char* key : PUBLIC_FIELDS)
+        fields.set(key, purchase[key]);
+    return fields;
+}
+
 core::Value PublicFields(const services::PurchaseRecord& record)
 {
-    const core::Value all = core::tryParseJson(record.json).value_or(core::Value());
-    core::Value fields = core::Value::Map{{"itemType", record.itemType}};
-    for (const char* key : {"orderId", "packageName", "productId", "purchaseTime", "purchaseState", "developerPayload"})
-        fields.set(key, all[key]);
-    return fields;
+    core::Value all = core::tryParseJson(record.json).value_or(core::Value());
+    all.set("itemType", record.itemType);
+    return PublicFields(all);
+}
+
+/// Why a reply could not be read; the number goes into the failure's text, for support.
+enum class ReplyFault { NONE, NOT_VARIABLES, NO_RESULT };
+
+ReplyFault ReadFault(const core::Value& reply)
+{
+    if (!reply.isMap())
+        return ReplyFault::NOT_VARIABLES;
+    if (!reply["result"].isText())
+        return ReplyFault::NO_RESULT;
+    return ReplyFault::NONE;
 }
 
 } // namespace
@@ -172,8 +194,7 @@ void GooglePlayInGameStoreClass::SendForVerification(const std::string& productI
 
     const core::Value receipt =
         core::Value::Map{{"receipt", Base64::encode(record->json, false)}, {"signature", record->signature}};
-    SendInGameStoreEvent(
-        {VERIFY_TRANSACTION, GetProductByID(productId), "GooglePlayInAppPurchase", core::toJson(receipt)});
+    SendInGameStoreEvent(VERIFY_TRANSACTION, productId, "GooglePlayInAppPurchase", core::toJson(receipt));
 
     const core::Value purchase = PublicFields(*record);
     _awaitingVerification.set(purchase["orderId"].toText(), purchase);
@@ -184,18 +205,25 @@ void GooglePlayInGameStoreClass::FailPurchase(const std::string& message)
     // What was paid for stays with the billing service, where a later restore finds it.
     _productAwaitingConsumption.reset();
     if (std::exchange(_buying, std::nullopt))
-        SendInGameStoreEvent(
+        SendInGameStoreEventWithProduct(
             {.type = core::contains(message, Billing::CANCELLED_MARK) ? BUY_PRODUCT_CANCELLED : BUY_PRODUCT_FAILED,
              .Message = message});
 }
 
 void GooglePlayInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& reply)
 {
-    const core::Value* purchase = _awaitingVerification.find(reply["transactionId"].toText());
+    const std::string orderId = reply["transactionId"].toText();
+    const core::Value* purchase = orderId.empty() ? nullptr : _awaitingVerification.find(orderId);
     if (!purchase && _awaitingVerification.size() == 1)
         purchase = &_awaitingVerification.entries().front().second;
+    if (!purchase)
+        return;
+    if (const ReplyFault fault = ReadFault(reply); fault != ReplyFault::NONE)
+        return TransactionVerified(*purchase, false,
+                                   "Error parsing server response. [" + std::to_string(static_cast<int>(fault)) + "]");
+
     const std::string result = reply["result"].toText();
-    if (!purchase || result == NO_VERDICT_YET)
+    if (result == NO_VERDICT_YET)
         return;
     TransactionVerified(*purchase, result == "ok",
                         reply.has("errorCode") ? "Error Code: " + reply["errorCode"].toText() + "." : "");
@@ -207,12 +235,12 @@ void GooglePlayInGameStoreClass::TransactionVerified(core::Value purchase, bool 
     const std::string orderId = purchase["orderId"].toText();
     _awaitingVerification.erase(orderId);
 
-    const auto product = GetProductByID(purchase["productId"].toText());
+    const std::string productId = purchase["productId"].toText();
     if (verified)
-        SendInGameStoreEvent({BUY_PRODUCT_SUCCEEDED, product, orderId});
+        SendInGameStoreEvent(BUY_PRODUCT_SUCCEEDED, productId, orderId);
     else
-        SendInGameStoreEvent({BUY_PRODUCT_FAILED, product, orderId, errorText + "\nPlease contact the developer.",
-                              core::toJson(purchase)});
+        SendInGameStoreEvent(BUY_PRODUCT_FAILED, productId, orderId, errorText + "\nPlease contact the developer.",
+                             core::toJson(PublicFields(purchase)));
 }
 
 // Kept across runs: the receipt waits in the server client's queue, which the snapshot keeps, and its verdict may come

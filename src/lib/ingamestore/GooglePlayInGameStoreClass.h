@@ -24,7 +24,8 @@ public:
     core::Value UnverifiedPurchases() const override;
     void RestoreUnverifiedPurchases(const core::Value& saved) override;
 
-    /// Ends a purchase, given by the fields of its record.
+    /// Ends a purchase, given by the fields of its record. A failure's details name the purchase by all its fields but
+    /// the token and the record's JSON text, whatever else is given.
     void TransactionVerified(core::Value purchase, bool verified, const std::string& errorText = {});
 
 private:

@@ -59,7 +59,14 @@ protected:
     static constexpr std::string_view NO_VERDICT_YET = "ok_waitForServer";
 
     virtual void ProductInfoReceived() { _open = true; }
-    void SendInGameStoreEvent(const InGameStoreEventClass& event) const { _handler(event); }
+    /// With the listed product of that identifier, none when it is not listed.
+    void SendInGameStoreEvent(InGameStoreEventClass::Type type, std::string_view identifier, std::string transactionId,
+                              std::string message = {}, std::optional<std::string> errorDetails = {}) const
+    {
+        SendInGameStoreEventWithProduct(
+            {type, GetProductByID(identifier), std::move(transactionId), std::move(message), std::move(errorDetails)});
+    }
+    void SendInGameStoreEventWithProduct(const InGameStoreEventClass& event) const { _handler(event); }
     /// Unless it is silent, the game is wiped before this returns.
     void ReportError(const std::string& message, bool silent) const
     {

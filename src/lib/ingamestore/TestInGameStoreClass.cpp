@@ -11,13 +11,13 @@ using enum InGameStoreEventClass::Type;
 void TestInGameStoreClass::BuyProduct(const std::string& identifier, unsigned quantity)
 {
     if (_offlineTestMode) {
-        SendInGameStoreEvent({BUY_PRODUCT_SUCCEEDED, GetProductByID(identifier), "dummyTransactionId"});
+        SendInGameStoreEvent(BUY_PRODUCT_SUCCEEDED, identifier, "dummyTransactionId");
         return;
     }
     const std::uint32_t nowMs = core::toUint(core::Scheduler::current().clock().unixSeconds() * 1000);
     const core::Value receipt =
         core::Value::Map{{"transactionId", nowMs}, {"identifier", identifier}, {"quantity", quantity}};
-    SendInGameStoreEvent({VERIFY_TRANSACTION, GetProductByID(identifier), "TestInAppPurchase", core::toJson(receipt)});
+    SendInGameStoreEvent(VERIFY_TRANSACTION, identifier, "TestInAppPurchase", core::toJson(receipt));
 }
 
 void TestInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& reply)
@@ -32,7 +32,7 @@ void TestInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& reply)
         event.Product = GetProductByIndex(reply["productIndex"].toUint());
     if (event.type == BUY_PRODUCT_FAILED && reply.has("details"))
         event.ErrorDetails = reply["details"].toText();
-    SendInGameStoreEvent(event);
+    SendInGameStoreEventWithProduct(event);
 }
 
 } // namespace lib

@@ -24,9 +24,13 @@ void LocalNotifications::schedule(const Notification& notification)
     record({{"action", "schedule"},
             {"name", notification.name},
             {"title", notification.title},
+            {"actionLabel", notification.actionLabel},
             {"body", notification.body},
             {"fireTime", notification.fireUnixSeconds},
-            {"badge", notification.badgeNumber}});
+            {"badge", notification.badgeNumber},
+            {"smallIcon", notification.smallIcon},
+            {"largeIcon", notification.largeIcon},
+            {"vibrate", notification.vibrate}});
 
     const auto show = [notification] {
         record({{"action", "show"}, {"name", notification.name}, {"badge", notification.badgeNumber}});

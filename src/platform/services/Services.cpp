@@ -26,7 +26,10 @@ Services* currentServices = nullptr;
 
 Services::Services(const std::string& picturesUrl)
 {
-    analytics = std::make_shared<LocalAnalytics>();
+    const host::Settings& settings = host::Device::current().settings();
+    // A device may have no analytics provider, as a phone without the extension has none.
+    if (settings.text("analytics") != "unsupported")
+        analytics = std::make_shared<LocalAnalytics>();
     billing = std::make_shared<LocalBilling>();
     displayAds = std::make_shared<LocalDisplayAds>();
     extensions = std::make_shared<LocalExtensions>();
@@ -38,7 +41,7 @@ Services::Services(const std::string& picturesUrl)
     socialNetwork = localNetwork;
     videoAds = std::make_shared<LocalVideoAds>();
     // Only a game in a web page reaches the network through the page, and has a page to call.
-    if (host::Device::current().settings().profile.kind == "browser") {
+    if (settings.profile.kind == "browser") {
         webGraph = std::make_shared<LocalWebGraph>(localNetwork);
         pageBridge = std::make_shared<LocalPageBridge>();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     std::shared_ptr<SocialNetwork> socialNetwork;
     std::shared_ptr<VideoAds> videoAds;
     std::shared_ptr<WebGraph> webGraph;
+
+    /// What the stand-ins show, from the English and the id of its translation into the player's language. The game
+    /// sets it once its texts can be had; until then the English stands.
+    std::function<std::string(std::string_view english, std::string_view id)> translate;
 };
 
 } // namespace services

@@ -25,6 +25,8 @@ inline constexpr std::string_view TRANSITION_COMPLETE = "transitionComplete";
 
 // Priorities on the device's key event: who hears of the back key first.
 
+/// A cover over the whole game, which takes every key.
+inline constexpr int COVER_KEY_PRIORITY = 2000;
 inline constexpr int ALERT_KEY_PRIORITY = 1000;
 /// A callout, or an input that has the focus.
 inline constexpr int TRANSIENT_KEY_PRIORITY = 900;

@@ -10,6 +10,7 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 
 namespace tovan {
 
@@ -51,7 +52,7 @@ void InfoPanelEggReadyClass::DelayedTouchHandler()
     const auto egg = gameData.Eggs().GetEgg(_readyEggId);
     if (egg)
         gameData.Context = egg;
-    ScreenPondClass::Obj->dispatch(egg ? "showEggDetail" : "showEggs");
+    ScreenPondClass::Obj->dispatch(egg ? screen_events::SHOW_EGG_DETAIL : screen_events::SHOW_EGGS);
 }
 
 InfoPanelEggsListFullClass::InfoPanelEggsListFullClass(InfoPanelControllerClass& controller)
@@ -64,7 +65,7 @@ InfoPanelEggsListFullClass::InfoPanelEggsListFullClass(InfoPanelControllerClass&
 
 void InfoPanelEggsListFullClass::DelayedTouchHandler()
 {
-    ScreenPondClass::Obj->dispatch("showEggs");
+    ScreenPondClass::Obj->dispatch(screen_events::SHOW_EGGS);
 }
 
 InfoPanelCollectionAlertClass::InfoPanelCollectionAlertClass(InfoPanelControllerClass& controller, int event,
@@ -89,7 +90,7 @@ void InfoPanelCollectionAlertClass::DelayedTouchHandler()
     for (const std::string& screen : history)
         root.TransitionManager().PushOntoStack(screen);
     root.ResetScreenStack(history);
-    ScreenPondClass::Obj->dispatch("showCollectionColours");
+    ScreenPondClass::Obj->dispatch(screen_events::SHOW_COLLECTION_COLOURS);
 }
 
 InfoPanelNewGiftClass::InfoPanelNewGiftClass(InfoPanelControllerClass& controller)
@@ -101,7 +102,7 @@ InfoPanelNewGiftClass::InfoPanelNewGiftClass(InfoPanelControllerClass& controlle
 
 void InfoPanelNewGiftClass::DelayedTouchHandler()
 {
-    ScreenPondClass::Obj->dispatch("showInbox");
+    ScreenPondClass::Obj->dispatch(screen_events::SHOW_INBOX);
 }
 
 InfoPanelExpandPondClass::InfoPanelExpandPondClass(InfoPanelControllerClass& controller)
@@ -168,7 +169,7 @@ InfoPanelNewAchievementClass::InfoPanelNewAchievementClass(InfoPanelControllerCl
 
 void InfoPanelNewAchievementClass::DelayedTouchHandler()
 {
-    ScreenPondClass::Obj->dispatch("showAchievements");
+    ScreenPondClass::Obj->dispatch(screen_events::SHOW_ACHIEVEMENTS);
 }
 
 } // namespace tovan

@@ -12,7 +12,7 @@ namespace tovan {
 
 namespace {
 
-constexpr double PORTAL_SIZE = 80;
+constexpr double PORTAL_SIZE = 98;
 constexpr double ITEM_PULSE_SCALE = 1.25;
 constexpr double ITEM_PULSE_SECONDS = 0.5;
 

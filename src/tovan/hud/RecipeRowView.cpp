@@ -16,13 +16,15 @@ using lib::ControlsHelper;
 using lib::Loc;
 
 // Centres, as shares of the row's width.
-constexpr double FIRST_X = 0.11, PLUS_X = 0.22, SECOND_X = 0.33, ARROW_X = 0.468, RESULT_X = 0.61;
-constexpr double BUTTON_X = 0.845;
-// Centres, in units below the row's top.
-constexpr double PICTURE_Y = 46, COUNT_Y = 97;
+constexpr double FIRST_X = 0.1297, SECOND_X = 0.375, ARROW_X = 0.5076, RESULT_X = 0.6168;
+/// Left of the middle, and so halfway between the ingredients.
+constexpr double PLUS_X = 0.5 - 0.2477;
+constexpr double BUTTON_X = 0.835;
+// Centres, in units below the row's top. A prey's icon reaches lower than a gem.
+constexpr double PICTURE_Y = 49, SIGN_Y = 45, PREY_COUNT_Y = 101, GEM_COUNT_Y = 97;
 
 constexpr double DIVIDER_MARGIN_SHARE = 0.035;
-constexpr double BUTTON_WIDTH_SHARE = 0.2, BUTTON_EXTRA_WIDTH = 18, BUTTON_HEIGHT = 62;
+constexpr double BUTTON_WIDTH_SHARE = 0.243, BUTTON_EXTRA_WIDTH = 25, BUTTON_HEIGHT = 82;
 constexpr core::Size COUNT_SIZE{62, 26};
 
 /// A gem without a colour of its own takes that of what this koi makes it from.
@@ -45,8 +47,9 @@ RecipeRowView::RecipeRowView(std::shared_ptr<const GemProgressDataClass> gems, i
     _plus->setVisible(_recipe.second.has_value());
     if (_recipe.second)
         AddSlot(*_recipe.second, false);
-    _arrow = addChild(art::arrowTexture.Image());
     _result = addChild(MakeResultPicture());
+    // Over the result: at narrow widths the portal's glow reaches the arrow.
+    _arrow = addChild(art::arrowTexture.Image());
     _tick = addChild(art::tickTexture.Image());
     _button = ControlsHelper::CreatePulsingButton({.label = _recipe.resultType == RecipeItem::Portal
                                                                 ? Loc::T("Activate", "IDS_UNLOCK_LEVEL_ACTIVATE_BUTTON")
@@ -63,7 +66,8 @@ void RecipeRowView::AddSlot(const Ingredient& ingredient, bool first)
 {
     const int id = _gems->ItemIDForRow(_index, first);
     const auto picture = ingredient.type == RecipeItem::Prey ? RecipeItemView::Prey(id) : MakeGemPicture(*_gems, id);
-    _slots.push_back({addChild(picture), addChild(scene::make<ui::Label>()), ingredient.count});
+    _slots.push_back(
+        {addChild(picture), addChild(scene::make<ui::Label>()), ingredient.count, ingredient.type == RecipeItem::Prey});
     _slots.back().count->setSize(COUNT_SIZE.width, COUNT_SIZE.height);
     _slots.back().count->setBackground(art::HeaderItemBackTexture.Image());
 }
@@ -83,14 +87,14 @@ void RecipeRowView::layoutChildren()
         // A single ingredient stands in the second place.
         const double x = (&slot == &_slots.back() ? SECOND_X : FIRST_X) * across;
         slot.picture->setPosition(x, PICTURE_Y);
-        ui::centreAt(*slot.count, {x, COUNT_Y});
+        ui::centreAt(*slot.count, {x, slot.isPrey ? PREY_COUNT_Y : GEM_COUNT_Y});
     }
-    ui::centreAt(*_plus, {PLUS_X * across, PICTURE_Y});
-    ui::centreAt(*_arrow, {ARROW_X * across, PICTURE_Y});
+    ui::centreAt(*_plus, {PLUS_X * across, SIGN_Y});
+    ui::centreAt(*_arrow, {ARROW_X * across, SIGN_Y});
     _result->setPosition(RESULT_X * across, PICTURE_Y);
     ui::centreAt(*_tick, {BUTTON_X * across, PICTURE_Y});
-    ControlsHelper::PositionDisplayObject(*_button, {BUTTON_X * across, PICTURE_Y, true,
-                                                     BUTTON_WIDTH_SHARE * across + BUTTON_EXTRA_WIDTH, BUTTON_HEIGHT});
+    ControlsHelper::PositionDisplayObject(
+        *_button, {BUTTON_X * across, SIGN_Y, true, BUTTON_WIDTH_SHARE * across + BUTTON_EXTRA_WIDTH, BUTTON_HEIGHT});
 }
 
 void RecipeRowView::RefreshCounts()

@@ -33,6 +33,7 @@ private:
         std::shared_ptr<RecipeItemView> picture;
         std::shared_ptr<ui::Label> count;
         int needed;
+        bool isPrey;
     };
 
     void AddSlot(const Ingredient& ingredient, bool first);

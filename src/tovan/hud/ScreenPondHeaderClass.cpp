@@ -10,6 +10,7 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/PondLink.h"
 #include "tovan/ui/HeaderDragonPointsClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 namespace tovan {
@@ -97,7 +98,7 @@ void ScreenPondHeaderClass::OnLevelGaugeTapped()
     if (!koi || !isTouchable())
         return;
     GameClass::Obj->GameData().Context = koi;
-    _pond.dispatch("showFishDetail");
+    _pond.dispatch(screen_events::SHOW_FISH_DETAIL);
 }
 
 void ScreenPondHeaderClass::UpdatePreyHint(int preyId, int accumulated, int row, bool first, bool visible)

@@ -32,9 +32,9 @@ void Awards::AddNewlyUnlockedAchievements(int bits)
     _achievementsRecentlyUnlocked |= bits;
 
     GameDataClass& gameData = _host.GameData();
-    const auto wipes = gameData.WipeCount();
+    const WipeWatch intact = gameData.WatchWipes();
     const auto& achievements = _host.Data().GameServicesData().achievements;
-    for (int index = 0; index < std::ssize(achievements) && wipes == gameData.WipeCount(); ++index) {
+    for (int index = 0; index < std::ssize(achievements) && intact; ++index) {
         if (!HasBit(bits, index))
             continue;
         gameData.GiveRewards(achievements[index].rewards);

@@ -13,6 +13,22 @@
 
 namespace tovan {
 
+class GameDataClass;
+
+/// Made by `GameDataClass::WatchWipes`, it says later whether the game state has been wiped since: true while the state
+/// is the one it was made with. It must not outlive the state.
+class WipeWatch final {
+public:
+    explicit operator bool() const;
+
+private:
+    friend class GameDataClass;
+    WipeWatch(const GameDataClass& gameData, unsigned wipes) : _gameData(&gameData), _wipes(wipes) {}
+
+    const GameDataClass* _gameData;
+    unsigned _wipes;
+};
+
 /// The player's whole game state, built from start data. It keeps pearls, points, flags, koi and collections itself,
 /// hands out the parts that keep the rest, and dispatches the events of them all. Its host owns it.
 class GameDataClass final : public core::EventDispatcher {
@@ -70,9 +86,9 @@ public:
 
     /// Dispatches nothing. The inbox, and what was recently completed or unlocked, stay.
     void ClearAllData(bool includingProfileAndFriends = false);
-    /// Goes up with every `ClearAllData`. Whoever calls something that can report an error, and has more to do, checks
-    /// it.
-    unsigned WipeCount() const { return _wipeCount; }
+    /// Whoever calls something that can report an error, and has more to do, watches the state across the call and
+    /// goes on only while it is intact.
+    [[nodiscard]] WipeWatch WatchWipes() const { return {*this, _wipeCount}; }
 
     // The parts
 
@@ -174,6 +190,8 @@ public:
     ScreenContext Context;
 
 private:
+    friend class WipeWatch;
+
     // The steps of a load. Each may end in a wipe.
     void LoadCounters(const core::Value& startData);
     void LoadEggs(const core::Value& startData);
@@ -205,6 +223,7 @@ private:
     int _userCreatedTime = 0;
 
     std::optional<core::Value> _pendingData;
+    /// Goes up with every `ClearAllData`.
     unsigned _wipeCount = 0;
     bool _loaded = false;
     bool _hasFishList = false;
@@ -215,5 +234,10 @@ private:
     bool _vendorIdMismatchReported = false;
     bool _wantToWatchAnotherVideoAd = true;
 };
+
+inline WipeWatch::operator bool() const
+{
+    return _gameData->_wipeCount == _wipes;
+}
 
 } // namespace tovan

@@ -33,12 +33,12 @@ int Nest::NumberOfReadyEggs() const
 
 void Nest::RearmTimer()
 {
-    const auto wipes = _host.GameData().WipeCount();
+    const WipeWatch intact = _host.GameData().WatchWipes();
     Egg next;
     int fewestSeconds = 0;
     for (const Egg& egg : std::vector(_eggList)) {
         const int seconds = egg->ClientSecondsRemainingUntilHatch();
-        if (wipes != _host.GameData().WipeCount())
+        if (!intact)
             return;
         if (seconds > 0 && (!next || seconds <= fewestSeconds)) {
             next = egg;

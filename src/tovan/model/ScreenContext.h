@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,13 +29,12 @@ struct ShopPatternContext {
     bool isUnlocked = false;
 };
 
-/// A reward that is to be shown.
+/// A reward that is to be shown. What an ascension leaves to be shown with it is display, and goes to the pop-up
+/// directly.
 struct RewardContext {
     /// The reward's name.
     std::string type;
     int pattern = 0;
-    /// What the pond adds after an ascension. It holds display objects, which the model cannot name.
-    std::any ascension;
 };
 
 /// A gift was claimed in this session: the koi list waits until the server has acknowledged it.

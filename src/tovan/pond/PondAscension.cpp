@@ -3,7 +3,6 @@
 #include "lib/audio/AudioClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
-#include "tovan/pond/AscensionContext.h"
 #include "tovan/pond/CutsceneAscensionClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/screens/collections/ShareBarDragonSkinLoaderClass.h"
@@ -84,15 +83,13 @@ void PondAscension::OnContinue()
     GameClass& game = *GameClass::Obj;
     const GeneticsClass& record = *_pond.Fish()->Genetics();
     _shareBar->dispose();
-    game.GameData().Context =
-        RewardContext{.type = REWARD,
-                      .pattern = record.SkinPatternIndex(),
-                      .ascension = AscensionContext{_cutscene->DragonTexture(), _cutscene, record.SkinPatternIndex(),
-                                                    GeneticsClass::IsRareColour(record.ColourSpotIndex())}};
+    game.GameData().Context = RewardContext{.type = REWARD, .pattern = record.SkinPatternIndex()};
+    PopupRewardsClass::Ascension ascension{_cutscene->DragonTexture(), _cutscene, record.SkinPatternIndex(),
+                                           GeneticsClass::IsRareColour(record.ColourSpotIndex())};
     _running = false;
     game.Audio().StopSound(SOUND);
     game.Audio().MusicPlay(lib::AudioClass::ASCEND_END);
-    scene::make<PopupRewardsClass>()->Show();
+    scene::make<PopupRewardsClass>(std::move(ascension))->Show();
 }
 
 } // namespace tovan

@@ -17,6 +17,8 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 
+#include <tuple>
+
 namespace tovan {
 
 namespace {
@@ -42,9 +44,9 @@ bool PondBreeding::AddPartnerFish(std::string_view koiText, int triggerFid)
     if (_partner || !_pond.Fish())
         return false;
     GameClass& game = *GameClass::Obj;
-    const auto wipes = game.GameData().WipeCount();
+    const WipeWatch intact = game.GameData().WatchWipes();
     const auto record = GeneticsClass::MakeFromString(game.Host(), koiText);
-    if (wipes != game.GameData().WipeCount() || !AssetManagerClass::Obj->hasBitmap(record->SkinPattern()))
+    if (!intact || !AssetManagerClass::Obj->hasBitmap(record->SkinPattern()))
         return false;
 
     if (std::exchange(_fid0NeverHadPartner, false) && triggerFid == 0)
@@ -98,7 +100,7 @@ void PondBreeding::Mate()
     MateWithMe();
     (record->Session() ? record->Session() : game.GameData().CurrentSession())
         ->AddAction(SessionAction::Mate{record->Fid()});
-    game.CommunicationsTickHandler();
+    std::ignore = game.CommunicationsTickHandler();
 }
 
 // The intro

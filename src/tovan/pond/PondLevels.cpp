@@ -12,6 +12,9 @@
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/LevelGaugeClass.h"
+#include "tovan/ui/ScreenEvents.h"
+
+#include <tuple>
 
 namespace tovan {
 
@@ -65,7 +68,7 @@ void PondLevels::OnLevelGained()
 void PondLevels::OnMidLevelGained()
 {
     if (_record->Level() >= ADULT_LEVEL)
-        GameClass::Obj->CommunicationsTickHandler();
+        std::ignore = GameClass::Obj->CommunicationsTickHandler();
 }
 
 void PondLevels::OnXpGained()
@@ -79,7 +82,7 @@ void PondLevels::LevelUpInfoPanelTouched()
     if (!_pond.Fish())
         return;
     GameClass::Obj->GameData().Context = _pond.Fish()->Genetics();
-    _pond.dispatch("showFishDetail");
+    _pond.dispatch(screen_events::SHOW_FISH_DETAIL);
 }
 
 } // namespace tovan

@@ -8,10 +8,13 @@
 #include "tovan/hud/InfoPanels.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/GemDataClass.h"
 #include "tovan/pond/DecoratorManagerClass.h"
 #include "tovan/pond/PondParts.h"
 #include "tovan/prey/PreyManagerClass.h"
 #include "tovan/shell/GameClass.h"
+
+#include <tuple>
 
 namespace tovan {
 
@@ -48,7 +51,7 @@ void PondPortal::GemsNeedToBeCrafted(const GemProgressDataClass& progress)
 {
     _pond.GemCraftingButtonController().PulsateGemCraftingButton(0);
     if (_pond.Fish() && Record().Fid() == 1 && progress.PortalLevel() == 1 && progress.length() > 0 &&
-        progress.CountGemsHave(progress.Rows().front().resultId) == 0)
+        progress.CountGemsHave(GemDataClass::GemSymbolFromID(progress.Rows().front().resultId)) == 0)
         _pond.Parts().hints.ArmGemHint();
 }
 
@@ -149,7 +152,7 @@ void PondPortal::Activate()
     else
         _pond.Parts().ascension.Start();
     GameClass::Obj->GameData().CurrentSession()->AddAction(SessionAction::OpenPortal{});
-    GameClass::Obj->CommunicationsTickHandler();
+    std::ignore = GameClass::Obj->CommunicationsTickHandler();
 }
 
 void PondPortal::GrowPond()

@@ -16,6 +16,8 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/HeaderPremiumCurrencyClass.h"
 
+#include <tuple>
+
 namespace tovan {
 namespace {
 
@@ -198,7 +200,7 @@ void TreasureManagerClass::Open(PlayerFishClass& koi)
     if (const auto session = SessionOf(&koi))
         session->OpenTreasure(treasure.fid, treasure.seed, treasure.type);
     if (treasure.type == TREASURE_PEARL)
-        GameClass::Obj->CommunicationsTickHandler();
+        std::ignore = GameClass::Obj->CommunicationsTickHandler();
 }
 
 void TreasureManagerClass::GivePearl(core::Point from)
@@ -209,8 +211,8 @@ void TreasureManagerClass::GivePearl(core::Point from)
 
     // After a reload the server's count, which has the pearl already, is what shows.
     GameDataClass& data = GameClass::Obj->GameData();
-    const auto credit = [&data, wipes = data.WipeCount()] {
-        if (data.WipeCount() == wipes)
+    const auto credit = [&data, intact = data.WatchWipes()] {
+        if (intact)
             data.AddPremiumCurrency(1);
     };
     orb->AccelerateToDestinationFromFlower(TowardsPearl(_pond.Header().PearlBox().Pearl(), {data, credit}));

@@ -54,6 +54,8 @@ AppClass::AppClass(const std::string& serverAddress) : _owned(std::make_unique<O
 {
     OnResize();
     lib::Loc::Load();
+    // The stand-ins' dialogs speak the player's language, as the device's own would.
+    _owned->services.translate = [](std::string_view english, std::string_view id) { return lib::Loc::T(english, id); };
     _owned->root = _owned->stage->addChild(scene::make<RootClass>());
     _owned->root->listen(RootClass::THEME_LOADED, *this, &AppClass::StartLoading);
     // Now, beside the theme, so that the workers decode both while the game starts up. The theme, queued first, is

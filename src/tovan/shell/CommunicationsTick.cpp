@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 namespace tovan {
 
 void CommunicationsTick::CommunicationsStartTicking(int periodMs)
@@ -37,24 +39,26 @@ void CommunicationsTick::CommunicationsResumeTicking()
     StartTimer();
 }
 
-void CommunicationsTick::CommunicationsTickHandler()
+bool CommunicationsTick::CommunicationsTickHandler()
 {
     const bool inFirstPlayIntro = _game.IsPondCreated() && !_game.Pond().PlayerKoi();
     if (inFirstPlayIntro)
-        return;
+        return true;
 
     GameDataClass& gameData = _game.GameData();
-    const auto wipes = gameData.WipeCount();
+    const WipeWatch intact = gameData.WatchWipes();
     CommunicationsPauseTicking();
     if (!gameData.Sessions().SessionQueue().empty() && CheckSessionOrder())
         _game.ServerPhp().CommunicationsTick(gameData.Sessions().SendAll());
-    if (wipes == gameData.WipeCount())
-        CommunicationsResumeTicking();
+    if (!intact)
+        return false;
+    CommunicationsResumeTicking();
+    return true;
 }
 
 void CommunicationsTick::StartTimer()
 {
-    _communicationsTickTimer.startRepeating(*_periodMs, {*this, &CommunicationsTick::CommunicationsTickHandler});
+    _communicationsTickTimer.startRepeating(*_periodMs, {*this, [this] { std::ignore = CommunicationsTickHandler(); }});
 }
 
 bool CommunicationsTick::CheckSessionOrder()

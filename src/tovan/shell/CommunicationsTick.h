@@ -17,7 +17,9 @@ public:
     void CommunicationsStartTicking(int periodMs);
     void CommunicationsPauseTicking();
     void CommunicationsResumeTicking();
-    void CommunicationsTickHandler();
+    /// True when the game state outlived the tick. Offline, its answer comes inside the call, and either the answer or
+    /// the sending may report an error that wipes the state.
+    [[nodiscard]] bool CommunicationsTickHandler();
 
 private:
     void StartTimer();

@@ -148,8 +148,9 @@ public:
     bool Permissions() const;
     void SetPermissions(bool granted);
 
-    /// Sends the play so far at once. Offline, the answer is applied before this returns.
-    void CommunicationsTickHandler();
+    /// Sends the play so far at once. Offline, the answer is applied before this returns, and an error in it may wipe
+    /// the game state: false then, and the caller goes no further.
+    [[nodiscard]] bool CommunicationsTickHandler();
 
     // What the server decides
 

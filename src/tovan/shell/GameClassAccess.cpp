@@ -164,9 +164,9 @@ void GameClass::GetGameStartData()
     _jobs->startUp.GetGameStartData();
 }
 
-void GameClass::CommunicationsTickHandler()
+bool GameClass::CommunicationsTickHandler()
 {
-    _jobs->tick.CommunicationsTickHandler();
+    return _jobs->tick.CommunicationsTickHandler();
 }
 
 int GameClass::AddNewFishToSlots(const std::shared_ptr<GeneticsClass>& koi)

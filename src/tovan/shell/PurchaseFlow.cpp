@@ -84,9 +84,9 @@ void PurchaseFlow::BuyFromInGameStore(const std::string& identifier, unsigned qu
     AppClass::Obj->RootInstance().ShowWaitingForServerAlert(
         Loc::T("Harvesting Pearls", "IDS_BUY_PEARLS_WAIT_TRANSACTION"));
     // A store that cannot even start reports an error, and no outcome follows.
-    const unsigned wipes = _game.GameData().WipeCount();
+    const WipeWatch intact = _game.GameData().WatchWipes();
     _store->BuyProduct(identifier, quantity);
-    if (_game.GameData().WipeCount() != wipes)
+    if (!intact)
         EndPurchase();
 }
 

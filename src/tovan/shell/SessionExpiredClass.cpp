@@ -1,8 +1,10 @@
 #include "tovan/shell/SessionExpiredClass.h"
 
 #include "lib/locale/Loc.h"
+#include "platform/host/Device.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 
 namespace tovan {
@@ -46,6 +48,16 @@ void SessionExpiredClass::initialize()
                              "IDS_SESSION_EXPIRED_BODY"),
                       21, 0xF6F1E7));
     scene::Stage::current().listen(scene::Stage::RESIZE, *this, &SessionExpiredClass::invalidate);
+    // Nothing beneath may act any more, the back key included.
+    host::Device& device = host::Device::current();
+    device.listen(host::Device::KEY_DOWN, *this, &SessionExpiredClass::Swallow, ui::COVER_KEY_PRIORITY);
+    device.listen(host::Device::TEXT_INPUT, *this, &SessionExpiredClass::Swallow, ui::COVER_KEY_PRIORITY);
+}
+
+void SessionExpiredClass::Swallow(core::Event& event)
+{
+    event.preventDefault();
+    event.stopImmediatePropagation();
 }
 
 core::Size SessionExpiredClass::measure()

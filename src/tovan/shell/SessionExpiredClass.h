@@ -13,6 +13,7 @@ public:
 private:
     void initialize() override;
     core::Size measure() override;
+    static void Swallow(core::Event& event);
 };
 
 } // namespace tovan

@@ -65,9 +65,9 @@ void TickAnswer::CommunicationsTick_CompleteHandler(const core::Value& answer)
     // Without a state there is nothing to apply it to, and the start data that are to come will hold it all.
     if (answer["result"].toText() != "ok" || !_game.GameData().IsLoaded())
         return;
-    const auto wipes = _game.GameData().WipeCount();
+    const WipeWatch intact = _game.GameData().WatchWipes();
     for (const auto& [key, step] : STEPS)
-        if (answer.has(key) && wipes == _game.GameData().WipeCount())
+        if (answer.has(key) && intact)
             (this->*step)(SingleText(key, answer[key]));
 }
 
@@ -135,10 +135,10 @@ void TickAnswer::ProcessMateAction(std::string_view text)
         throw std::runtime_error(
             fmt::format("GameClass::ProcessMateAction(): Error: We got more than 1 egg in MATE action: {}", text));
 
-    const auto wipes = _game.GameData().WipeCount();
+    const WipeWatch intact = _game.GameData().WatchWipes();
     const auto egg =
         std::make_shared<EggDataClass>(_game.Host(), mate->egid, mate->triggerKoi, mate->partnerKoi, mate->created);
-    if (wipes != _game.GameData().WipeCount())
+    if (!intact)
         return;
 
     Nest& nest = _game.GameData().Eggs();
@@ -226,9 +226,9 @@ void TickAnswer::ProcessNewlyUnlockedAchievements(std::string_view text)
 
 std::shared_ptr<GeneticsClass> TickAnswer::ReadKoi(std::string_view text)
 {
-    const auto wipes = _game.GameData().WipeCount();
+    const WipeWatch intact = _game.GameData().WatchWipes();
     const auto koi = GeneticsClass::MakeFromString(_game.Host(), text);
-    return wipes == _game.GameData().WipeCount() ? koi : nullptr;
+    return intact ? koi : nullptr;
 }
 
 void TickAnswer::DeliverKoi(std::string_view text)

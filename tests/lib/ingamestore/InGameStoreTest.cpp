@@ -1,4 +1,5 @@
 #include "lib/ingamestore/FacebookInGameStoreClass.h"
+#include "lib/ingamestore/GooglePlayInGameStoreClass.h"
 #include "lib/platforms/DeviceDetailsClass.h"
 #include "lib/utils/Base64.h"
 #include "platform/core/Form.h"
@@ -94,6 +95,38 @@ TEST_F(Store, ListsWhatTheBillingServiceKnowsAndSettlesEachPurchaseByItsOrder)
     Reply("result=ok");
     EXPECT_THAT(Take(), ElementsAre(BUY_PRODUCT_FAILED, BUY_PRODUCT_SUCCEEDED));
     EXPECT_EQ(last.Product.value().Identifier, BOWL);
+}
+
+TEST_F(Store, AFailedVerificationNamesThePurchaseByAllButItsSecrets)
+{
+    const std::pair<core::Value, std::string> replies[] = {
+        {core::decodeForm("result=ok_refused"), ""},
+        {core::Value("result=ok"), "Error parsing server response. [1]"},
+        {core::decodeForm("transactionId=none"), "Error parsing server response. [2]"},
+    };
+    for (const auto& [reply, error] : replies) {
+        SCOPED_TRACE(error);
+        Start();
+        Buy(POUCH);
+        Take();
+        core::Value record = LastRecord();
+        core::Value fields = core::Value::Map{{"itemType", "inapp"}};
+        for (const char* key :
+             {"orderId", "packageName", "productId", "purchaseTime", "purchaseState", "developerPayload"})
+            fields.set(key, record[key]);
+
+        store->OnReceiptVerifiedByServer(reply);
+        EXPECT_THAT(Take(), ElementsAre(BUY_PRODUCT_FAILED));
+        EXPECT_EQ(last.Message, error + "\nPlease contact the developer.");
+        EXPECT_EQ(last.ErrorDetails, core::toJson(fields));
+
+        // Also when the whole record is given.
+        record.set("itemType", "inapp");
+        record.set("json", core::toJson(record));
+        record.set("signature", "local");
+        dynamic_cast<GooglePlayInGameStoreClass&>(*store).TransactionVerified(record, false);
+        EXPECT_EQ(last.ErrorDetails, core::toJson(fields));
+    }
 }
 
 TEST_F(Store, APurchaseThatIsCancelledOrDeclinedLeavesNothingBehind)

@@ -56,6 +56,24 @@ TEST_F(DeviceServicesTest, NotificationsOfOneNameAllFireUnlessCancelled)
                 ElementsAre("schedule", "schedule", "schedule", "show", "show", "cancel"));
 }
 
+TEST_F(DeviceServicesTest, ANotificationKeepsAllThatTheGameAskedFor)
+{
+    LocalNotificationManagerClass::SetLocalNotification("EGG", "Your egg is ready", "Vessa", 0, 2);
+    const core::Value::List records = device.outbox().read("notifications");
+    ASSERT_EQ(records.size(), 1u);
+    const core::Value& record = records[0];
+    EXPECT_EQ(record["name"].toText(), "EGG");
+    EXPECT_EQ(record["title"].toText(), "Vessa");
+    EXPECT_EQ(record["actionLabel"].toText(), "Vessa");
+    EXPECT_EQ(record["body"].toText(), "Your egg is ready");
+    EXPECT_EQ(record["fireTime"].toNumber(), record["time"].toNumber());
+    EXPECT_EQ(record["badge"].toInt(), 2);
+    EXPECT_EQ(record["smallIcon"].toText(), "info");
+    EXPECT_EQ(record["largeIcon"].toText(), "message");
+    ASSERT_TRUE(record["vibrate"].isBool());
+    EXPECT_FALSE(record["vibrate"].toBool(true));
+}
+
 TEST_F(DeviceServicesTest, SharingKeepsEachPictureAndCopiesTheText)
 {
     const host::Bitmap picture(2, 2, {0xE2553B});

@@ -1,6 +1,7 @@
 #include "PreyFixture.h"
 #include "platform/core/Random.h"
 #include "tovan/pond/DecoratorManagerClass.h"
+#include "tovan/pond/ThreeLayerPlant.h"
 #include "tovan/prey/PreyStickyClass.h"
 
 namespace tovan {
@@ -212,6 +213,25 @@ TEST_F(PreyKinds, AStickyOnTheKoiIsInedibleUntilLeftBehind)
     EXPECT_FALSE(sticky->IsEdible() || sticky->IsDead());
     Run(0.2, [&] { swim(), Keep(*sticky, 90); });
     EXPECT_TRUE(sticky->IsEdible());
+}
+
+TEST_F(PreyKinds, AStickyLetsGoWithinAboutFiftyUnitsOfAHidingPlantsCentre)
+{
+    ASSERT_TRUE(RunUntil(10, [] { return !Pond().DecorationManager()->HidingPlants().empty(); }));
+    const ThreeLayerPlant& plant = *Pond().DecorationManager()->HidingPlants().front();
+    // The square root of 0.2 of half the bottom layer's width: 240 wide, though its leaves are drawn about 200 wide.
+    EXPECT_EQ(plant.Radius(), 120);
+    const auto sticky = std::static_pointer_cast<PreyStickyClass>(Put(STICKY, plant.Position() + Vector2{300, 0}));
+    journey.play("down 285 150");
+    for (const auto& [distance, letsGo] : {std::pair{44.0, true}, {52.0, true}, {56.0, false}}) {
+        ASSERT_TRUE(RunUntil(5, [&] {
+            Koi().SetPosition(plant.Position() + Vector2{300, 0});
+            sticky->SetPosition(Koi().GetStickablePosition(core::random().integer(3, 6)));
+            return sticky->IsAttachedTo(Koi());
+        }));
+        Run(2.0 / 60, [&] { Koi().SetPosition(plant.Position() + Vector2{distance, 0}); });
+        EXPECT_EQ(sticky->IsAttachedTo(Koi()), !letsGo) << distance;
+    }
 }
 
 } // namespace

@@ -32,14 +32,16 @@ Look showcase(int pattern)
     return {pattern, base, spot};
 }
 
-Image loadAt2x(const core::Path& assets, const Destination& destination, const std::string& name)
+Image loadAt(const core::Path& assets, const Destination& destination, const std::string& name, int pixels = 2)
 {
-    return Image::load(assets / destination.fileOf(name, 2));
+    return Image::load(assets / destination.fileOf(name, pixels));
 }
 
-Image koiSkin(const core::Path& assets, Look look)
+Image koiSkin(const core::Path& assets, Look look, int pixels = 2)
 {
-    const auto load = [&](const std::string& name) { return loadAt2x(assets, Destination::folder("bitmaps"), name); };
+    const auto load = [&](const std::string& name) {
+        return loadAt(assets, Destination::folder("bitmaps"), name, pixels);
+    };
     const Image mask = load("SkinMask");
     Image skin(mask.width(), mask.height(), Colour::hex(BASE_COLOURS[look.base]));
     skin.paint(load(fmt::format("Skin{:02}", look.pattern)), {}, Colour::hex(SPOT_COLOURS[look.spot]));
@@ -48,55 +50,67 @@ Image koiSkin(const core::Path& assets, Look look)
                          [&](Point pixel) { return skin.sample(pixel).faded(mask.sample(pixel).r); });
 }
 
-/// A straight koi of full size at 2x.
-Image koi(const core::Path& assets, Look look, bool isGlowing = false)
+/// How a straight koi is drawn. The body's scale is the game's, 1.5 times the level's size factor, which is 1.05 when
+/// grown; the tail's width is its x scale, which the game takes from the bend of the last joint.
+struct Pose {
+    double tailWidth = 0.22;
+    double bodyScale = 1.575;
+    int pixels = 2;
+    bool isGlowing = false;
+    /// In units; the spine runs along the middle.
+    int width = 245;
+    int height = 124;
+};
+
+Image koi(const core::Path& assets, Look look, const Pose& pose = {})
 {
-    constexpr double BODY_SCALE = 1.575;
-    constexpr double SPACING = 100 * BODY_SCALE / 12;
     constexpr double QUARTER_TURN = std::numbers::pi / 2;
-    const Matrix toCanvas = Matrix::translation(31, 62).then(Matrix::scaling(2, 2));
+    const double spacing = 100 * pose.bodyScale / 12;
+    const double scale = pose.pixels;
+    const Matrix toCanvas = Matrix::translation(31, pose.height / 2.0).then(Matrix::scaling(scale, scale));
     const Colour base = Colour::hex(BASE_COLOURS[look.base]);
-    Image canvas(490, 248);
+    Image canvas(pose.width * pose.pixels, pose.height * pose.pixels);
 
     // The pivot is in shares of the part's size.
-    const auto place = [&](const char* name, const char* glow, Point pivot, const Matrix& pose, Colour tint) {
-        const Image part = loadAt2x(assets, Destination::atlas("pond"), name);
+    const auto place = [&](const char* name, const char* glow, Point pivot, const Matrix& placing, Colour tint) {
+        const Image part = loadAt(assets, Destination::atlas("pond"), name, pose.pixels);
         const auto from = [&](Point corner) {
             return Matrix::translation(-corner.x * part.width(), -corner.y * part.height())
-                .then(Matrix::scaling(0.5, 0.5))
-                .then(pose)
+                .then(Matrix::scaling(1 / scale, 1 / scale))
+                .then(placing)
                 .then(toCanvas);
         };
         canvas.paint(part, from(pivot), tint);
-        if (glow && isGlowing)
-            canvas.paint(loadAt2x(assets, Destination::atlas("pond"), glow), from(pivot + Point{0.3, 0.3}));
+        if (glow && pose.isGlowing)
+            canvas.paint(loadAt(assets, Destination::atlas("pond"), glow, pose.pixels), from(pivot + Point{0.3, 0.3}));
     };
-    const auto pose = [](double scaleX, double scaleY, double angle, Point joint) {
+    const auto placed = [&](double scaleX, double scaleY, double angle, Point joint) {
         return Matrix::scaling(scaleX, scaleY)
             .then(Matrix::rotation(angle))
-            .then(Matrix::translation(joint.x * SPACING, joint.y * SPACING));
+            .then(Matrix::translation(joint.x * spacing, joint.y * spacing));
     };
 
     for (const double side : {1, -1}) {
         const Matrix fin =
-            pose(side * 0.24 * BODY_SCALE, 0.28 * BODY_SCALE, side * 0.17 - QUARTER_TURN, {1, -2 * side});
+            placed(side * 0.24 * pose.bodyScale, 0.28 * pose.bodyScale, side * 0.17 - QUARTER_TURN, {1, -2 * side});
         place("FinSprite", "FinGlow", {0.1, 0}, fin, base.faded(0.8));
     }
-    const Image skin = koiSkin(assets, look);
+    const Image skin = koiSkin(assets, look, pose.pixels);
     canvas.paint(skin, skinToPixels(skin)
                            .inverted()
                            .then(Matrix::translation(-FIRST_JOINT_X, 0))
-                           .then(Matrix::scaling(SPACING / JOINT_GAP, SPACING / JOINT_GAP))
+                           .then(Matrix::scaling(spacing / JOINT_GAP, spacing / JOINT_GAP))
                            .then(toCanvas));
-    place("TailClass", "TailGlow", {0.5, 0.05}, pose(0.22, 0.3 * BODY_SCALE, -QUARTER_TURN, {11, 0}), base);
-    place("EyeSprite2", nullptr, {1.6, 0.5}, pose(BODY_SCALE / 1.5, BODY_SCALE / 1.5, 0, {}), WHITE);
+    place("TailClass", "TailGlow", {0.5, 0.05}, placed(pose.tailWidth, 0.3 * pose.bodyScale, -QUARTER_TURN, {11, 0}),
+          base);
+    place("EyeSprite2", nullptr, {1.6, 0.5}, placed(pose.bodyScale / 1.5, pose.bodyScale / 1.5, 0, {}), WHITE);
     return canvas;
 }
 
 Image dragon(const core::Path& assets, Look look)
 {
     const auto load = [&](const std::string& name) {
-        return loadAt2x(assets, Destination::folder("texturesOnDemand"), "dragonSkin" + name);
+        return loadAt(assets, Destination::folder("texturesOnDemand"), "dragonSkin" + name);
     };
     const Image mask = load("Mask");
     Image canvas(mask.width(), mask.height());
@@ -115,6 +129,50 @@ void planSheet(Plan& plan, const std::string& name, const std::vector<Look>& loo
             sheet.add(fmt::format("{:02} {}/{}", look.pattern, look.base, look.spot), draw(assets, look));
         return sheet.render();
     });
+}
+
+/// The tail at the widths that the bend gives it, from nearly straight to a quarter turn, on koi of each base colour,
+/// on a small one and with its glow, at one scale. Koi swim mostly between 0.03 and 0.3.
+void planTailSheet(Plan& plan, const std::string& name, int pixels)
+{
+    plan.addSheet("koi/" + name, [=](const core::Path& assets) {
+        constexpr std::array WIDTHS = {0.03, 0.1, 0.2, 0.5, 1.0};
+        constexpr std::array NAMES = {"white", "yellow", "red", "black"};
+        constexpr double GROWN = 1.575;
+        constexpr double HATCHED = 0.81;
+        const Image tail = loadAt(assets, Destination::atlas("pond"), "TailClass", 1);
+        const int height = std::max(124, tail.width() + 16);
+        struct Row {
+            Look look;
+            double bodyScale = GROWN;
+            bool isGlowing = false;
+        };
+        const std::array<Row, 6> rows{
+            {{{0, 0, 2}}, {{3, 1, 3}}, {{12, 2, 0}}, {{20, 3, 2}}, {{0, 0, 2}, HATCHED}, {{0, 0, 2}, GROWN, true}}};
+        constexpr int WIDTH = 260;
+        ContactSheet sheet(WATER, static_cast<int>(WIDTHS.size()) * (WIDTH * pixels + 8) + 8);
+        for (const Row& row : rows) {
+            for (const double width : WIDTHS) {
+                const std::string label =
+                    fmt::format("{}{}{} koi, tail at {}, {}x", row.bodyScale == GROWN ? "" : "small ",
+                                row.isGlowing ? "glowing " : "", NAMES[row.look.base], width, pixels);
+                sheet.add(label, koi(assets, row.look,
+                                     {.tailWidth = width,
+                                      .bodyScale = row.bodyScale,
+                                      .pixels = pixels,
+                                      .isGlowing = row.isGlowing,
+                                      .width = WIDTH,
+                                      .height = height}));
+            }
+        }
+        return sheet.render();
+    });
+}
+
+void planTailSheets(Plan& plan)
+{
+    planTailSheet(plan, "tails", 2);
+    planTailSheet(plan, "tails-1x", 1);
 }
 
 } // namespace
@@ -144,7 +202,9 @@ void planSheets(Plan& plan)
     planSheet(plan, "dragon-colours", colours, smallDragon);
     planSheet(plan, "dragons", few, dragon);
     planSheet(plan, "colours", colours, [](const core::Path& assets, Look look) { return koi(assets, look); });
-    planSheet(plan, "glows", few, [](const core::Path& assets, Look look) { return koi(assets, look, true); });
+    planSheet(plan, "glows", few,
+              [](const core::Path& assets, Look look) { return koi(assets, look, {.isGlowing = true}); });
+    planTailSheets(plan);
 }
 
 } // namespace bake::koi

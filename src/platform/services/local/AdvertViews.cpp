@@ -5,6 +5,7 @@
 #include "platform/host/ImageFile.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/local/LocalTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -22,7 +23,16 @@ constexpr double PICTURE_WIDTH = 400;
 constexpr double FADE_SECONDS = 0.6;
 constexpr double PROGRESS_HEIGHT = 4, PROGRESS_MARGIN = 20;
 constexpr std::uint32_t DUSK = 0x1E2A4A;
-constexpr const char* LOCAL_NOTE = "A local advert. Nothing is fetched or tracked.";
+
+std::string localNote()
+{
+    return localText("A local advert. Nothing is fetched or tracked.", "IDS_LOCAL_ADVERT_NOTE");
+}
+
+std::string captionOf(const core::Value& advert)
+{
+    return localText(advert["caption"].toText(), advert["captionId"].toText());
+}
 
 std::shared_ptr<ui::Label> makeLabel(std::string text, double size, std::uint32_t colour, host::TextAlign align)
 {
@@ -57,9 +67,9 @@ void AdvertBanner::initialize()
     setBackground(scene::make<scene::Quad>(1, 1, NIGHT));
     const auto picture = addChild(makePicture(_advert, 132));
     picture->setAnchors({.left = 4, .verticalCentre = 0});
-    addChild(makeLabel(_advert["caption"].toText(), 15, PEARL, host::TextAlign::Left))
+    addChild(makeLabel(captionOf(_advert), 15, PEARL, host::TextAlign::Left))
         ->setAnchors({.left = ui::from(*picture, 8), .right = 6, .top = 6});
-    addChild(makeLabel(LOCAL_NOTE, 11, PALE_BLUE, host::TextAlign::Left))
+    addChild(makeLabel(localNote(), 11, PALE_BLUE, host::TextAlign::Left))
         ->setAnchors({.left = ui::from(*picture, 8), .right = 6, .bottom = 7});
 
     scene::Stage::current().listen(scene::Stage::RESIZE, *this, &AdvertBanner::fitStage);
@@ -81,7 +91,7 @@ AdvertScreen::AdvertScreen(std::string heading, std::string buttonLabel)
     button->setAnchors({.right = 8, .top = 8});
     button->listen(ui::TRIGGERED, *this, [this] { dispatch(ui::CLOSE); });
     _heading->setAnchors({.left = 20, .right = ui::from(*button, 8), .verticalCentre = ui::from(*button)});
-    addChild(makeLabel(LOCAL_NOTE, 15, PALE_BLUE, host::TextAlign::Centre))
+    addChild(makeLabel(localNote(), 15, PALE_BLUE, host::TextAlign::Centre))
         ->setAnchors({.left = 12, .right = 12, .bottom = 24});
 
     scene::Stage::current().listen(scene::Stage::RESIZE, *this, &AdvertScreen::fitStage);
@@ -96,8 +106,7 @@ void AdvertScreen::showAdvert(const core::Value& advert)
     _advert->setLayout(ui::LinearLayout{.gap = 24, .across = ui::Align::Centre});
     _advert->setAnchors(ui::Anchors::centred());
     _advert->addChild(makePicture(advert, PICTURE_WIDTH));
-    _advert->addChild(makeLabel(advert["caption"].toText(), 21, PEARL, host::TextAlign::Centre))
-        ->setMaxWidth(PICTURE_WIDTH);
+    _advert->addChild(makeLabel(captionOf(advert), 21, PEARL, host::TextAlign::Centre))->setMaxWidth(PICTURE_WIDTH);
     _advert->setAlpha(0);
     scene::tween(*_advert, FADE_SECONDS).alpha(1);
 }

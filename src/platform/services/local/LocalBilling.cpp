@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/services/local/LocalContent.h"
+#include "platform/services/local/LocalTexts.h"
 #include "platform/services/local/SystemPopUp.h"
 
 #include <fmt/format.h>
@@ -81,10 +82,12 @@ void LocalBilling::showDialog(const ProductDetails& product)
 {
     const core::Callback<> cancel{
         *this, [this] { tellLater(Notice::PurchaseFailed, fmt::format("User canceled. ({})", CANCELLED_MARK)); }};
-    showSystemQuestion("Local store",
-                       fmt::format("{} - {}\n{}\n\nThis store runs on your computer.\nNo money moves.", product.title,
-                                   product.price, product.description),
-                       {"Buy", {*this, [this, id = product.productId] { pay(id); }}}, {"Cancel", cancel});
+    showSystemQuestion(
+        localText("Local store", "IDS_LOCAL_STORE_TITLE"),
+        fmt::format("{} - {}\n{}\n\n{}", product.title, product.price, product.description,
+                    localText("This store runs on your computer.\nNo money moves.", "IDS_LOCAL_STORE_NOTE")),
+        {localText("Buy", "IDS_LOCAL_BUY"), {*this, [this, id = product.productId] { pay(id); }}},
+        {localText("Cancel", "IDS_CANCEL"), cancel});
 }
 
 void LocalBilling::pay(const std::string& productId)
@@ -129,8 +132,10 @@ std::optional<ProductDetails> LocalBilling::productDetails(const std::string& pr
     const core::Value* product = _content["products"].find(productId);
     if (!product)
         return std::nullopt;
-    return ProductDetails{productId, (*product)["title"].toText(), priceText((*product)["price"].toNumber()),
-                          (*product)["description"].toText()};
+    // Like a real store's listing, the products read in the player's language.
+    return ProductDetails{productId, localText((*product)["title"].toText(), (*product)["titleId"].toText()),
+                          priceText((*product)["price"].toNumber()),
+                          localText((*product)["description"].toText(), (*product)["descriptionId"].toText())};
 }
 
 std::optional<PurchaseRecord> LocalBilling::purchaseRecord(const std::string& productId) const

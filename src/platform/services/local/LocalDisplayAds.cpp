@@ -4,6 +4,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/services/local/AdvertViews.h"
 #include "platform/services/local/LocalContent.h"
+#include "platform/services/local/LocalTexts.h"
 #include "platform/services/local/SystemPopUp.h"
 
 namespace services {
@@ -68,7 +69,8 @@ void LocalDisplayAds::showInterstitial()
 {
     if (!std::exchange(_interstitialReady, false))
         return;
-    const auto screen = scene::make<AdvertScreen>("Advert", "Close");
+    const auto screen = scene::make<AdvertScreen>(localText("Advert", "IDS_LOCAL_ADVERT_HEADING"),
+                                                  localText("Close", "IDS_LOCAL_CLOSE"));
     screen->showAdvert(nextAdvert("interstitial"));
     const core::Callback<> dismiss{*this, [this, shown = screen.get()] {
                                        shown->dispose();

@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
 #include "platform/services/local/LocalContent.h"
+#include "platform/services/local/LocalTexts.h"
 #include "platform/services/local/SystemPopUp.h"
 
 #include <fmt/format.h>
@@ -11,8 +12,15 @@ namespace services {
 
 namespace {
 
-constexpr const char* GAME_SERVICES_TITLE = "Local game services";
-constexpr const char* KEPT_HERE = "\n\nAchievements and scores are kept\non your computer.";
+std::string gameServicesTitle()
+{
+    return localText("Local game services", "IDS_LOCAL_GAME_SERVICES_TITLE");
+}
+
+std::string keptHere()
+{
+    return "\n\n" + localText("Achievements and scores are kept\non your computer.", "IDS_LOCAL_GAME_SERVICES_NOTE");
+}
 
 core::Path stateFile()
 {
@@ -52,12 +60,17 @@ void LocalGameServices::showAchievements()
     later([this] {
         const core::Value catalogue = readLocalData("GameServicesData.json")["achievements"];
         std::vector<std::string> names;
-        for (const core::Value& achievement : catalogue.items())
+        for (std::size_t position = 0; position < catalogue.items().size(); ++position) {
+            const core::Value& achievement = catalogue[position];
             if (_state["achievements"].has(achievement["googlePlayGamesID"].toText()))
-                names.push_back(achievement["displayName"].toText());
-        showSystemNotice(GAME_SERVICES_TITLE,
-                         fmt::format("{} of {} achievements unlocked{}{}{}", names.size(), catalogue.size(),
-                                     names.empty() ? "" : "\n\n", core::join(names, " · "), KEPT_HERE));
+                names.push_back(
+                    localText(achievement["displayName"].toText(), fmt::format("IDS_ACHIEVEMENT_NAME_{}", position)));
+        }
+        const std::string unlocked =
+            localText("{0:unlocked} of {1:total} achievements unlocked", "IDS_LOCAL_ACHIEVEMENTS_UNLOCKED",
+                      {fmt::format("{}", names.size()), fmt::format("{}", catalogue.size())});
+        showSystemNotice(gameServicesTitle(), fmt::format("{}{}{}{}", unlocked, names.empty() ? "" : "\n\n",
+                                                          core::join(names, " · "), keptHere()));
     });
 }
 
@@ -75,8 +88,9 @@ void LocalGameServices::showLeaderboard(const std::string& id)
 {
     noteGameServices("showLeaderboard", id);
     later([this, id] {
-        showSystemNotice(GAME_SERVICES_TITLE, fmt::format("Best score of {}: {}{}", playerName(),
-                                                          _state["scores"][id].toText("0"), KEPT_HERE));
+        showSystemNotice(gameServicesTitle(), localText("Best score of {0:name}: {1:score}", "IDS_LOCAL_BEST_SCORE",
+                                                        {playerName(), _state["scores"][id].toText("0")}) +
+                                                  keptHere());
     });
 }
 
@@ -91,9 +105,10 @@ void LocalGameServices::ask()
     if (!host::Device::current().http().isOnline())
         fail("There is no network.");
     else
-        showSystemQuestion(GAME_SERVICES_TITLE, fmt::format("Sign in as {}?{}", playerName(), KEPT_HERE),
-                           {"Sign in", {*this, [this] { setSignedIn(true); }}},
-                           {"Cancel", {*this, [fail] { fail("The player declined."); }}});
+        showSystemQuestion(gameServicesTitle(),
+                           localText("Sign in as {0:name}?", "IDS_LOCAL_SIGN_IN_QUESTION", {playerName()}) + keptHere(),
+                           {localText("Sign in", "IDS_LOCAL_SIGN_IN"), {*this, [this] { setSignedIn(true); }}},
+                           {localText("Cancel", "IDS_CANCEL"), {*this, [fail] { fail("The player declined."); }}});
 }
 
 void LocalGameServices::setSignedIn(bool signedIn)

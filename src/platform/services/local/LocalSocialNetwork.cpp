@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/host/Device.h"
 #include "platform/services/local/LocalContent.h"
+#include "platform/services/local/LocalTexts.h"
 #include "platform/services/local/SystemPopUp.h"
 
 #include <fmt/format.h>
@@ -16,8 +17,15 @@ using Map = core::Value::Map;
 
 constexpr std::size_t FRIENDS_A_PAGE = 250;
 constexpr std::string_view PAGE_URL = "http://social.invalid/friends?offset=";
-constexpr const char* NETWORK_TITLE = "Local social network";
-constexpr const char* NOTHING_LEAVES = "\n\nThis network runs on your computer.\nNothing leaves it.";
+std::string networkTitle()
+{
+    return localText("Local social network", "IDS_LOCAL_NETWORK_TITLE");
+}
+
+std::string nothingLeaves()
+{
+    return "\n\n" + localText("This network runs on your computer.\nNothing leaves it.", "IDS_LOCAL_NETWORK_NOTE");
+}
 
 const host::Settings& settings()
 {
@@ -105,10 +113,10 @@ void LocalSocialNetwork::showDialog(std::string_view dialog, const core::Value& 
     };
     const std::string text = parameters["message"].toText(parameters["description"].toText());
     const auto show = [=, this] {
-        showSystemQuestion(NETWORK_TITLE, text + NOTHING_LEAVES, {"Send", {*this, send}},
-                           {"Cancel", {*this, [done] {
-                                           done(Map{{"cancel", true}});
-                                       }}});
+        showSystemQuestion(networkTitle(), text + nothingLeaves(), {localText("Send", "IDS_LOCAL_SEND"), {*this, send}},
+                           {localText("Cancel", "IDS_CANCEL"), {*this, [done] {
+                                                                    done(Map{{"cancel", true}});
+                                                                }}});
     };
     core::Scheduler::current().callLater({*this, show}, ANSWER_DELAY_MS);
 }
@@ -126,8 +134,10 @@ void LocalSocialNetwork::ask(const std::vector<std::string>& permissions, const 
         grant(permissions);
         done({.success = true});
     };
-    showSystemQuestion(NETWORK_TITLE, fmt::format("Log in as {}?{}", ownName(), NOTHING_LEAVES),
-                       {"Log in", {*this, accept}}, {"Cancel", {*this, [done] { done({.cancelled = true}); }}});
+    showSystemQuestion(networkTitle(),
+                       localText("Log in as {0:name}?", "IDS_LOCAL_LOG_IN_QUESTION", {ownName()}) + nothingLeaves(),
+                       {localText("Log in", "IDS_LOCAL_LOG_IN"), {*this, accept}},
+                       {localText("Cancel", "IDS_CANCEL"), {*this, [done] { done({.cancelled = true}); }}});
 }
 
 void LocalSocialNetwork::grant(const std::vector<std::string>& permissions)

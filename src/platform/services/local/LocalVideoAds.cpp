@@ -4,6 +4,7 @@
 #include "platform/scene/Tween.h"
 #include "platform/services/local/AdvertViews.h"
 #include "platform/services/local/LocalContent.h"
+#include "platform/services/local/LocalTexts.h"
 #include "platform/services/local/SystemPopUp.h"
 
 #include <fmt/format.h>
@@ -50,7 +51,7 @@ void LocalVideoAds::playAd(const Configuration& configuration)
     _secondsWatched = 0;
     _slidesShown = 0;
 
-    const auto screen = scene::make<AdvertScreen>("", "Skip");
+    const auto screen = scene::make<AdvertScreen>("", localText("Skip", "IDS_LOCAL_VIDEO_SKIP"));
     _screen = screen;
     screen->listen(ui::CLOSE, *this, &LocalVideoAds::finish);
     scene::animate(*screen, {*this, &LocalVideoAds::advance});
@@ -66,7 +67,8 @@ void LocalVideoAds::advance(double seconds)
         finish();
         return;
     }
-    _screen->setHeading(fmt::format("Video ends in {} s", std::ceil(LENGTH_SECONDS - _secondsWatched)));
+    _screen->setHeading(localText("Video ends in {0:seconds} s", "IDS_LOCAL_VIDEO_ENDS_IN",
+                                  {fmt::format("{}", std::ceil(LENGTH_SECONDS - _secondsWatched))}));
     _screen->setProgress(_secondsWatched / LENGTH_SECONDS);
     if (_secondsWatched * static_cast<double>(_slides.size()) >= LENGTH_SECONDS * static_cast<double>(_slidesShown))
         _screen->showAdvert(_slides[_slidesShown++]);

@@ -1,6 +1,7 @@
 #include "platform/services/local/SystemPopUp.h"
 
 #include "platform/host/Device.h"
+#include "platform/services/local/LocalTexts.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Kit.h"
 
@@ -45,7 +46,7 @@ void showSystemQuestion(std::string title, std::string message, ui::ButtonItem a
 
 void showSystemNotice(std::string title, std::string message)
 {
-    showSystemAlert({std::move(message), std::move(title), {{"Close"}}});
+    showSystemAlert({std::move(message), std::move(title), {{localText("Close", "IDS_LOCAL_CLOSE")}}});
 }
 
 } // namespace services

@@ -5,7 +5,10 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/screens/collections/KoiRows.h"
 #include "tovan/screens/shop/GameShopClass.h"
+#include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
+#include "tovan/ui/ScreenEvents.h"
 
 namespace tovan {
 
@@ -42,7 +45,14 @@ void ScreenCollectionColoursClass::BuyClone(const KoiLook& look)
     const auto item = look.IsRare() ? ShopRules::CLONE_RARE : ShopRules::CLONE_COMMON;
     if (GameShopClass::BuyItem(SessionAction::BuyClone{std::string(item), look},
                                GameShopClass::ClonePrice(look.IsRare())))
-        GameShopClass::AnnounceKoiDelivery(*this);
+        GameShopClass::AnnounceKoiDelivery({*this, &ScreenCollectionColoursClass::yesGotoInboxButton_triggeredHandler});
+}
+
+void ScreenCollectionColoursClass::yesGotoInboxButton_triggeredHandler()
+{
+    dispatch(screen_events::SHOW_INBOX);
+    // Going back from the inbox leads to the main menu.
+    AppClass::Obj->RootInstance().ResetScreenStack();
 }
 
 } // namespace tovan

@@ -13,6 +13,7 @@ private:
     void initializeHandler() override;
     void AskToClone(const KoiLook& look);
     void BuyClone(const KoiLook& look);
+    void yesGotoInboxButton_triggeredHandler();
 };
 
 } // namespace tovan

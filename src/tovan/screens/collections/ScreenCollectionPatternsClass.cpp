@@ -2,12 +2,13 @@
 
 #include "lib/locale/Loc.h"
 #include "tovan/screens/collections/KoiRows.h"
+#include "tovan/ui/ScreenEvents.h"
 
 namespace tovan {
 
 ScreenCollectionPatternsClass::ScreenCollectionPatternsClass()
     : PatternsScreen(CollectionKind::Koi, lib::Loc::T("Patterns", "IDS_COLLECTION_PATTERNS_HEADER"),
-                     "showCollectionColours")
+                     screen_events::SHOW_COLLECTION_COLOURS)
 {
 }
 

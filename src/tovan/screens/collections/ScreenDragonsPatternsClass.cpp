@@ -8,6 +8,7 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/RootClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 namespace tovan {
@@ -15,7 +16,8 @@ namespace tovan {
 using lib::Loc;
 
 ScreenDragonsPatternsClass::ScreenDragonsPatternsClass()
-    : PatternsScreen(CollectionKind::Dragon, Loc::T("Patterns", "IDS_DRAGONS_PATTERNS_HEADER"), "showDragonsColours")
+    : PatternsScreen(CollectionKind::Dragon, Loc::T("Patterns", "IDS_DRAGONS_PATTERNS_HEADER"),
+                     screen_events::SHOW_DRAGONS_COLOURS)
 {
     std::vector<int> patterns;
     patterns.reserve(_halves.size());

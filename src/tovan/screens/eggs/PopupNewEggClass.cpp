@@ -11,6 +11,7 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 
 #include <fmt/format.h>
 
@@ -144,7 +145,7 @@ void PopupNewEggClass::AddToEggListButtonHandler()
 void PopupNewEggClass::GotoEggListButtonHandler()
 {
     Hide();
-    ScreenPondClass::Obj->dispatch("showEggs");
+    ScreenPondClass::Obj->dispatch(screen_events::SHOW_EGGS);
 }
 
 void PopupNewEggClass::HatchNowButtonHandler()
@@ -154,7 +155,8 @@ void PopupNewEggClass::HatchNowButtonHandler()
         return GameShopClass::AskBuyFishSlot();
     if (_eggReady) {
         data.CurrentSession()->AddAction(SessionAction::Hatch{_eggData->Egid()});
-        GameClass::Obj->CommunicationsTickHandler();
+        if (!GameClass::Obj->CommunicationsTickHandler())
+            return;
     } else if (!GameShopClass::BuyHatchNow(*_eggData)) {
         return;
     }

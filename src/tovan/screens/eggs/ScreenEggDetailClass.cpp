@@ -13,6 +13,7 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 #include <fmt/format.h>
@@ -197,9 +198,7 @@ void ScreenEggDetailClass::HatchReadyKoiButtonTriggered()
         return;
     }
     data.CurrentSession()->AddAction(SessionAction::Hatch{_record->Egid()});
-    const unsigned wipes = data.WipeCount();
-    GameClass::Obj->CommunicationsTickHandler();
-    if (wipes == data.WipeCount())
+    if (GameClass::Obj->CommunicationsTickHandler())
         TidyUpAndGoToPond();
 }
 
@@ -208,7 +207,7 @@ void ScreenEggDetailClass::TidyUpAndGoToPond()
     GameClass::Obj->GameData().Eggs().DeleteEgg(_record->Egid());
     ClearEggNotification();
     ScreenPondClass::Obj->Breeding().hatchery.SetEggToHatch(_record);
-    dispatch("showPond");
+    dispatch(screen_events::SHOW_POND);
 }
 
 void ScreenEggDetailClass::ReleaseEggButtonTriggered()

@@ -4,6 +4,7 @@
 #include "lib/locale/Loc.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 #include <fmt/format.h>
@@ -51,7 +52,7 @@ void ScreenEggsClass::OnRowTriggered(ListItemRendererEggsClass& row)
         return;
     StopAddNextListItemDelayedCall();
     GameClass::Obj->GameData().Context = row.item();
-    dispatch("showEggDetail");
+    dispatch(screen_events::SHOW_EGG_DETAIL);
 }
 
 } // namespace tovan

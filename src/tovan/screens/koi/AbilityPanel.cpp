@@ -7,6 +7,7 @@
 #include "tovan/screens/koi/AbilityRow.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 namespace tovan {
@@ -23,11 +24,11 @@ AbilityPanel::AbilityPanel(std::shared_ptr<GeneticsClass> koi, BoostHandler onBo
                Loc::T("Higher agility means your koi can make sharper turns, and also lunge at targets from further "
                       "away.",
                       "IDS_FISH_AGILITY_HELP"),
-               "showShopAgilityBoost");
+               screen_events::SHOW_SHOP_AGILITY_BOOST);
     AddAbility(_koi->SpeedAttribute(), "speed", Loc::T("Speed", "IDS_FISH_ABILITY_SPEED"),
                Loc::T("Allows you to swim faster and improves your chances of catching the faster targets.",
                       "IDS_FISH_SPEED_HELP"),
-               "showShopSpeedBoost");
+               screen_events::SHOW_SHOP_SPEED_BOOST);
     AddAbility(_koi->IntelligenceAttribute(), "rarity", Loc::T("Rarity", "IDS_FISH_ABILITY_RARITY"),
                Loc::T("Higher rarity increases the chance that rare colours will be passed on to your offspring.",
                       "IDS_FISH_INTELLIGENCE_HELP"));

@@ -7,7 +7,6 @@
 #include "tovan/koi/FishClass.h"
 #include "tovan/model/FishNamesClass.h"
 #include "tovan/model/GameDataClass.h"
-#include "tovan/pond/AscensionContext.h"
 #include "tovan/screens/koi/FishWindowClass.h"
 #include "tovan/screens/koi/PopupUnlockCollectorsPatternClass.h"
 #include "tovan/shell/AppClass.h"
@@ -17,6 +16,7 @@
 #include "tovan/shell/RootClass.h"
 #include "tovan/ui/Divider.h"
 #include "tovan/ui/RewardClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 #include <fmt/format.h>
@@ -69,11 +69,10 @@ bool PopupRewardsClass::FollowsAscension(const RewardContext& reward)
     return reward.type == ASCENSION || reward.type.starts_with(DRAGON_COLLECTION);
 }
 
-PopupRewardsClass::PopupRewardsClass()
+PopupRewardsClass::PopupRewardsClass(std::optional<Ascension> ascension) : _ascension(std::move(ascension))
 {
-    // The dragon's texture must go with this pop-up, and not linger in the hand-over slot.
-    if (auto* reward = std::get_if<RewardContext>(&GameClass::Obj->GameData().Context))
-        _context = {reward->type, reward->pattern, std::exchange(reward->ascension, {})};
+    if (const auto* reward = std::get_if<RewardContext>(&GameClass::Obj->GameData().Context))
+        _context = *reward;
 }
 
 // Building
@@ -104,13 +103,12 @@ void PopupRewardsClass::CreateComponents()
 void PopupRewardsClass::CreateComponentsForAscension()
 {
     _subtitle->setText(Loc::T("Your koi has ascended to a dragon.", "IDS_REWARDS_POPUP_KOI_ASCENDED"));
-    const auto* ascension = std::any_cast<AscensionContext>(&_context.ascension);
-    if (!ascension || !ascension->dragonTexture)
+    if (!_ascension || !_ascension->dragonTexture)
         return;
     CreateBackgroundGlow(SubjectPosition(), DRAGON_RAYS_SCALE,
                          {.onComplete = {*this, &PopupRewardsClass::AnimationCompleteCallback}});
     _rays->PlayAnimationByName(RAYS_BURST, 1);
-    ShowDragon(ascension->dragonTexture);
+    ShowDragon(_ascension->dragonTexture);
 }
 
 void PopupRewardsClass::AnimationCompleteCallback(const std::string& animation)
@@ -201,18 +199,18 @@ void PopupRewardsClass::CloseButtonHandler()
 bool PopupRewardsClass::FinishAscension()
 {
     GameClass::Obj->Pond().RestorePond();
-    const auto* ascension = std::any_cast<AscensionContext>(&_context.ascension);
-    if (!ascension)
+    if (!_ascension)
         return false;
-    if (ascension->cutscene)
-        ascension->cutscene->dispose();
+    if (_ascension->cutscene)
+        _ascension->cutscene->dispose();
 
     std::vector<int>& completed = GameClass::Obj->GameData().DragonCollectionsRecentlyCompleted;
-    if (std::ranges::count(completed, GameDataClass::CompletionCode(ascension->patternIndex, ascension->isRare)) == 0) {
-        DisposeSourceDragonTexture(ascension->patternIndex);
+    if (std::ranges::count(completed, GameDataClass::CompletionCode(_ascension->patternIndex, _ascension->isRare)) ==
+        0) {
+        DisposeSourceDragonTexture(_ascension->patternIndex);
         return false;
     }
-    ShowPopupRewardsForCollectionCompletion(true, ascension->patternIndex, ascension->isRare);
+    ShowPopupRewardsForCollectionCompletion(true, _ascension->patternIndex, _ascension->isRare);
     completed.clear();
     return true;
 }
@@ -221,7 +219,7 @@ void PopupRewardsClass::GotoFishScreen()
 {
     RootClass& root = AppClass::Obj->RootInstance();
     root.TransitionManager().skipNextSlide();
-    root.activeScreen()->dispatch("showFishSlots");
+    root.activeScreen()->dispatch(screen_events::SHOW_FISH_SLOTS);
     HidePopup();
 }
 

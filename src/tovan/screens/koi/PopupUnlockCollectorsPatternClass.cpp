@@ -10,6 +10,7 @@
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 namespace tovan {
@@ -80,7 +81,7 @@ void PopupUnlockCollectorsPatternClass::YesButtonTriggeredHandler()
     root.TransitionManager().PushOntoStack(RootClass::MAIN_MENU);
     root.TransitionManager().PushOntoStack(RootClass::SHOP);
     root.ResetScreenStack({RootClass::MAIN_MENU, RootClass::SHOP});
-    root.activeScreen()->dispatch("showShopChooseCollectorsPattern");
+    root.activeScreen()->dispatch(screen_events::SHOW_SHOP_CHOOSE_COLLECTORS_PATTERN);
     Hide();
 }
 
@@ -89,7 +90,7 @@ void PopupUnlockCollectorsPatternClass::NoButtonTriggeredHandler()
     const auto* reward = std::get_if<RewardContext>(&GameClass::Obj->GameData().Context);
     if (reward && PopupRewardsClass::FollowsAscension(*reward)) {
         RootClass& root = AppClass::Obj->RootInstance();
-        root.activeScreen()->dispatch("showFishSlots");
+        root.activeScreen()->dispatch(screen_events::SHOW_FISH_SLOTS);
         root.TransitionManager().clearStack();
         root.ResetScreenStack();
     }

@@ -12,6 +12,7 @@
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/ShareBarClass.h"
 #include "tovan/ui/Styles.h"
 
@@ -127,7 +128,7 @@ void ScreenFishDetailClass::onBackButton()
 void ScreenFishDetailClass::ToPondButtonTriggered()
 {
     GameClass::Obj->GameData().SetCurrentPondFish(_context);
-    LeaveBy("showPond");
+    LeaveBy(screen_events::SHOW_POND);
 }
 
 // The bottom row
@@ -144,14 +145,12 @@ void ScreenFishDetailClass::ReleaseButtonTriggered()
 void ScreenFishDetailClass::NukeFishPermanentlyAndExitThisScreen()
 {
     GameDataClass& gameData = GameClass::Obj->GameData();
-    const unsigned wipes = gameData.WipeCount();
     gameData.CurrentSession()->AddAction(SessionAction::ReleaseKoi{_context->Fid()});
     if (_context == gameData.CurrentPondFish()) {
         _context->StopSession();
         gameData.SetCurrentPondFish(SuccessorOf(*_context, gameData));
     }
-    GameClass::Obj->CommunicationsTickHandler();
-    if (gameData.WipeCount() != wipes)
+    if (!GameClass::Obj->CommunicationsTickHandler())
         return;
     gameData.RemoveFishFromSlots(*_context);
 
@@ -181,7 +180,7 @@ void ScreenFishDetailClass::GiftButtonTriggered()
 void ScreenFishDetailClass::ProceedToGiftKoi()
 {
     GameClass::Obj->GameData().Context = _context;
-    LeaveBy("showGiftKoi");
+    LeaveBy(screen_events::SHOW_GIFT_KOI);
 }
 
 void ScreenFishDetailClass::ShareButtonTriggered()

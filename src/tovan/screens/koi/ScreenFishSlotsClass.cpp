@@ -7,6 +7,7 @@
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/ui/ScreenEvents.h"
 
 namespace tovan {
 
@@ -83,7 +84,7 @@ void ScreenFishSlotsClass::OnRowTriggered(ListItemRendererFishSlotsClass& row)
     if (row.item().fish) {
         StopAddNextListItemDelayedCall();
         GameClass::Obj->GameData().Context = row.item().fish;
-        dispatch("showFishDetail");
+        dispatch(screen_events::SHOW_FISH_DETAIL);
     } else if (!row.item().unlocked) {
         GameClass::ShowAlertYesNo(
             Loc::T("Would you like to buy an additional slot in your Koi List?", "IDS_BUY_SLOT_MESSAGE"),

@@ -31,7 +31,7 @@ void ListItemRendererNewsItemClass::commitData()
 {
     _heading->setText(item().heading);
     _banner->setSource(item().bannerUrl);
-    _body->setText(item().bannerUrl.empty() ? std::string() : item().body + "\n ");
+    _body->setText(item().bannerUrl.empty() && item().body.empty() ? std::string() : item().body + "\n ");
 }
 
 void ListItemRendererNewsItemClass::preLayout()

@@ -35,7 +35,8 @@ bool IsAllowed(std::string_view url, const std::vector<std::string>& hosts)
     });
 }
 
-std::optional<Cut> CutAtBanner(std::string_view text, const std::vector<std::string>& hosts)
+/// At the first picture from one of the hosts, or at the first picture of all when any host will do.
+std::optional<Cut> CutAtPicture(std::string_view text, const std::vector<std::string>& hosts, bool anyHost = false)
 {
     for (auto start = text.find(IMAGE_START); start != NONE; start = text.find(IMAGE_START, start + 1)) {
         std::string_view rest = text.substr(start + IMAGE_START.size());
@@ -46,7 +47,7 @@ std::optional<Cut> CutAtBanner(std::string_view text, const std::vector<std::str
             break;
         const std::string_view url = rest.substr(0, quote);
         rest.remove_prefix(std::min(rest.find_first_not_of(' ', quote + 1), rest.size()));
-        if ((Skip(rest, "/>") || Skip(rest, ">")) && IsAllowed(url, hosts))
+        if ((Skip(rest, "/>") || Skip(rest, ">")) && (anyHost || IsAllowed(url, hosts)))
             return Cut{text.substr(0, start), url, rest};
     }
     return std::nullopt;
@@ -54,10 +55,15 @@ std::optional<Cut> CutAtBanner(std::string_view text, const std::vector<std::str
 
 NewsItem ParseBlock(std::string_view block, const std::vector<std::string>& hosts)
 {
-    const auto first = CutAtBanner(block, hosts);
-    if (!first)
+    const auto first = CutAtPicture(block, hosts);
+    if (!first) {
+        // A picture that is not a banner is never fetched, but it still ends the heading, which would otherwise run
+        // into the body.
+        if (const auto refused = CutAtPicture(block, hosts, true))
+            return {.heading = std::string(refused->before), .body = std::string(refused->after)};
         return {.heading = std::string(block)};
-    const auto second = CutAtBanner(first->after, hosts);
+    }
+    const auto second = CutAtPicture(first->after, hosts);
     return {std::string(first->before), std::string(first->url), std::string(second ? second->before : first->after)};
 }
 

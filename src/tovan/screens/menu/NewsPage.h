@@ -5,7 +5,8 @@
 
 namespace tovan {
 
-/// Heading and body are HTML. The heading opens a span of the class "heading". An item without a banner is all heading.
+/// Heading and body are HTML. The heading opens a span of the class "heading". An item without any picture is all
+/// heading; one whose picture is refused has a heading and a body, but no banner.
 struct NewsItem {
     std::string heading;
     std::string bannerUrl;

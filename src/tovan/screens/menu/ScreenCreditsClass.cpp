@@ -66,8 +66,10 @@ void ScreenCreditsClass::OnTransitionComplete()
     if (root.activeScreen().get() != this)
         return;
     root.unlisten(ui::TRANSITION_COMPLETE, *this);
-    const int pages = _roll->pageCount();
-    _roll->scrollToPage(pages, pages * SCROLL_SPEED, core::Easing::Linear);
+    // To the very end, which is blank, at one visible height every SCROLL_SPEED seconds. The end lies less than a
+    // page past the last page's start, so a roll of whole pages would be cut short and run slow.
+    const double end = _roll->maxScrollPosition();
+    _roll->scrollTo(end, end / _roll->height() * SCROLL_SPEED, core::Easing::Linear);
 }
 
 } // namespace tovan

@@ -12,6 +12,7 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 namespace tovan {
@@ -55,8 +56,8 @@ void ScreenMainMenu::initializeHandler()
     ScreenBasePanelClass::initializeHandler();
     InitialiseHeaderRightItems();
     AddEmblem();
-    _currentKoi = content().addChild(
-        scene::make<CurrentKoiPanel>(ControlsHelper::CreateButtonTriggeredHandlerWithDispatchEvent(*this, SHOW_POND)));
+    _currentKoi = content().addChild(scene::make<CurrentKoiPanel>(
+        ControlsHelper::CreateButtonTriggeredHandlerWithDispatchEvent(*this, screen_events::SHOW_POND)));
     _currentKoi->setAnchors({.left = 0, .right = 0, .top = 22});
     if (GameClass::Obj->IsPondCreated())
         AddMainButtons();
@@ -94,13 +95,14 @@ void ScreenMainMenu::AddMainButtons()
     ui::LayoutGroup& grid = *ControlsHelper::CreateLayoutGroup({}, content());
     grid.setSize(MAIN_BUTTON_PITCH.x + MAIN_BUTTON.width, 2 * MAIN_BUTTON_PITCH.y + MAIN_BUTTON.height);
     grid.setAnchors({.top = MAIN_BUTTONS_TOP, .horizontalCentre = 0});
-    AddMainButton(grid, art::iconKoiTexture, Loc::T("My Koi", "IDS_MY_KOI"), SHOW_FISH_SLOTS);
-    AddMainButton(grid, art::iconEggTexture, Loc::T("Eggs", "IDS_EGGS"), SHOW_EGGS);
+    AddMainButton(grid, art::iconKoiTexture, Loc::T("My Koi", "IDS_MY_KOI"), screen_events::SHOW_FISH_SLOTS);
+    AddMainButton(grid, art::iconEggTexture, Loc::T("Eggs", "IDS_EGGS"), screen_events::SHOW_EGGS);
     AddMainButton(grid, art::iconKoiCollectionTexture, Loc::T("Collection", "IDS_COLLECTION") + " ",
-                  SHOW_COLLECTION_PATTERNS);
-    AddMainButton(grid, art::iconDragonTexture, Loc::T("Dragons", "IDS_DRAGONS"), SHOW_DRAGONS_PATTERNS);
-    AddMainButton(grid, art::iconShopTexture, Loc::T("Shop", "IDS_SHOP"), SHOW_SHOP);
-    AddMainButton(grid, art::iconAchievementsTexture, Loc::T("Awards", "IDS_ACHIEVEMENTS"), SHOW_ACHIEVEMENTS);
+                  screen_events::SHOW_COLLECTION_PATTERNS);
+    AddMainButton(grid, art::iconDragonTexture, Loc::T("Dragons", "IDS_DRAGONS"), screen_events::SHOW_DRAGONS_PATTERNS);
+    AddMainButton(grid, art::iconShopTexture, Loc::T("Shop", "IDS_SHOP"), screen_events::SHOW_SHOP);
+    AddMainButton(grid, art::iconAchievementsTexture, Loc::T("Awards", "IDS_ACHIEVEMENTS"),
+                  screen_events::SHOW_ACHIEVEMENTS);
 }
 
 void ScreenMainMenu::AddMainButton(ui::LayoutGroup& grid, art::Picture icon, std::string label, std::string_view event)
@@ -126,14 +128,17 @@ void ScreenMainMenu::AddFooter()
     bar->setHeight(FOOTER_HEIGHT);
     bar->setPadding({.top = 12});
     AddFooterButton(*bar, Loc::T("Settings", "IDS_SETTINGS"), art::iconSettingsTexture, art::iconSettingsDownTexture,
-                    SHOW_SETTINGS);
-    AddFooterButton(*bar, Loc::T("Help", "IDS_HELP"), art::iconHelpTexture, art::iconHelpDownTexture, SHOW_HELP);
-    AddFooterButton(*bar, Loc::T("Inbox", "IDS_INBOX"), art::iconInboxTexture, art::iconInboxDownTexture, SHOW_INBOX);
+                    screen_events::SHOW_SETTINGS);
+    AddFooterButton(*bar, Loc::T("Help", "IDS_HELP"), art::iconHelpTexture, art::iconHelpDownTexture,
+                    screen_events::SHOW_HELP);
+    AddFooterButton(*bar, Loc::T("Inbox", "IDS_INBOX"), art::iconInboxTexture, art::iconInboxDownTexture,
+                    screen_events::SHOW_INBOX);
     AddFooterButton(*bar, Loc::T("Ranking", "IDS_RANKING"), art::iconRankingTexture, art::iconRankingDownTexture,
-                    SHOW_RANKING);
-    AddFooterButton(*bar, Loc::T("News", "IDS_NEWS"), art::iconNewsTexture, art::iconNewsDownTexture, SHOW_NEWS);
+                    screen_events::SHOW_RANKING);
+    AddFooterButton(*bar, Loc::T("News", "IDS_NEWS"), art::iconNewsTexture, art::iconNewsDownTexture,
+                    screen_events::SHOW_NEWS);
     AddFooterButton(*bar, Loc::T("Orvane", "IDS_ORVANE"), art::iconOrvaneTexture, art::iconOrvaneDownTexture,
-                    SHOW_ORVANE);
+                    screen_events::SHOW_ORVANE);
     setFooter(bar);
 }
 
@@ -168,13 +173,13 @@ void ScreenMainMenu::UpdateCurrentFishIfNone()
 void ScreenMainMenu::UpdateRedDots()
 {
     const GameDataClass& data = GameClass::Obj->GameData();
-    SetRedDot(SHOW_EGGS, data.Eggs().IsFull() ? Mark(true) : Count(data.Eggs().NumberOfReadyEggs()));
-    SetRedDot(SHOW_HELP, Mark(GameClass::Obj->FlagNewSupportMessages()));
-    SetRedDot(SHOW_INBOX, Count(data.NewGift() ? data.Inbox().length() : 0));
-    SetRedDot(SHOW_COLLECTION_PATTERNS, Count(data.CollectionsRecentlyCompleted.size()));
-    SetRedDot(SHOW_DRAGONS_PATTERNS, Count(data.DragonCollectionsRecentlyCompleted.size()));
-    SetRedDot(SHOW_SHOP, Mark(data.SpecialOffersRedDotVisible()));
-    SetRedDot(SHOW_ACHIEVEMENTS,
+    SetRedDot(screen_events::SHOW_EGGS, data.Eggs().IsFull() ? Mark(true) : Count(data.Eggs().NumberOfReadyEggs()));
+    SetRedDot(screen_events::SHOW_HELP, Mark(GameClass::Obj->FlagNewSupportMessages()));
+    SetRedDot(screen_events::SHOW_INBOX, Count(data.NewGift() ? data.Inbox().length() : 0));
+    SetRedDot(screen_events::SHOW_COLLECTION_PATTERNS, Count(data.CollectionsRecentlyCompleted.size()));
+    SetRedDot(screen_events::SHOW_DRAGONS_PATTERNS, Count(data.DragonCollectionsRecentlyCompleted.size()));
+    SetRedDot(screen_events::SHOW_SHOP, Mark(data.SpecialOffersRedDotVisible()));
+    SetRedDot(screen_events::SHOW_ACHIEVEMENTS,
               Count(lib::Common::NumberOfSetBits(data.Achievements().GetAchievementsRecentlyUnlocked())));
 }
 
@@ -185,7 +190,7 @@ void ScreenMainMenu::SetRedDot(std::string_view event, const std::string& charac
         return;
     Door& door = found->second;
     // The shop's badge stays while it is due, so that a refresh does not start its entrance again.
-    if (door.dot && !character.empty() && event == SHOW_SHOP)
+    if (door.dot && !character.empty() && event == screen_events::SHOW_SHOP)
         return;
     if (door.dot)
         std::exchange(door.dot, nullptr)->dispose();

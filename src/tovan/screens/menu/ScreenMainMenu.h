@@ -20,34 +20,6 @@ struct Picture;
 /// dots on the buttons behind which something is waiting.
 class ScreenMainMenu final : public ScreenBasePanelClass {
 public:
-    // The events by which any screen asks for another.
-    static constexpr std::string_view SHOW_POND = "showPond";
-    static constexpr std::string_view SHOW_FISH_SLOTS = "showFishSlots";
-    static constexpr std::string_view SHOW_FISH_DETAIL = "showFishDetail";
-    static constexpr std::string_view SHOW_SHOP = "showShop";
-    static constexpr std::string_view SHOW_EGGS = "showEggs";
-    static constexpr std::string_view SHOW_EGG_DETAIL = "showEggDetail";
-    static constexpr std::string_view SHOW_COLLECTION_PATTERNS = "showCollectionPatterns";
-    static constexpr std::string_view SHOW_COLLECTION_COLOURS = "showCollectionColours";
-    static constexpr std::string_view SHOW_DRAGONS_PATTERNS = "showDragonsPatterns";
-    static constexpr std::string_view SHOW_DRAGONS_COLOURS = "showDragonsColours";
-    static constexpr std::string_view SHOW_INBOX = "showInbox";
-    static constexpr std::string_view SHOW_ACHIEVEMENTS = "showAchievements";
-    static constexpr std::string_view SHOW_SHOP_PEARLS = "showShopPearls";
-    static constexpr std::string_view SHOW_SHOP_SPEED_BOOST = "showShopSpeedBoost";
-    static constexpr std::string_view SHOW_SHOP_AGILITY_BOOST = "showShopAgilityBoost";
-    static constexpr std::string_view SHOW_SHOP_BOOSTS = "showShopBoosts";
-    static constexpr std::string_view SHOW_SHOP_CHOOSE_NORMAL_PATTERN = "showShopChooseNormalPattern";
-    static constexpr std::string_view SHOW_SHOP_CHOOSE_COLLECTORS_PATTERN = "showShopChooseCollectorsPattern";
-    static constexpr std::string_view SHOW_SHOP_RANDOM_KOI = "showShopRandomKoi";
-    static constexpr std::string_view SHOW_SETTINGS = "showSettings";
-    static constexpr std::string_view SHOW_HELP = "showHelp";
-    static constexpr std::string_view SHOW_RANKING = "showRanking";
-    static constexpr std::string_view SHOW_NEWS = "showNews";
-    static constexpr std::string_view SHOW_ORVANE = "showOrvane";
-    static constexpr std::string_view SHOW_CREDITS = "showCredits";
-    static constexpr std::string_view SHOW_GIFT_KOI = "showGiftKoi";
-
     ScreenMainMenu();
 
 private:

@@ -8,6 +8,7 @@
 #include "tovan/screens/menu/ScreenMainMenu.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/ShareBarClass.h"
 #include "tovan/ui/Styles.h"
 
@@ -129,7 +130,7 @@ void ScreenOrvaneClass::AddCreditsButton(ui::LayoutGroup& column)
     const auto button = ControlsHelper::CreateButton(
         {.label = Loc::T("Credits", "IDS_ORVANE_DEVELOPER_CREDITS"),
          .style = styles::MEDIUM_BUTTON,
-         .handler = ControlsHelper::CreateButtonTriggeredHandlerWithDispatchEvent(*this, ScreenMainMenu::SHOW_CREDITS),
+         .handler = ControlsHelper::CreateButtonTriggeredHandlerWithDispatchEvent(*this, screen_events::SHOW_CREDITS),
          .parent = column});
     button->setWidth(160);
     button->setAnchors({.top = ui::share(CREDITS_TOP), .bottom = ui::share(1 - CREDITS_BOTTOM), .horizontalCentre = 0});

@@ -6,9 +6,7 @@
 #include "platform/ui/Alert.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/screens/shop/PopupGetPearlsClass.h"
-#include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
-#include "tovan/shell/RootClass.h"
 #include "tovan/ui/Art.h"
 
 #include <fmt/format.h>
@@ -37,9 +35,7 @@ bool GameShopClass::BuyItem(const SessionAction::Action& purchase, int price, in
                               price);
     gameData.CurrentSession()->AddAction(purchase);
 
-    const unsigned wipes = gameData.WipeCount();
-    game.CommunicationsTickHandler();
-    return gameData.WipeCount() == wipes;
+    return game.CommunicationsTickHandler();
 }
 
 std::optional<int> GameShopClass::NextFishSlotPrice()
@@ -92,12 +88,8 @@ int GameShopClass::ClonePrice(bool rare)
     return GameClass::Obj->ClonePrices().Price(GameClass::Obj->ItemData(), rare);
 }
 
-void GameShopClass::AnnounceKoiDelivery(core::EventDispatcher& screen)
+void GameShopClass::AnnounceKoiDelivery(const core::Callback<>& yesGotoInbox)
 {
-    const auto goToInbox = [&screen] {
-        screen.dispatch("showInbox");
-        AppClass::Obj->RootInstance().ResetScreenStack();
-    };
     if (GameClass::Obj->ServerIsOffline())
         GameClass::ShowAlertOk(
             Loc::T("There is no connection to the Server at the moment. Your new Koi will be delivered "
@@ -108,7 +100,7 @@ void GameShopClass::AnnounceKoiDelivery(core::EventDispatcher& screen)
         GameClass::ShowAlertYesNo(
             Loc::T("Your new koi will be delivered to your Inbox. Would you like to go to your Inbox now?",
                    "IDS_BUY_KOI_GOTO_INBOX_MESSAGE"),
-            {}, AlertType::ALERT_SUCCESS, {screen, goToInbox});
+            {}, AlertType::ALERT_SUCCESS, yesGotoInbox);
 }
 
 void GameShopClass::NotEnoughPearlsAskBuyPearls(int pearlsNeeded)
@@ -116,7 +108,12 @@ void GameShopClass::NotEnoughPearlsAskBuyPearls(int pearlsNeeded)
     GameClass::ShowAlertYesNo(Loc::T(fmt::format("You need {} more pearls. Would you like to get more?", pearlsNeeded),
                                      "IDS_NOT_ENOUGH_PEARLS_ASK_BUY", {pearlsNeeded}),
                               Loc::T("You need more pearls", "IDS_NOT_ENOUGH_PEARLS_TITLE"), AlertType::ALERT_STOP,
-                              {*GameClass::Obj, &PopupGetPearlsClass::ShowGetPearlsPopup});
+                              {*GameClass::Obj, &GameShopClass::YesBuyMorePearlsTriggeredHandler});
+}
+
+void GameShopClass::YesBuyMorePearlsTriggeredHandler()
+{
+    PopupGetPearlsClass::ShowGetPearlsPopup();
 }
 
 bool GameShopClass::CheckValidForDevice(const PearlOffer& offer)

@@ -27,10 +27,11 @@ public:
     /// The caller removes the egg and has the pond play the hatching.
     static bool BuyHatchNow(const EggDataClass& egg);
     static int ClonePrice(bool rare);
-    /// Says that a bought koi comes by the inbox and, with a connection, offers to go there from that screen.
-    static void AnnounceKoiDelivery(core::EventDispatcher& screen);
+    /// Says that a bought koi comes by the inbox and, with a connection, offers to go there.
+    static void AnnounceKoiDelivery(const core::Callback<>& yesGotoInbox);
 
     static void NotEnoughPearlsAskBuyPearls(int pearlsNeeded);
+    static void YesBuyMorePearlsTriggeredHandler();
     /// Whether the offer is not withheld on this device.
     static bool CheckValidForDevice(const PearlOffer& offer);
 };

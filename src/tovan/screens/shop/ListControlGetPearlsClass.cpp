@@ -3,6 +3,8 @@
 #include "lib/ingamestore/InGameStoreClass.h"
 #include "lib/locale/Loc.h"
 #include "lib/platforms/PlatformInterfaceClass.h"
+#include "platform/core/Text.h"
+#include "tovan/model/FishNamesClass.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
@@ -10,7 +12,9 @@
 #include "tovan/screens/shop/ShopList.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/PurchaseFlow.h"
+#include "tovan/ui/Art.h"
 #include "tovan/ui/Divider.h"
+#include "tovan/ui/TovanMobileTheme.h"
 
 #include <fmt/format.h>
 
@@ -22,19 +26,6 @@ using lib::Loc;
 namespace {
 
 constexpr int MAX_QUEUED_COMMANDS = 5;
-
-std::optional<ListedPearlOffer> Listed(const PearlOffer& offer)
-{
-    if (!GameShopClass::CheckValidForDevice(offer))
-        return std::nullopt;
-    if (GameAdsClass::IsValidIncentivisedAds(offer))
-        return ListedPearlOffer{offer};
-    if (offer.type != PearlOffer::IN_APP_PURCHASE || !InGameStoreClass::Obj ||
-        !ShopRules::CheckSpecialOfferProductValid(GameClass::Obj->GameData(), offer))
-        return std::nullopt;
-    const auto product = InGameStoreClass::Obj->GetProductByID(offer.id);
-    return product ? std::optional(ListedPearlOffer{offer, product->LocalizedPrice + " "}) : std::nullopt;
-}
 
 /// Also does what may help the next attempt.
 std::optional<std::string> ReasonToRefusePurchase()
@@ -77,12 +68,7 @@ bool ListControlGetPearlsClass::CheckInAppPurchaseAvailability()
 
 void ListControlGetPearlsClass::initialize()
 {
-    constexpr double FOOTER_HEIGHT = 36;
-
-    _pearlsButtonListItems = AddShopList<ListItemRendererPearlsClass>(
-        *this, {*this, &ListControlGetPearlsClass::ItemRendererTriggeredHandler});
-    _pearlsButtonListItems->setAnchors({.left = 0, .right = 0, .top = 0, .bottom = FOOTER_HEIGHT});
-
+    InitialisePearlsList();
     const auto divider = addChild(scene::make<Divider>());
     divider->setAnchors(
         {.left = ui::share(0.025), .right = ui::share(0.025), .top = ui::from(*_pearlsButtonListItems)});
@@ -97,17 +83,91 @@ void ListControlGetPearlsClass::initialize()
 
 void ListControlGetPearlsClass::InitialiseProductItems()
 {
+    const GameDataClass& gameData = GameClass::Obj->GameData();
     std::vector<ListedPearlOffer> rows;
     for (const auto& group : GameClass::Obj->GetItemDataPearls()) {
         for (const PearlOffer& offer : group) {
-            if (const auto row = Listed(offer)) {
-                rows.push_back(*row);
+            if (!GameShopClass::CheckValidForDevice(offer))
+                continue;
+            std::optional<ListedPearlOffer> row;
+            if (GameAdsClass::IsValidIncentivisedAds(offer))
+                row = CreateIncentivisedAdItemObject(offer);
+            else if (offer.type == PearlOffer::IN_APP_PURCHASE &&
+                     ShopRules::CheckSpecialOfferProductValid(gameData, offer))
+                if (const auto product = GetProductByIdentifier(offer.id))
+                    row = CreateInAppPurchaseItemObject(offer, *product);
+            if (row) {
+                rows.push_back(std::move(*row));
                 break;
             }
         }
     }
     _pearlsButtonListItems->items().assign(std::move(rows));
     GameClass::Obj->GameData().SetSpecialOffersSeen(true);
+}
+
+void ListControlGetPearlsClass::InitialisePearlsList()
+{
+    constexpr double FOOTER_HEIGHT = 36;
+
+    _pearlsButtonListItems = AddShopList<ListItemRendererPearlsClass>(
+        *this, PearlsItemRendererFactory, {*this, &ListControlGetPearlsClass::ItemRendererTriggeredHandler});
+    _pearlsButtonListItems->setAnchors({.left = 0, .right = 0, .top = 0, .bottom = FOOTER_HEIGHT});
+}
+
+ListedPearlOffer ListControlGetPearlsClass::CreateInAppPurchaseItemObject(const PearlOffer& offer,
+                                                                          const lib::ProductClass& product)
+{
+    ListedPearlOffer row = CreateItemObjectCommon(offer);
+    row.identifier = product.Identifier;
+    row.price = product.LocalizedPrice + " ";
+    return row;
+}
+
+ListedPearlOffer ListControlGetPearlsClass::CreateIncentivisedAdItemObject(const PearlOffer& offer)
+{
+    ListedPearlOffer row = CreateItemObjectCommon(offer);
+    row.accessoryImage = art::pearlsPlayVideoIconTexture.Texture();
+    return row;
+}
+
+ListedPearlOffer ListControlGetPearlsClass::CreateItemObjectCommon(const PearlOffer& offer)
+{
+    return {.offer = offer,
+            .description = GetPearlsDescription(offer),
+            .icon = GetPearlsIconTexture(offer),
+            .latestValidServerTime =
+                offer.validity ? ShopRules::GetLatestValidServerTime(GameClass::Obj->GameData(), *offer.validity) : 0};
+}
+
+scene::TexturePtr ListControlGetPearlsClass::GetPearlsIconTexture(const PearlOffer& offer)
+{
+    const auto texture = TovanMobileTheme::Obj->GetTexture(offer.image);
+    return texture ? texture : art::premiumCurrencyIconTexture.Texture();
+}
+
+std::string ListControlGetPearlsClass::GetPearlsDescription(const PearlOffer& offer)
+{
+    const std::string id = "IDS_PEARLS_DESCRIPTION_" + std::to_string(offer.index);
+    const std::string quantity = std::to_string(offer.quantity);
+    std::string text = Loc::T(offer.desc, id, {quantity}) + " \n ";
+    if (offer.descTitle) {
+        const std::string koiName = offer.koi ? FishNamesClass::PatternName(GameClass::Obj->Host(), *offer.koi) : "";
+        text =
+            core::replaceFirst(Loc::T(*offer.descTitle, id + "_TITLE", {koiName}) + " " + text, "{0:koiName}", koiName);
+    }
+    text = core::replaceFirst(core::replaceFirst(text, "{0:quantity}", quantity), "{quantity}", quantity);
+    return core::replaceFirst(text, "\\n", "\n");
+}
+
+std::optional<lib::ProductClass> ListControlGetPearlsClass::GetProductByIdentifier(const std::string& identifier)
+{
+    return InGameStoreClass::Obj ? InGameStoreClass::Obj->GetProductByID(identifier) : std::nullopt;
+}
+
+std::shared_ptr<ListItemRendererPearlsClass> ListControlGetPearlsClass::PearlsItemRendererFactory()
+{
+    return ShopListRowFactory<ListItemRendererPearlsClass>();
 }
 
 void ListControlGetPearlsClass::ItemRendererTriggeredHandler(ListItemRendererPearlsClass& row)
@@ -118,7 +178,7 @@ void ListControlGetPearlsClass::ItemRendererTriggeredHandler(ListItemRendererPea
         _pearlsButtonListItems->items().set(row.index(), std::move(played));
         GameAdsClass::PlayIncentivisedVideoAd();
     } else if (CheckInAppPurchaseAvailability()) {
-        GameClass::Obj->Purchases().BuyFromInGameStore(row.item().offer.id);
+        GameClass::Obj->Purchases().BuyFromInGameStore(row.item().identifier);
     }
 }
 
@@ -129,7 +189,7 @@ void ListControlGetPearlsClass::StorePurchaseSuccessfulHandler(const core::Event
     const auto& rows = _pearlsButtonListItems->items();
     if (!bought.id.empty() && ShopRules::IsSpecialOfferItem(bought) &&
         !ShopRules::CheckSpecialOfferProductValid(GameClass::Obj->GameData(), bought) &&
-        std::ranges::any_of(rows, [&](const ListedPearlOffer& row) { return row.offer.id == bought.id; }))
+        std::ranges::any_of(rows, [&](const ListedPearlOffer& row) { return row.identifier == bought.id; }))
         InitialiseProductItems();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/ingamestore/ProductClass.h"
 #include "platform/ui/List.h"
 #include "tovan/screens/shop/ListItemRendererPearlsClass.h"
 
@@ -14,7 +15,17 @@ public:
 
 private:
     void initialize() override;
+    /// The first offer of each group that gives a row: a store offer still on sale whose product the store knows, or a
+    /// video. Offers withheld on this device give none.
     void InitialiseProductItems();
+    void InitialisePearlsList();
+    static ListedPearlOffer CreateInAppPurchaseItemObject(const PearlOffer& offer, const lib::ProductClass& product);
+    static ListedPearlOffer CreateIncentivisedAdItemObject(const PearlOffer& offer);
+    static ListedPearlOffer CreateItemObjectCommon(const PearlOffer& offer);
+    static scene::TexturePtr GetPearlsIconTexture(const PearlOffer& offer);
+    static std::string GetPearlsDescription(const PearlOffer& offer);
+    static std::optional<lib::ProductClass> GetProductByIdentifier(const std::string& identifier);
+    static std::shared_ptr<ListItemRendererPearlsClass> PearlsItemRendererFactory();
     void ItemRendererTriggeredHandler(ListItemRendererPearlsClass& row);
     void StorePurchaseSuccessfulHandler(const core::Event& event);
 

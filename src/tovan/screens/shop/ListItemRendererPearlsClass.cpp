@@ -8,13 +8,10 @@
 #include "lib/utils/Times.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
-#include "tovan/model/FishNamesClass.h"
-#include "tovan/model/ShopRules.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Art.h"
 #include "tovan/ui/Styles.h"
-#include "tovan/ui/TovanMobileTheme.h"
 
 namespace tovan {
 
@@ -27,32 +24,12 @@ constexpr double ROW_HEIGHT = 118;
 constexpr double BANNER_HEIGHT = 26;
 constexpr int URGENT_SECONDS = 86400;
 
-std::string GetPearlsDescription(const PearlOffer& offer)
-{
-    const std::string id = "IDS_PEARLS_DESCRIPTION_" + std::to_string(offer.index);
-    const std::string quantity = std::to_string(offer.quantity);
-    std::string text = Loc::T(offer.desc, id, {quantity}) + " \n ";
-    if (offer.descTitle) {
-        const std::string koiName = offer.koi ? FishNamesClass::PatternName(GameClass::Obj->Host(), *offer.koi) : "";
-        text =
-            core::replaceFirst(Loc::T(*offer.descTitle, id + "_TITLE", {koiName}) + " " + text, "{0:koiName}", koiName);
-    }
-    text = core::replaceFirst(core::replaceFirst(text, "{0:quantity}", quantity), "{quantity}", quantity);
-    return core::replaceFirst(text, "\\n", "\n");
-}
-
 std::string GetBannerText(const PearlOffer& offer)
 {
     if (!offer.percentageExtra)
         return Loc::T(*offer.banner, offer.bannerId);
     const std::string extra = std::to_string(*offer.percentageExtra);
     return core::replaceFirst(Loc::T(*offer.banner, offer.bannerId, {extra}), "{0:percentageExtra}", extra);
-}
-
-scene::TexturePtr GetPearlsIconTexture(const PearlOffer& offer)
-{
-    const auto texture = TovanMobileTheme::Obj->GetTexture(offer.image);
-    return texture ? texture : art::premiumCurrencyIconTexture.Texture();
 }
 
 } // namespace
@@ -83,9 +60,9 @@ void ListItemRendererPearlsClass::commitData()
 {
     const PearlOffer& offer = item().offer;
     const bool isVideo = GameAdsClass::IsValidIncentivisedAds(offer);
-    setLabel(GetPearlsDescription(offer));
-    setIcons({.up = scene::make<scene::Image>(GetPearlsIconTexture(offer))});
-    setAccessory(isVideo ? art::pearlsPlayVideoIconTexture.Image() : nullptr);
+    setLabel(item().description);
+    setIcons({.up = scene::make<scene::Image>(item().icon)});
+    setAccessory(item().accessoryImage ? scene::make<scene::Image>(item().accessoryImage) : nullptr);
     setAccessoryText(item().price);
 
     _bannerLabel->setVisible(offer.banner.has_value());
@@ -94,8 +71,7 @@ void ListItemRendererPearlsClass::commitData()
     CommitSparkles(offer.banner && !isVideo);
 
     _redDot->setVisible(offer.validity.has_value());
-    _latestValidServerTime =
-        offer.validity ? ShopRules::GetLatestValidServerTime(GameClass::Obj->GameData(), *offer.validity) : 0;
+    _latestValidServerTime = item().latestValidServerTime;
     _timeLeftLabel->setVisible(GameClass::Obj->ServerTimeNow() < _latestValidServerTime);
     scene::animate(*this, &ListItemRendererPearlsClass::UpdateTimeLeft);
     UpdateTimeLeft();

@@ -14,8 +14,15 @@ namespace tovan {
 /// An offer as the pearl list shows it.
 struct ListedPearlOffer {
     PearlOffer offer;
-    /// The store's; empty for a video.
+    std::string description;
+    scene::TexturePtr icon;
+    /// Of an offer with sale windows, in server Unix seconds; 0 for none.
+    int latestValidServerTime = 0;
+    /// A store offer's product, and the store's price; empty for a video.
+    std::string identifier;
     std::string price;
+    /// A video's play icon.
+    scene::TexturePtr accessoryImage;
     /// A video that the player has asked for. Its row stays disabled until the list is built again.
     bool videoPlayed = false;
 };

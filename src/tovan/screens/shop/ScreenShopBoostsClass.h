@@ -4,8 +4,6 @@
 
 namespace tovan {
 
-struct ShopItem;
-
 /// Sells boosts, which start at once on the koi in the pond.
 class ScreenShopBoostsClass : public ScreenShopCategoryBaseClass {
 public:
@@ -16,9 +14,7 @@ protected:
     ScreenShopBoostsClass(std::string title, std::vector<std::string_view> suffixes);
 
 private:
-    void initializeHandler() override;
-    bool IsShopItem(const ShopItem& item) const;
-    void ItemTriggered(const ShopItem& item);
+    bool IsShopItem(const ShopItem& item) const override;
 
     std::vector<std::string_view> _suffixes;
 };

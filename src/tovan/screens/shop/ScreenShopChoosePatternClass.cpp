@@ -3,34 +3,57 @@
 #include "lib/locale/Loc.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/model/ShopRules.h"
-#include "tovan/screens/shop/ListItemRendererRandomKoiClass.h"
+#include "tovan/screens/shop/ListItemRendererRandomKoiBaseClass.h"
 #include "tovan/screens/shop/ShopList.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/ui/ScreenEvents.h"
 
 namespace tovan {
 
 using lib::Loc;
 
-namespace {
-
-ShopPatternContext PatternRecord(int pattern, bool isCollectors)
+void ScreenShopChoosePatternBaseClass::InitialiseShopList()
 {
-    const GameDataClass& gameData = GameClass::Obj->GameData();
-    return {.patternIndex = pattern,
-            .patternData = gameData.FishCollection()[pattern],
-            .isCollectorsPattern = isCollectors,
-            .isUnlocked = ShopRules::IsPatternUnlocked(gameData, pattern)};
-}
-
-} // namespace
-
-void ScreenShopChoosePatternBaseClass::initializeHandler()
-{
-    using PatternRow = ListItemRendererRandomKoiClass;
-    ScreenShopCategoryBaseClass::initializeHandler();
-    AddShopList<PatternRow>(content(), {*this, [this](PatternRow& row) { ItemTriggered(row.item()); }})
+    AddShopList<PatternRow>(content(), [this] { return ShopItemRendererFactory(); },
+                            {*this, &ScreenShopChoosePatternBaseClass::ItemRendererTriggeredHandler})
         ->items()
         .assign(InitialiseShopItems());
+}
+
+std::shared_ptr<ListItemRendererRandomKoiBaseClass> ScreenShopChoosePatternBaseClass::ShopItemRendererFactory() const
+{
+    if (IsCollectorsPattern())
+        return ShopListRowFactory<ListItemRendererRandomKoiCollectorsClass>();
+    return ShopListRowFactory<ListItemRendererRandomKoiNormalClass>();
+}
+
+std::vector<ShopPatternContext> ScreenShopChoosePatternBaseClass::InitialiseShopItems() const
+{
+    const PondTuning& pondData = GameClass::Obj->PondData();
+    std::vector<int> candidates;
+    if (IsCollectorsPattern())
+        for (const CollectorsKoi& koi : pondData.collectorsKoi)
+            candidates.push_back(koi.pattern);
+    else
+        for (int pattern = 0; pattern < pondData.firstCollectorsSkinIndex; ++pattern)
+            candidates.push_back(pattern);
+
+    const GameDataClass& gameData = GameClass::Obj->GameData();
+    std::vector<ShopPatternContext> patterns;
+    for (const int pattern : candidates) {
+        const std::uint32_t mask = gameData.FishCollection()[pattern];
+        if (ShouldIncludeInShop(pattern, mask))
+            patterns.push_back({.patternIndex = pattern,
+                                .patternData = mask,
+                                .isCollectorsPattern = IsCollectorsPattern(),
+                                .isUnlocked = ShopRules::IsPatternUnlocked(gameData, pattern)});
+    }
+    return patterns;
+}
+
+void ScreenShopChoosePatternBaseClass::ItemRendererTriggeredHandler(PatternRow& row)
+{
+    ItemTriggered(row.item());
 }
 
 void ScreenShopChoosePatternBaseClass::ItemTriggered(const ShopPatternContext& pattern)
@@ -41,7 +64,7 @@ void ScreenShopChoosePatternBaseClass::ItemTriggered(const ShopPatternContext& p
         return;
     }
     GameClass::Obj->GameData().Context = pattern;
-    dispatch("showShopRandomKoi");
+    dispatch(screen_events::SHOW_SHOP_RANDOM_KOI);
 }
 
 ScreenShopChooseNormalPatternClass::ScreenShopChooseNormalPatternClass()
@@ -49,13 +72,9 @@ ScreenShopChooseNormalPatternClass::ScreenShopChooseNormalPatternClass()
 {
 }
 
-std::vector<ShopPatternContext> ScreenShopChooseNormalPatternClass::InitialiseShopItems() const
+bool ScreenShopChooseNormalPatternClass::ShouldIncludeInShop(int /*patternIndex*/, std::uint32_t mask) const
 {
-    std::vector<ShopPatternContext> patterns;
-    for (int pattern = 0; pattern < GameClass::Obj->PondData().firstCollectorsSkinIndex; ++pattern)
-        if (const auto record = PatternRecord(pattern, false); record.patternData != 0)
-            patterns.push_back(record);
-    return patterns;
+    return mask != 0;
 }
 
 ScreenShopChooseCollectorsPatternClass::ScreenShopChooseCollectorsPatternClass()
@@ -65,12 +84,9 @@ ScreenShopChooseCollectorsPatternClass::ScreenShopChooseCollectorsPatternClass()
     _showDragonPoints = true;
 }
 
-std::vector<ShopPatternContext> ScreenShopChooseCollectorsPatternClass::InitialiseShopItems() const
+bool ScreenShopChooseCollectorsPatternClass::ShouldIncludeInShop(int /*patternIndex*/, std::uint32_t /*mask*/) const
 {
-    std::vector<ShopPatternContext> patterns;
-    for (const CollectorsKoi& koi : GameClass::Obj->PondData().collectorsKoi)
-        patterns.push_back(PatternRecord(koi.pattern, true));
-    return patterns;
+    return true;
 }
 
 } // namespace tovan

@@ -5,14 +5,25 @@
 
 namespace tovan {
 
+class ListItemRendererRandomKoiBaseClass;
+
 /// Lists patterns of which a random koi can be bought, and hands the chosen one on through the game state's `Context`.
 class ScreenShopChoosePatternBaseClass : public ScreenShopCategoryBaseClass {
 protected:
     using ScreenShopCategoryBaseClass::ScreenShopCategoryBaseClass;
 
+    virtual bool IsCollectorsPattern() const { return false; }
+    virtual bool ShouldIncludeInShop(int /*patternIndex*/, std::uint32_t /*mask*/) const { return false; }
+
 private:
-    void initializeHandler() override;
-    virtual std::vector<ShopPatternContext> InitialiseShopItems() const = 0;
+    using PatternRow = ListItemRendererRandomKoiBaseClass;
+    using ScreenShopCategoryBaseClass::ItemTriggered;
+
+    void InitialiseShopList() override;
+    std::shared_ptr<PatternRow> ShopItemRendererFactory() const;
+    /// Each candidate of the screen's kind that `ShouldIncludeInShop`, in the order of the kind.
+    std::vector<ShopPatternContext> InitialiseShopItems() const;
+    void ItemRendererTriggeredHandler(PatternRow& row);
     void ItemTriggered(const ShopPatternContext& pattern);
 };
 
@@ -22,7 +33,7 @@ public:
     ScreenShopChooseNormalPatternClass();
 
 private:
-    std::vector<ShopPatternContext> InitialiseShopItems() const override;
+    bool ShouldIncludeInShop(int patternIndex, std::uint32_t mask) const override;
 };
 
 /// Every collector's pattern, locked or not, under the player's dragon points.
@@ -31,7 +42,8 @@ public:
     ScreenShopChooseCollectorsPatternClass();
 
 private:
-    std::vector<ShopPatternContext> InitialiseShopItems() const override;
+    bool IsCollectorsPattern() const override { return true; }
+    bool ShouldIncludeInShop(int patternIndex, std::uint32_t mask) const override;
 };
 
 } // namespace tovan

@@ -5,6 +5,7 @@
 #include "lib/locale/Loc.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 namespace tovan {
@@ -20,22 +21,28 @@ constexpr double LABEL_OVERLAP = 30;
 
 } // namespace
 
-ScreenShopClass::ScreenShopClass() : ScreenShopCategoryBaseClass(Loc::T("Shop", "IDS_SHOP_HEADER")) {}
+ScreenShopClass::ScreenShopClass()
+{
+    _headerTitle = Loc::T("Shop", "IDS_SHOP_HEADER");
+    _enableBackgroundCaustics = true;
+    _showPearls = true;
+}
 
 void ScreenShopClass::initializeHandler()
 {
-    ScreenShopCategoryBaseClass::initializeHandler();
+    ScreenBasePanelClass::initializeHandler();
     ControlsHelper::CreateLabel(Loc::T("Welcome to the Koi Shop", "IDS_SHOP_TITLE"), styles::LARGE_HEADING_LABEL,
                                 content())
         ->setAnchors({.left = 12, .right = 12, .top = 80});
 
-    const auto pearls =
-        AddDoor(0, Loc::T("Pearls", "IDS_SHOP_PEARLS_BUTTON_LABEL"), art::shopPearlsTexture, "showShopPearls");
-    AddDoor(1, Loc::T("Boosts", "IDS_SHOP_BOOSTS_BUTTON_LABEL"), art::shopBoostsTexture, "showShopBoosts");
+    const auto pearls = AddDoor(0, Loc::T("Pearls", "IDS_SHOP_PEARLS_BUTTON_LABEL"), art::shopPearlsTexture,
+                                screen_events::SHOW_SHOP_PEARLS);
+    AddDoor(1, Loc::T("Boosts", "IDS_SHOP_BOOSTS_BUTTON_LABEL"), art::shopBoostsTexture,
+            screen_events::SHOW_SHOP_BOOSTS);
     AddDoor(2, Loc::T("Random Koi", "IDS_SHOP_RANDOM_KOI_BUTTON_LABEL") + " ", art::shopRandomKoiTexture,
-            "showShopChooseNormalPattern");
+            screen_events::SHOW_SHOP_CHOOSE_NORMAL_PATTERN);
     AddDoor(3, Loc::T("Collector's Koi", "IDS_SHOP_COLLECTORS_KOI_BUTTON_LABEL"), art::shopCollectorsKoiTexture,
-            "showShopChooseCollectorsPattern");
+            screen_events::SHOW_SHOP_CHOOSE_COLLECTORS_PATTERN);
     if (GameClass::Obj->GameData().SpecialOffersRedDotVisible())
         pearls->addChild(scene::make<lib::RedDotClass>("!", 41, 15));
 }
@@ -45,7 +52,7 @@ std::shared_ptr<ui::Button> ScreenShopClass::AddDoor(int place, std::string labe
 {
     const auto door = ControlsHelper::CreateEffectsButton({.label = std::move(label),
                                                            .style = styles::LARGE_BUTTON,
-                                                           .handler = {*this, Dispatching(event)},
+                                                           .handler = {*this, [this, event] { dispatch(event); }},
                                                            .parent = content(),
                                                            .icon = picture,
                                                            .iconPosition = ui::IconPosition::Top});

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tovan/screens/shop/ScreenShopCategoryBaseClass.h"
 #include "tovan/ui/Art.h"
+#include "tovan/ui/ScreenBasePanelClass.h"
 
 namespace tovan {
 
 /// The shop's front: four doors, to pearls, boosts, random koi and collector's koi.
-class ScreenShopClass final : public ScreenShopCategoryBaseClass {
+class ScreenShopClass final : public ScreenBasePanelClass {
 public:
     ScreenShopClass();
 

@@ -7,13 +7,15 @@
 namespace tovan {
 
 ScreenShopGetPearlsClass::ScreenShopGetPearlsClass()
-    : ScreenShopCategoryBaseClass(lib::Loc::T("Pearls", "IDS_SHOP_GET_PEARLS_HEADER"))
 {
+    _headerTitle = lib::Loc::T("Pearls", "IDS_SHOP_GET_PEARLS_HEADER");
+    _enableBackgroundCaustics = true;
+    _showPearls = true;
 }
 
 void ScreenShopGetPearlsClass::initializeHandler()
 {
-    ScreenShopCategoryBaseClass::initializeHandler();
+    ScreenBasePanelClass::initializeHandler();
     _pearlBox->HidePlusButton();
     content().addChild(scene::make<ListControlGetPearlsClass>())->setAnchors(ui::Anchors::fill());
 }

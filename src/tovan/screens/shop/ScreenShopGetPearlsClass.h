@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tovan/screens/shop/ScreenShopCategoryBaseClass.h"
+#include "tovan/ui/ScreenBasePanelClass.h"
 
 namespace tovan {
 
 /// The pearl list as a screen of the shop.
-class ScreenShopGetPearlsClass final : public ScreenShopCategoryBaseClass {
+class ScreenShopGetPearlsClass final : public ScreenBasePanelClass {
 public:
     ScreenShopGetPearlsClass();
 

@@ -34,20 +34,6 @@ ShopPatternContext ChosenPattern()
     return pattern ? *pattern : ShopPatternContext{};
 }
 
-std::shared_ptr<ui::Control> MakeSpotDots(bool rare)
-{
-    auto dots = scene::make<ui::Control>();
-    dots->setSize(DOTS_GLOW.width, DOTS_GLOW.height);
-    dots->setBackground(scene::make<scene::Image>(AssetManagerClass::Obj->getTexture("glow")));
-    for (int place = 0; place < KoiLook::COMMON_SPOTS; ++place) {
-        const auto dot = dots->addChild(art::colourIndicatorSpotTexture.Image());
-        dot->setColour(GeneticsClass::SPOT_COLOURS[place + (rare ? KoiLook::COMMON_SPOTS : 0)]);
-        const double fromMiddle = place - (KoiLook::COMMON_SPOTS - 1) / 2.0;
-        ui::centreAt(*dot, {DOTS_GLOW.width / 2 + fromMiddle * DOT_SPACING, DOTS_GLOW.height / 2});
-    }
-    return dots;
-}
-
 } // namespace
 
 ScreenShopRandomKoiClass::ScreenShopRandomKoiClass() : ScreenShopRandomKoiClass(ChosenPattern()) {}
@@ -61,9 +47,8 @@ ScreenShopRandomKoiClass::ScreenShopRandomKoiClass(const ShopPatternContext& pat
 {
 }
 
-void ScreenShopRandomKoiClass::initializeHandler()
+void ScreenShopRandomKoiClass::InitialiseShopList()
 {
-    ScreenShopCategoryBaseClass::initializeHandler();
     const auto caption = ControlsHelper::CreateLabel(Loc::T("Koi Pattern ", "IDS_LABEL_PATTERN_NAME"),
                                                      styles::BIG_WHITE_CENTER_LABEL, content());
     caption->setAnchors({.left = 12, .right = 12, .top = 24});
@@ -79,7 +64,7 @@ void ScreenShopRandomKoiClass::initializeHandler()
 
 void ScreenShopRandomKoiClass::AddOffer(bool rare, double dotsMiddle)
 {
-    const auto dots = content().addChild(MakeSpotDots(rare));
+    const auto dots = content().addChild(SpotDotRow(rare));
     dots->setAnchors({.horizontalCentre = 0, .verticalCentre = ui::share(dotsMiddle - 0.5)});
 
     const auto divider = content().addChild(scene::make<Divider>());
@@ -111,6 +96,26 @@ std::shared_ptr<ui::Button> ScreenShopRandomKoiClass::ButtonFactory(bool rare, c
     return button;
 }
 
+std::shared_ptr<ui::Control> ScreenShopRandomKoiClass::SpotDotRow(bool rare)
+{
+    auto dots = scene::make<ui::Control>();
+    dots->setSize(DOTS_GLOW.width, DOTS_GLOW.height);
+    dots->setBackground(scene::make<scene::Image>(AssetManagerClass::Obj->getTexture("glow")));
+    for (int place = 0; place < KoiLook::COMMON_SPOTS; ++place) {
+        const auto dot = dots->addChild(SpotDotFactory(place + (rare ? KoiLook::COMMON_SPOTS : 0)));
+        const double fromMiddle = place - (KoiLook::COMMON_SPOTS - 1) / 2.0;
+        ui::centreAt(*dot, {DOTS_GLOW.width / 2 + fromMiddle * DOT_SPACING, DOTS_GLOW.height / 2});
+    }
+    return dots;
+}
+
+ui::View ScreenShopRandomKoiClass::SpotDotFactory(int spotColourIndex)
+{
+    auto dot = art::colourIndicatorSpotTexture.Image();
+    dot->setColour(GeneticsClass::SPOT_COLOURS[spotColourIndex]);
+    return dot;
+}
+
 const ShopItem* ScreenShopRandomKoiClass::GetPurchaseDetails(bool rare) const
 {
     for (const ShopItem& item : GameClass::Obj->ItemData().items)
@@ -136,14 +141,15 @@ void ScreenShopRandomKoiClass::RandomKoiButtonTriggeredHandler(bool rare, const 
                                             "IDS_CONFIRM_BUY_RANDOM_RARE", {_patternName})
                                    : Loc::T("You are about to purchase a random common " + nameAndQuestion,
                                             "IDS_CONFIRM_BUY_RANDOM_COMMON", {_patternName}),
-                              OfferName(rare), AlertType::ALERT_INFO, {*this, [this, item] { ItemTriggered(item); }});
+                              OfferName(rare), AlertType::ALERT_INFO,
+                              {*this, [this, item] { yesPurchased_triggeredHandler(item); }});
 }
 
-void ScreenShopRandomKoiClass::ItemTriggered(const ShopItem& item)
+void ScreenShopRandomKoiClass::yesPurchased_triggeredHandler(const ShopItem& item)
 {
-    if (!GameShopClass::BuyItem(SessionAction::BuyRandomKoi{item.id, _pattern.patternIndex}, item.price))
-        return;
-    GameShopClass::AnnounceKoiDelivery(*this);
+    ShopItemData purchase = CreateShopItemData(item);
+    purchase.patternIndex = _pattern.patternIndex;
+    ItemTriggered(purchase);
 }
 
 } // namespace tovan

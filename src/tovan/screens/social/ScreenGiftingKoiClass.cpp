@@ -9,6 +9,7 @@
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/ui/ScreenEvents.h"
 
 #include <numbers>
 
@@ -100,9 +101,7 @@ void ScreenGiftingKoiClass::GiftToFriend(const std::string& socialId)
         _koi->StopSession();
         gameData.SetCurrentPondFish(nullptr);
     }
-    const unsigned wipes = gameData.WipeCount();
-    GameClass::Obj->CommunicationsTickHandler();
-    if (gameData.WipeCount() != wipes)
+    if (!GameClass::Obj->CommunicationsTickHandler())
         return;
 
     ServerInterfaceClass& server = GameClass::Obj->ServerPhp();
@@ -157,7 +156,7 @@ void ScreenGiftingKoiClass::PartWithKoi(std::string message)
 void ScreenGiftingKoiClass::CompleteGifting()
 {
     AppClass::Obj->RootInstance().ResetScreenStack({RootClass::MAIN_MENU, RootClass::FISH_SLOTS});
-    dispatch("showFishSlots");
+    dispatch(screen_events::SHOW_FISH_SLOTS);
 }
 
 } // namespace tovan

@@ -7,6 +7,7 @@
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
+#include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/Styles.h"
 
 #include <fmt/format.h>
@@ -92,9 +93,7 @@ void ScreenInboxClass::OnAccept(Row& row)
     const auto session = gameData.CurrentSession();
     session->AddAction(SessionAction::ClaimInboxItem{item->ToString()});
     gameData.Context = WaitingForSessionToBeProcessed{session->SessionId()};
-    const unsigned wipes = gameData.WipeCount();
-    GameClass::Obj->CommunicationsTickHandler();
-    if (gameData.WipeCount() != wipes)
+    if (!GameClass::Obj->CommunicationsTickHandler())
         return;
 
     if (gameData.WillCompleteCollectionWithFish(*item->Genetics()))
@@ -140,7 +139,7 @@ void ScreenInboxClass::RemoveItem(const std::string& itemText)
 void ScreenInboxClass::GoToKoiList()
 {
     if (AppClass::Obj->RootInstance().activeScreen().get() == this)
-        dispatch("showFishSlots");
+        dispatch(screen_events::SHOW_FISH_SLOTS);
 }
 
 } // namespace tovan

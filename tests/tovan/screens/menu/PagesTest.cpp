@@ -25,14 +25,22 @@ TEST(NewsPage, CutsBlocksAtTheirBanners)
                                             NewsItem{SPAN + "<div c>Three", "http://127.0.0.1:80/3", "Third"}));
 }
 
-TEST(NewsPage, TakesNoBannerFromElsewhere)
+TEST(NewsPage, TakesNoBannerFromElsewhereButStillEndsTheHeadingThere)
 {
     for (const std::string url : {"https://good.invalid/a", "http://good.invalid.evil.invalid/a",
                                   "http://good.invalid@evil.invalid/a", "http://evil.invalid/http://good.invalid/a",
                                   "http://goodXinvalid/a", "http://127.0.0.1:8080/a", "file:///etc/passwd", ""}) {
-        const std::string block = "<div a>Head<img src='" + url + "'>Body</div>";
-        EXPECT_THAT(ParseNewsPage(block, HOSTS), testing::ElementsAre(NewsItem{SPAN + block})) << url;
+        const std::string block = "<div a>Head<img src='" + url + "'>Body<img src='" + url + "'>More</div>";
+        EXPECT_THAT(ParseNewsPage(block, HOSTS),
+                    testing::ElementsAre(NewsItem{SPAN + "<div a>Head", "", "Body<img src='" + url + "'>More</div>"}))
+            << url;
     }
+    // A refused picture before an allowed one belongs to the heading, as ever.
+    EXPECT_THAT(
+        ParseNewsPage("<div a>Head<img src='http://evil.invalid/a'>Still<img src='http://good.invalid/b'>Body</div>",
+                      HOSTS),
+        testing::ElementsAre(NewsItem{SPAN + "<div a>Head<img src='http://evil.invalid/a'>Still",
+                                      "http://good.invalid/b", "Body</div>"}));
 }
 
 TEST(SupportLog, ShowsCompleteRowsOldestFirstAndAsWritten)

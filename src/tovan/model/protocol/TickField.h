@@ -33,7 +33,7 @@ struct Flags {
     static std::optional<Flags> Read(std::string_view text);
 };
 
-/// The whole inbox, as its own text record.
+/// The whole inbox, as its own text record. A purchase's answer carries it too.
 struct InboxData {
     static constexpr std::string_view KEY = "inboxData";
     std::string inbox;

@@ -5,6 +5,7 @@
 #include "server/GameServer.h"
 #include "server/storage/Database.h"
 #include "support/HttpConnection.h"
+#include "tovan/model/protocol/ServerCommand.h"
 
 #include <algorithm>
 #include <thread>
@@ -37,7 +38,7 @@ public:
         _server.putAccount("0", Value::Map{{"fishList", Value::List{koiText(1), koiText(2), koiText(3)}},
                                            {"eggs", Value::List{egg, egg}}});
         support::HttpConnection(_server.port())
-            .command("GetGameStartData", Value::Map{{"var1", 0}, {"var3", "h"}, {"seq", 0}});
+            .command(tovan::ServerCommand::GET_GAME_START_DATA, Value::Map{{"var1", 0}, {"var3", "h"}, {"seq", 0}});
 
         server::Database database(_home.path() / "accounts.sqlite");
         database.run(
@@ -87,7 +88,7 @@ private:
         for (double sent = 0; (sent = core::realSeconds()) < until;) {
             const int account = client + CONNECTIONS * core::random().integer(0, share);
             const auto reply = connection.command(
-                "CommunicationsTick",
+                tovan::ServerCommand::COMMUNICATIONS_TICK,
                 Value::Map{{"var1", account}, {"var3", "h"}, {"seq", _nextSeq[account]++}, {"var4", sessions}});
             latencies.push_back((core::realSeconds() - sent) * 1000);
             _failures += !reply.body.starts_with("result=ok&");

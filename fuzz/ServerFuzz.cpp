@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "server/Errors.h"
 #include "server/commands/Execute.h"
+#include "tovan/model/protocol/ServerCommand.h"
 
 #include <cstdint>
 
@@ -28,7 +29,8 @@ public:
     {
         Office office(_folders, _clock, 1);
         fuzz::putAccounts(office);
-        _store.database().transaction([&] { run("GetGameStartData", "var1=device&var3=h&seq=0"); });
+        _store.database().transaction(
+            [&] { run(tovan::ServerCommand::GET_GAME_START_DATA, "var1=device&var3=h&seq=0"); });
     }
 
     void run(std::string_view name, std::string_view body)

@@ -1,5 +1,7 @@
 #include "server/ServerFixture.h"
+#include "tovan/model/Settings.h"
 
+#include <algorithm>
 #include <set>
 
 namespace server {
@@ -257,6 +259,23 @@ TEST_F(Play, ImpossiblePlayChangesNothing)
     }
     player.eat(1, 1);
     EXPECT_EQ(player.tick({"BUY|CLC|0|1|2", "BUY|HCH|1|15"})["result"], "ok");
+}
+
+TEST_F(Play, AsMuchFoodAsTheGamesPondCanGiveIsHonestAndNoMore)
+{
+    // A full pond of the largest size, and a prey more each time the pond's housekeeping runs.
+    constexpr int SECONDS = 20;
+    const int most = static_cast<int>(std::ranges::max(tovan::Settings::MAX_PREYS_SIZE) +
+                                      (SECONDS + 1) * 1000 / tovan::Settings::POND_HOUSEKEEPING_MS);
+    startWith();
+    for (const int meals : {most, most + 1}) {
+        player.koi().StartNewSession();
+        for (int meal = 0; meal < meals; ++meal)
+            player.koi().Session()->Eat(1);
+        // The tick takes the last second.
+        clock.advance(SECONDS - 1);
+        EXPECT_EQ(player.tick()["result"], meals == most ? "ok" : "serverResettingClient") << meals;
+    }
 }
 
 TEST_F(Play, AForgedInboxItemBringsNothing)

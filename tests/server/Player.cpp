@@ -1,14 +1,17 @@
 #include "server/Player.h"
 
 #include "platform/core/Json.h"
-#include "tovan/model/Fields.h"
+#include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/SessionAction.h"
+#include "tovan/model/protocol/TickField.h"
 
 #include <gtest/gtest.h>
 
 namespace server {
 
 using core::Value;
-using tovan::Fields;
+namespace Action = tovan::SessionAction;
+namespace Field = tovan::TickField;
 
 namespace {
 
@@ -54,9 +57,8 @@ Value Player::post(std::string_view command, Value::Map variables)
     _lastVariables.set("var1", device);
     _lastVariables.set("var2", "Android");
     _lastVariables.set("var3", hash);
-    for (const auto queued : {"GetGameStartData", "CommunicationsTick", "ProcessInAppPurchase", "SendGiftRequest"})
-        if (command == queued)
-            _lastVariables.set("seq", std::to_string(seq++));
+    if (tovan::ServerCommand::IsQueued(command))
+        _lastVariables.set("seq", std::to_string(seq++));
     return send();
 }
 
@@ -78,7 +80,7 @@ Value Player::send()
 
 Value Player::start()
 {
-    Value answer = post("GetGameStartData");
+    Value answer = post(tovan::ServerCommand::GET_GAME_START_DATA);
     serverStart = answer["t"].toInt();
     _startedAt = _clock.unixSeconds();
     game.ClearAllData(true);
@@ -118,7 +120,7 @@ void Player::craftPortal()
                 eat(std::max(gems.ItemIDForRow(row, first), 1),
                     gems.CountPreysRemaining(gems.ItemIDForRow(row, first)));
         while (!gems.IsRowCompleted(row) && gems.CanCraftRow(row)) {
-            game.CurrentSession()->AddAction(fmt::format("CRAFT|{}", row));
+            game.CurrentSession()->AddAction(Action::Craft{row});
             gems.CraftGem(row);
         }
     }
@@ -132,7 +134,7 @@ Value Player::tick(const std::vector<std::string>& actions, Value::Map moreVaria
     _clock.advance(1);
     game.Sessions().CloseLatestSession();
     moreVariables.emplace_back("var4", game.Sessions().SendAll());
-    Value answer = post("CommunicationsTick", moreVariables);
+    Value answer = post(tovan::ServerCommand::COMMUNICATIONS_TICK, moreVariables);
     if (answer["result"] == "ok")
         apply(answer);
     if (!game.CurrentPondFish())
@@ -144,18 +146,18 @@ Value Player::tick(const std::vector<std::string>& actions, Value::Map moreVaria
 Value Player::buy(int price, const std::string& item)
 {
     game.AddPremiumCurrency(-price);
-    return tick({"BUY|" + item});
+    return tick({fmt::format("{}|{}", Action::BUY, item)});
 }
 
 Value Player::claim(int inboxIndex)
 {
-    return tick({"CLAIM_INBOX_ITEM|" + game.Inbox().Items().at(inboxIndex)->ToString()});
+    return tick({Action::Write(Action::ClaimInboxItem{game.Inbox().Items().at(inboxIndex)->ToString()})});
 }
 
 Value Player::gift(const std::string& socialId, int fid, Value::Map moreVariables)
 {
     moreVariables.insert(moreVariables.end(), {{"var4", socialId}, {"var5", fid}});
-    Value answer = post("SendGiftRequest", moreVariables);
+    Value answer = post(tovan::ServerCommand::SEND_GIFT_REQUEST, moreVariables);
     if (const auto gone = game.GetFish(fid); gone && answer["result"] == "ok")
         game.RemoveFishFromSlots(*gone);
     return answer;
@@ -163,26 +165,37 @@ Value Player::gift(const std::string& socialId, int fid, Value::Map moreVariable
 
 void Player::apply(const Value& answer)
 {
-    const Fields sessions(answer["sessions"].toText(), "~");
-    for (std::size_t index = 0; index < sessions.size(); ++index)
-        game.Sessions().Acknowledge(sessions[index]);
-    if (answer.has("inboxData"))
-        game.Inbox().FromString(answer["inboxData"].toText());
-    if (const Fields egg(answer["MATE"].toText(), "|"); answer.has("MATE"))
-        game.Eggs().AddEggToList(std::make_shared<tovan::EggDataClass>(*this, egg.Int(2), egg[3], egg[4], egg.Int(1)));
-    if (answer.has("EGG"))
-        game.Eggs().DeleteEgg(Fields(answer["EGG"].toText(), "|").Int(0));
-    for (const auto key : {"EGG", "BOUGHT_FISH", "CLAIM_FISH"})
-        if (answer.has(key) && answer[key] != "failed")
-            receiveKoi(answer[key]);
-    if (const Fields gems(answer["GEMS"].toText(), "|"); answer.has("GEMS"))
-        game.GetFish(gems.Int(0))->SetSVR_gems(gems[1]);
-    game.Achievements().AddNewlyUnlockedAchievements(answer["achievements"].toInt());
+    // Read as the game reads it: a field that the game could not read fails here.
+    const auto read = [&answer]<class Kind>(const Kind&) -> decltype(Kind::Read({})) {
+        if (!answer.has(Kind::KEY))
+            return std::nullopt;
+        auto field = Kind::Read(answer[Kind::KEY].toText());
+        EXPECT_TRUE(field) << Kind::KEY << "=" << answer[Kind::KEY].toText();
+        return field;
+    };
+    for (const std::string& id : read(Field::Sessions{}).value_or(Field::Sessions{}).ids)
+        game.Sessions().Acknowledge(id);
+    if (const auto inbox = read(Field::InboxData{}))
+        game.Inbox().FromString(inbox->inbox);
+    if (const auto egg = read(Field::Mate{}))
+        game.Eggs().AddEggToList(
+            std::make_shared<tovan::EggDataClass>(*this, egg->egid, egg->triggerKoi, egg->partnerKoi, egg->created));
+    if (const auto hatched = read(Field::Egg{})) {
+        game.Eggs().DeleteEgg(hatched->egid);
+        receiveKoi(hatched->koi);
+    }
+    for (const auto& delivery : {read(Field::BoughtFish{}), read(Field::ClaimFish{})})
+        if (delivery && delivery->IsToSlots())
+            receiveKoi(delivery->koi);
+    if (const auto gems = read(Field::Gems{}))
+        game.GetFish(gems->fid)->SetSVR_gems(gems->gems);
+    if (const auto awards = read(Field::Achievements{}))
+        game.Achievements().AddNewlyUnlockedAchievements(awards->bits);
 }
 
-void Player::receiveKoi(const Value& delivery)
+void Player::receiveKoi(const std::string& koiText)
 {
-    const auto arrival = tovan::GeneticsClass::MakeFromString(*this, Fields(delivery.toText(), "|")[1]);
+    const auto arrival = tovan::GeneticsClass::MakeFromString(*this, koiText);
     EXPECT_TRUE(game.AddFishToSlots(arrival)) << "delivered to full slots";
     const bool completes = game.WillCompleteCollectionWithFish(*arrival);
     game.RegisterFishInCollection(*arrival);

@@ -43,7 +43,7 @@ public:
 private:
     core::Value send();
     void apply(const core::Value& answer);
-    void receiveKoi(const core::Value& delivery);
+    void receiveKoi(const std::string& koiText);
 
     core::ManualClock& _clock;
     double _startedAt = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "tovan/model/protocol/TickField.h"
 
 #include <optional>
 
@@ -17,11 +18,10 @@ struct Partner {
 
 /// A treasure that was offered and has not been opened.
 struct Treasure {
-    static constexpr int SPEED = 2;
-    static constexpr int AGILITY = 3;
-    static constexpr int PEARL = 4;
-    /// Plus the gem's id.
-    static constexpr int GEM = 100;
+    static constexpr int SPEED = tovan::TickField::Treasure::SPEED;
+    static constexpr int AGILITY = tovan::TickField::Treasure::AGILITY;
+    static constexpr int PEARL = tovan::TickField::Treasure::PEARL;
+    static constexpr int GEM = tovan::TickField::Treasure::GEM;
 
     int fid = 0;
     int portalLevel = 0;

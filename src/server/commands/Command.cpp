@@ -4,6 +4,7 @@
 #include "server/Errors.h"
 #include "server/commands/Handlers.h"
 #include "server/rules/Rules.h"
+#include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/model/tuning/Lookup.h"
 
 #include <charconv>
@@ -20,19 +21,26 @@ core::Value acknowledge(Account&, const Command&)
     return result();
 }
 
+constexpr CommandKind kind(std::string_view name, Handler handler)
+{
+    return {name, tovan::ServerCommand::IsQueued(name), handler};
+}
+
+namespace Names = tovan::ServerCommand;
+
 constexpr CommandKind KINDS[] = {
-    {Command::START_DATA, true, getGameStartData},
-    {"CommunicationsTick", true, communicationsTick},
-    {"ProcessInAppPurchase", true, processInAppPurchase},
-    {"SendGiftRequest", true, sendGiftRequest},
-    {"UpdateServerFriendsData", false, updateServerFriendsData},
-    {"GetServerFriendsData", false, getServerFriendsData},
-    {"ResetAccount", false, resetAccount},
-    {"SendSupportMessage", false, sendSupportMessage},
-    {"GetSupportHistory", false, getSupportHistory},
-    {"ReportError", false, reportError},
-    {"UpdateUserPermissions", false, acknowledge},
-    {"RegisterFeeds", false, acknowledge},
+    kind(Names::GET_GAME_START_DATA, getGameStartData),
+    kind(Names::COMMUNICATIONS_TICK, communicationsTick),
+    kind(Names::PROCESS_IN_APP_PURCHASE, processInAppPurchase),
+    kind(Names::SEND_GIFT_REQUEST, sendGiftRequest),
+    kind(Names::UPDATE_SERVER_FRIENDS_DATA, updateServerFriendsData),
+    kind(Names::GET_SERVER_FRIENDS_DATA, getServerFriendsData),
+    kind(Names::RESET_ACCOUNT, resetAccount),
+    kind(Names::SEND_SUPPORT_MESSAGE, sendSupportMessage),
+    kind(Names::GET_SUPPORT_HISTORY, getSupportHistory),
+    kind(Names::REPORT_ERROR, reportError),
+    kind(Names::UPDATE_USER_PERMISSIONS, acknowledge),
+    kind(Names::REGISTER_FEEDS, acknowledge),
 };
 
 void require(bool condition, const char* otherwise)

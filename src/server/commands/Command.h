@@ -21,8 +21,6 @@ struct CommandKind {
 
 /// One request of a client, checked as far as that can be done without its account.
 struct Command {
-    static constexpr std::string_view START_DATA = "GetGameStartData";
-
     /// Throws `BadRequest`.
     static Command parse(const CommandKind& kind, std::string_view body);
 

@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "server/Errors.h"
 #include "server/account/Account.h"
+#include "tovan/model/protocol/ServerCommand.h"
 
 namespace server {
 
@@ -71,8 +72,9 @@ std::string execute(const World& world, const Command& command)
     try {
         std::string answer;
         world.store.database().savepoint([&] {
-            answer = command.kind->name == Command::START_DATA ? beginConversation(world, command)
-                                                               : continueConversation(world, command);
+            answer = command.kind->name == tovan::ServerCommand::GET_GAME_START_DATA
+                         ? beginConversation(world, command)
+                         : continueConversation(world, command);
         });
         return answer;
     } catch (const ImpossiblePlay& play) {

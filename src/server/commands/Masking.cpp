@@ -2,6 +2,7 @@
 
 #include "platform/core/Form.h"
 #include "platform/core/Text.h"
+#include "tovan/model/protocol/ServerCommand.h"
 
 namespace server {
 
@@ -42,9 +43,9 @@ std::string maskSecrets(std::string text, std::string_view sessionHash)
 {
     maskVariable(text, "var3=");
     maskVariable(text, "email=");
-    if (core::contains(text, "ProcessInAppPurchase"))
+    if (core::contains(text, tovan::ServerCommand::PROCESS_IN_APP_PURCHASE))
         maskVariable(text, "var5=");
-    if (core::contains(text, "SendSupportMessage"))
+    if (core::contains(text, tovan::ServerCommand::SEND_SUPPORT_MESSAGE))
         maskVariable(text, "var4=");
 
     text = core::percentDecode(text);

@@ -3,6 +3,7 @@
 #include "server/Errors.h"
 #include "server/commands/Handlers.h"
 #include "server/rules/Deliveries.h"
+#include "tovan/model/protocol/TickField.h"
 
 namespace server {
 
@@ -70,8 +71,8 @@ core::Value communicationsTick(Account& account, const Command& command)
     }
 
     core::Value answer = result();
-    answer.set("sessions", core::join(sessionIds, "~"));
-    answer.set("flags", account.game.PreferenceFlags());
+    tovan::TickField::Set(answer, tovan::TickField::Sessions{sessionIds});
+    tovan::TickField::Set(answer, tovan::TickField::Flags{account.game.PreferenceFlags()});
     addDeliveries(account, outcome, answer);
 
     const bool isLate = command.isMarkedOffline() || lastEnd < now - LATE_SECONDS;

@@ -4,6 +4,7 @@
 #include "server/commands/Handlers.h"
 #include "server/rules/Breeding.h"
 #include "tovan/model/ShopRules.h"
+#include "tovan/model/protocol/TickField.h"
 
 namespace server {
 
@@ -75,7 +76,7 @@ core::Value processInAppPurchase(Account& account, const Command& command)
         answer.set("errorCode", refusal->errorCode);
         answer.set("details", refusal->details);
     }
-    answer.set("inboxData", account.game.Inbox().ToString());
+    tovan::TickField::Set(answer, tovan::TickField::InboxData{account.game.Inbox().ToString()});
     account.ledger.inboxChanged = false;
     return answer;
 }

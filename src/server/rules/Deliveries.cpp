@@ -1,11 +1,13 @@
 #include "server/rules/Deliveries.h"
 
 #include "server/rules/Breeding.h"
+#include "tovan/model/protocol/TickField.h"
 #include "tovan/model/tuning/Lookup.h"
 
-#include <fmt/format.h>
-
 namespace server {
+
+namespace Field = tovan::TickField;
+using Field::Set;
 
 namespace {
 
@@ -27,8 +29,10 @@ void announceEgg(Account& account, core::Value& answer)
     if (egids.empty())
         return;
     const auto egg = account.game.Eggs().GetEgg(takeFirst(egids));
-    answer.set("MATE", fmt::format("1|{}|{}|{}|{}", egg->Created(), egg->Egid(), egg->SVR_triggerFishData(),
-                                   egg->SVR_partnerData()));
+    Set(answer, Field::Mate{.created = egg->Created(),
+                            .egid = egg->Egid(),
+                            .triggerKoi = egg->SVR_triggerFishData(),
+                            .partnerKoi = egg->SVR_partnerData()});
 }
 
 int awardsForBreeding(const Account& account, const tovan::KoiLook& look)
@@ -48,12 +52,12 @@ void deliverHatchling(Account& account, core::Value& answer)
     const Hatchling hatchling = takeFirst(account.ledger.hatchlings);
     const Koi koi = tovan::GeneticsClass::MakeFromString(account, hatchling.koiText);
     account.addKoi(koi);
-    answer.set("EGG", fmt::format("{}|{}", hatchling.egid, koi->ToFullString()));
+    Set(answer, Field::Egg{hatchling.egid, koi->ToFullString()});
 
     tovan::Awards& awards = account.game.Achievements();
     if (const int won = awardsForBreeding(account, koi->Look()) & ~awards.Unlocked()) {
         awards.AddNewlyUnlockedAchievements(won);
-        answer.set("achievements", won);
+        Set(answer, Field::Achievements{won});
     }
 }
 
@@ -65,7 +69,8 @@ void settleClaim(Account& account, core::Value& answer)
     const Koi koi = account.game.HasFreeSlot() ? account.takeFromInbox(itemText) : nullptr;
     if (koi)
         account.addKoi(koi);
-    answer.set("CLAIM_FISH", koi ? "SLOTS|" + koi->ToFullString() : "failed");
+    Set(answer, koi ? Field::ClaimFish{{std::string(Field::TO_SLOTS), koi->ToFullString()}}
+                    : Field::ClaimFish{{std::string(Field::ClaimFish::FAILED), {}}});
     // The client has already dropped the item, so it needs the inbox after a failure too.
     account.ledger.inboxChanged = true;
 }
@@ -75,7 +80,7 @@ void beginNextPortalLevel(Account& account, core::Value& answer)
     for (const Koi& koi : account.game.FishList()) {
         if (koi->Gems().PortalOpened() && account.Data().GemsData().Level(koi->PortalLevel() + 1)) {
             koi->SetSVR_gems(breeding::freshGemProgress(account.world, koi->PortalLevel() + 1));
-            answer.set("GEMS", fmt::format("{}|{}", koi->Fid(), koi->SVR_gems()));
+            Set(answer, Field::Gems{koi->Fid(), koi->SVR_gems()});
             return;
         }
     }
@@ -87,9 +92,9 @@ std::string offerPartner(Account& account, const tovan::GeneticsClass& koi)
     auto& partners = account.ledger.partners;
     Partner* last = tovan::FindFirst(partners, koi.Fid(), &Partner::fid);
     if (last && last->state == Partner::State::Waiting)
-        return "PossibleMissingSpurn";
+        return std::string(Field::Partner::POSSIBLE_MISSING_SPURN);
     if (account.game.Eggs().IsFull())
-        return "EggSlotsFull";
+        return std::string(Field::Partner::EGG_SLOTS_FULL);
     Partner& partner = last ? *last : partners.emplace_back();
     partner = {koi.Fid(), breeding::partnerFor(account, koi)->ToFullString()};
     return partner.koiText;
@@ -142,11 +147,11 @@ void addDeliveries(Account& account, const PlayOutcome& outcome, core::Value& an
     announceEgg(account, answer);
     deliverHatchling(account, answer);
     if (outcome.replacementKoi)
-        answer.set("BOUGHT_FISH", "SLOTS|" + outcome.replacementKoi->ToFullString());
+        Set(answer, Field::BoughtFish{{std::string(Field::TO_SLOTS), outcome.replacementKoi->ToFullString()}});
     beginNextPortalLevel(account, answer);
     settleClaim(account, answer);
     if (std::exchange(account.ledger.inboxChanged, false))
-        answer.set("inboxData", account.game.Inbox().ToString());
+        Set(answer, Field::InboxData{account.game.Inbox().ToString()});
 }
 
 void addVisits(Account& account, const PlayOutcome& outcome, core::Value& answer)
@@ -158,11 +163,11 @@ void addVisits(Account& account, const PlayOutcome& outcome, core::Value& answer
     const World& world = account.world;
     if (koi->Level() >= tovan::Settings::MIN_ADULT_LEVEL &&
         (outcome.passedMidLevel || (outcome.ate && world.random.chance(world.rules.partnerChance))))
-        answer.set("partner", fmt::format("{}|{}", offerPartner(account, *koi), koi->Fid()));
+        Set(answer, Field::Partner{offerPartner(account, *koi), koi->Fid()});
 
     if (!koi->Gems().PortalCrafted())
         if (const Treasure* treasure = offerTreasure(account, *koi))
-            answer.set("treasure", fmt::format("{}|{}|{}", treasure->fid, treasure->seed, treasure->type));
+            Set(answer, Field::Treasure{treasure->fid, treasure->seed, treasure->type});
 }
 
 } // namespace server

@@ -29,16 +29,11 @@ int serverOwnedFlags(const tovan::ItemCatalogue& items)
     return flags;
 }
 
-bool isWholeNumber(std::string_view text)
-{
-    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 } // namespace
 
-void SessionReplay::mate(const Action& action)
+void SessionReplay::apply(const Action::Mate& action)
 {
-    const Koi koi = ownKoi(action.Int(1));
+    const Koi koi = ownKoi(action.fid);
     if (!koi)
         return;
     Ledger& ledger = _account.ledger;
@@ -57,9 +52,9 @@ void SessionReplay::mate(const Action& action)
     ledger.hasMated = true;
 }
 
-void SessionReplay::spurn(const Action& action)
+void SessionReplay::apply(const Action::Spurn& action)
 {
-    Partner* partner = tovan::FindFirst(_account.ledger.partners, action.Int(1), &Partner::fid);
+    Partner* partner = tovan::FindFirst(_account.ledger.partners, action.fid, &Partner::fid);
     if (partner && partner->state == Partner::State::Waiting)
         partner->state = Partner::State::Spurned;
 }
@@ -77,9 +72,9 @@ int SessionReplay::secondsUntilDue(const tovan::EggDataClass& egg) const
                             Settings::INCUBATION_DISCREPENCY_ALLOWED);
 }
 
-void SessionReplay::hatch(const Action& action)
+void SessionReplay::apply(const Action::Hatch& action)
 {
-    const auto egg = ownEgg(action.Int(1));
+    const auto egg = ownEgg(action.egid);
     requirePossible(secondsUntilDue(*egg) <= 0, "an early hatching");
     hatchEgg(*egg);
 }
@@ -93,42 +88,41 @@ void SessionReplay::hatchEgg(const tovan::EggDataClass& egg)
     _game.Eggs().DeleteEgg(egg.Egid());
 }
 
-void SessionReplay::releaseEgg(const Action& action)
+void SessionReplay::apply(const Action::ReleaseEgg& action)
 {
-    const int egid = action.Int(1);
+    const int egid = action.egid;
     requirePossible(egid > 0 && egid < _account.ledger.nextEgid, "an egg that never was");
     _game.Eggs().DeleteEgg(egid);
 }
 
-void SessionReplay::releaseKoi(const Action& action)
+void SessionReplay::apply(const Action::ReleaseKoi& action)
 {
-    if (const Koi koi = ownKoi(action.Int(1))) {
+    if (const Koi koi = ownKoi(action.fid)) {
         requirePossible(_game.FishList().size() > 1, "releasing the last koi");
         _account.removeKoi(*koi);
     }
 }
 
-void SessionReplay::rename(const Action& action)
+void SessionReplay::apply(const Action::Rename& action)
 {
-    requirePossible(action[2].size() <= MAX_NAME_TEXT, "a name that is too long");
-    if (const Koi koi = ownKoi(action.Int(1)))
-        koi->SetSVR_alt_name(action[2]);
+    requirePossible(action.altName.size() <= MAX_NAME_TEXT, "a name that is too long");
+    if (const Koi koi = ownKoi(action.fid))
+        koi->SetSVR_alt_name(action.altName);
 }
 
-void SessionReplay::craft(const Action& action)
+void SessionReplay::apply(const Action::Craft& action)
 {
-    const tovan::Fields craft(action[1], "^");
-    const int repeats = craft.size() > 1 ? craft.Count(1) : 1;
-    requirePossible(isWholeNumber(craft[0]) && repeats <= MAX_CRAFT_REPEATS, "a craft of no row");
+    requirePossible(action.row && action.repeats <= MAX_CRAFT_REPEATS, "a craft of no row");
+    const int row = *action.row;
     const Koi koi = pondKoi();
-    for (int done = 0; koi && done < repeats; ++done) {
-        countPreyNeededBy(koi->Gems(), craft.Int(0));
-        requirePossible(koi->Gems().CanCraftRow(craft.Int(0)), "a craft without its ingredients");
-        koi->Gems().CraftGem(craft.Int(0));
+    for (int done = 0; koi && done < action.repeats; ++done) {
+        countPreyNeededBy(koi->Gems(), row);
+        requirePossible(koi->Gems().CanCraftRow(row), "a craft without its ingredients");
+        koi->Gems().CraftGem(row);
     }
 }
 
-void SessionReplay::openPortal(const Action&)
+void SessionReplay::apply(const Action::OpenPortal&)
 {
     const Koi koi = pondKoi();
     if (!koi)
@@ -151,12 +145,11 @@ void SessionReplay::ascend(const tovan::GeneticsClass& koi)
     }
 }
 
-void SessionReplay::openTreasure(const Action& action)
+void SessionReplay::apply(const Action::OpenTreasure& action)
 {
-    const tovan::Fields opening(action[1], "^");
-    const int seed = opening.Int(1);
-    const int type = opening.Int(2);
-    const bool isStartingTreasure = opening.Int(0) == 1 && seed == 1 && type == Treasure::SPEED;
+    const int seed = action.seed;
+    const int type = action.type;
+    const bool isStartingTreasure = action.fid == 1 && seed == 1 && type == Treasure::SPEED;
     if (isStartingTreasure)
         return;
 
@@ -175,35 +168,35 @@ void SessionReplay::openTreasure(const Action& action)
         koi->Gems().AwardBonusGem(type - Treasure::GEM);
 }
 
-void SessionReplay::setFlags(const Action& action)
+void SessionReplay::apply(const Action::SetUserFlags& action)
 {
-    requirePossible(isWholeNumber(action[1]), "flags that are no number");
+    requirePossible(action.flags.has_value(), "flags that are no number");
     const int kept = serverOwnedFlags(_account.Data().ItemData());
-    _game.ReplaceFlags((_game.PreferenceFlags() & kept) | (action.Int(1) & ~kept));
+    _game.ReplaceFlags((_game.PreferenceFlags() & kept) | (*action.flags & ~kept));
 }
 
-void SessionReplay::setSocialId(const Action& action)
+void SessionReplay::apply(const Action::SetFacebookId& action)
 {
-    requirePossible(action[1].size() <= MAX_SOCIAL_ID, "a social id that is too long");
-    if (!action[1].empty())
-        _account.linkSocialId(action[1]);
+    requirePossible(action.id.size() <= MAX_SOCIAL_ID, "a social id that is too long");
+    if (!action.id.empty())
+        _account.linkSocialId(action.id);
 }
 
-void SessionReplay::claimInboxItem(const Action& action)
+void SessionReplay::apply(const Action::ClaimInboxItem& action)
 {
     auto& claims = _account.ledger.claims;
-    requirePossible(claims.size() < MAX_WAITING_DELIVERIES && action[1].size() <= MAX_ITEM_TEXT, "a flood of claims");
-    claims.emplace_back(action[1]);
+    requirePossible(claims.size() < MAX_WAITING_DELIVERIES && action.item.size() <= MAX_ITEM_TEXT, "a flood of claims");
+    claims.emplace_back(action.item);
 }
 
-void SessionReplay::declineInboxItem(const Action& action)
+void SessionReplay::apply(const Action::DeclineInboxItem& action)
 {
-    _account.takeFromInbox(action[1]);
+    _account.takeFromInbox(action.item);
 }
 
-void SessionReplay::claimVideoReward(const Action& action)
+void SessionReplay::apply(const Action::ClaimVideoReward& action)
 {
-    const tovan::PearlOffer* offer = _account.Data().ItemData().FindVideoOffer(action[1]);
+    const tovan::PearlOffer* offer = _account.Data().ItemData().FindVideoOffer(action.incentiveId);
     requirePossible(offer, "a video that is not on offer");
     // Only the first can have begun before the session did, and none lasts under a second.
     requirePossible(_videos++ <= _seconds, "more videos than there was time for");

@@ -16,54 +16,59 @@ constexpr int MAX_UNCLAIMED_KOI = 200;
 
 } // namespace
 
-void SessionReplay::buy(const Action& action)
+const tovan::ShopItem& SessionReplay::itemOnSale(std::string_view id) const
 {
-    const tovan::ShopItem* item = _account.Data().ItemData().FindItem(action[1]);
+    const tovan::ShopItem* item = _account.Data().ItemData().FindItem(id);
     requirePossible(item && item->live, "an item that is not on sale");
-    if (item->id == ShopRules::SLOT)
-        buySlot();
-    else if (item->id == ShopRules::HATCH_NOW)
-        buyHatching(action);
-    else if (item->category == "boosts")
-        pay(item->price);
-    else
-        buyKoi(*item, action);
+    return *item;
 }
 
-void SessionReplay::buySlot()
+void SessionReplay::apply(const Action::BuyItem& action)
 {
-    const auto price = ShopRules::NextFishSlotPrice(_game);
-    requirePossible(price.has_value(), "a slot without a price");
-    pay(*price);
-    _game.SetFishSlotCount(tovan::Saturated(_game.FishSlotCount() + 1.0));
+    const tovan::ShopItem& item = itemOnSale(action.item);
+    if (item.id == ShopRules::SLOT) {
+        const auto price = ShopRules::NextFishSlotPrice(_game);
+        requirePossible(price.has_value(), "a slot without a price");
+        pay(*price);
+        _game.SetFishSlotCount(tovan::Saturated(_game.FishSlotCount() + 1.0));
+    } else {
+        requirePossible(item.category == "boosts", "the wrong item for a koi");
+        pay(item.price);
+    }
 }
 
-void SessionReplay::buyHatching(const Action& action)
+void SessionReplay::apply(const Action::BuyHatchNow& action)
 {
-    const auto egg = ownEgg(action.Int(2));
+    itemOnSale(ShopRules::HATCH_NOW);
+    const auto egg = ownEgg(action.egid);
     // The player paid the price of a moment before the session's end, which can only be higher.
-    const int paid = action.Int(3);
     const auto least = egg->HatchCost(secondsUntilDue(*egg));
-    requirePossible(least && paid >= *least, "too low a price for a hatching");
-    pay(paid);
+    requirePossible(least && action.price >= *least, "too low a price for a hatching");
+    pay(action.price);
     hatchEgg(*egg);
 }
 
-void SessionReplay::buyKoi(const tovan::ShopItem& item, const Action& action)
+void SessionReplay::apply(const Action::BuyRandomKoi& action)
 {
+    const tovan::ShopItem& item = itemOnSale(action.item);
     requirePossible(_game.Inbox().length() < MAX_UNCLAIMED_KOI, "an overflowing inbox");
-    const tovan::KoiLook look{action.Int(2), action.Int(3), action.Int(4)};
-    Koi koi;
-    if (item.id == (look.IsRare() ? ShopRules::CLONE_RARE : ShopRules::CLONE_COMMON)) {
-        requirePossible(_game.FishCollection().Has(look), "a clone of a koi that is not collected");
-        koi = breeding::newKoi(_account, look);
-    } else {
-        const bool collectors = look.pattern >= _account.Data().PondData().firstCollectorsSkinIndex;
-        const bool rare = item.id == ShopRules::RandomKoiItemId(collectors, true);
-        requirePossible(rare || item.id == ShopRules::RandomKoiItemId(collectors, false), "the wrong item for a koi");
-        requirePossible(ShopRules::IsPatternUnlocked(_game, look.pattern), "a locked pattern");
-        koi = breeding::randomKoi(_account, look.pattern, rare);
-    }
+    const bool collectors = action.pattern >= _account.Data().PondData().firstCollectorsSkinIndex;
+    const bool rare = item.id == ShopRules::RandomKoiItemId(collectors, true);
+    requirePossible(rare || item.id == ShopRules::RandomKoiItemId(collectors, false), "the wrong item for a koi");
+    requirePossible(ShopRules::IsPatternUnlocked(_game, action.pattern), "a locked pattern");
+    const Koi koi = breeding::randomKoi(_account, action.pattern, rare);
+    pay(item.price);
+    _account.sendToInbox(*koi);
+}
+
+void SessionReplay::apply(const Action::BuyClone& action)
+{
+    const tovan::ShopItem& item = itemOnSale(action.item);
+    requirePossible(_game.Inbox().length() < MAX_UNCLAIMED_KOI, "an overflowing inbox");
+    requirePossible(item.id == (action.look.IsRare() ? ShopRules::CLONE_RARE : ShopRules::CLONE_COMMON),
+                    "the wrong item for a koi");
+    requirePossible(_game.FishCollection().Has(action.look), "a clone of a koi that is not collected");
+    const Koi koi = breeding::newKoi(_account, action.look);
     pay(item.price);
     _account.sendToInbox(*koi);
 }

@@ -1,6 +1,9 @@
 #include "server/rules/SessionReplay.h"
 
 #include "server/Errors.h"
+#include "tovan/model/Settings.h"
+
+#include <algorithm>
 
 namespace server {
 
@@ -8,9 +11,9 @@ using tovan::GeneticsClass;
 
 namespace {
 
-/// A pond holds this many prey at most, and spawns two a second.
-constexpr double POND_CAPACITY = 50;
-constexpr double SPAWNS_PER_SECOND = 2;
+/// As much food as the largest pond holds, and one prey more each time the pond's housekeeping spawns.
+constexpr double POND_CAPACITY = std::ranges::max(tovan::Settings::MAX_PREYS_SIZE);
+constexpr double SPAWNS_PER_SECOND = 1000 / tovan::Settings::POND_HOUSEKEEPING_MS;
 
 /// Prey of earlier levels linger after a portal has opened.
 bool spawnsUpToLevel(const tovan::GemRecipes& recipes, int prey, int portalLevel)
@@ -83,8 +86,11 @@ void SessionReplay::run()
             feed();
         }
     }
-    for (const std::string& action : _session.SVR_actions())
-        apply(Action(action, "|"));
+    for (const std::string& text : _session.SVR_actions()) {
+        const auto action = tovan::SessionAction::Read(text);
+        requirePossible(action.has_value(), "an unknown action");
+        std::visit([this](const auto& each) { apply(each); }, *action);
+    }
     for (const auto& [prey, count] : _uncountedPrey)
         countPrey(prey, count);
 }
@@ -164,31 +170,6 @@ void SessionReplay::countPreyNeededBy(const tovan::GemProgressDataClass& gems, i
     for (const bool first : {true, false})
         if (const tovan::Ingredient* side = preySide(gems, row, first))
             countPrey(gems.ItemIDForRow(row, first), side->count - gems.ItemCollectedForRow(row, first));
-}
-
-void SessionReplay::apply(const Action& action)
-{
-    static constexpr std::pair<std::string_view, void (SessionReplay::*)(const Action&)> VERBS[] = {
-        {"MATE", &SessionReplay::mate},
-        {"SPURN", &SessionReplay::spurn},
-        {"HATCH", &SessionReplay::hatch},
-        {"NUKE_EGG", &SessionReplay::releaseEgg},
-        {"NUKE_FISH", &SessionReplay::releaseKoi},
-        {"CHANGE_NAME", &SessionReplay::rename},
-        {"BUY", &SessionReplay::buy},
-        {"CRAFT", &SessionReplay::craft},
-        {"OPEN_PORTAL", &SessionReplay::openPortal},
-        {"OPEN_TREASURE", &SessionReplay::openTreasure},
-        {"SET_USER_FLAGS", &SessionReplay::setFlags},
-        {"SET_FACEBOOK_ID", &SessionReplay::setSocialId},
-        {"CLAIM_INBOX_ITEM", &SessionReplay::claimInboxItem},
-        {"NUKE_INBOX_ITEM", &SessionReplay::declineInboxItem},
-        {"CLAIM_INCENTIVISED_REWARD", &SessionReplay::claimVideoReward},
-    };
-    for (const auto& [verb, method] : VERBS)
-        if (verb == action[0])
-            return (this->*method)(action);
-    throw ImpossiblePlay("an unknown action");
 }
 
 Koi SessionReplay::ownKoi(int fid) const

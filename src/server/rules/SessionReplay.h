@@ -2,10 +2,13 @@
 
 #include "server/account/Account.h"
 #include "tovan/model/Fields.h"
+#include "tovan/model/protocol/SessionAction.h"
 
 #include <map>
 
 namespace server {
+
+namespace Action = tovan::SessionAction;
 
 /// What a tick's sessions came to, as far as its answer depends on it.
 struct PlayOutcome {
@@ -30,35 +33,34 @@ public:
     int endTime() const { return _endTime; }
 
 private:
-    using Action = tovan::Fields;
-
     void takeAttributes(const tovan::Fields& koiText);
     void checkFood() const;
     void feed();
     /// Moves up to that many of the uncounted prey into the koi's gem rows.
     void countPrey(int prey, int most);
     void countPreyNeededBy(const tovan::GemProgressDataClass& gems, int row);
-    void apply(const Action& action);
 
-    void mate(const Action& action);
-    void spurn(const Action& action);
-    void hatch(const Action& action);
-    void releaseEgg(const Action& action);
-    void releaseKoi(const Action& action);
-    void rename(const Action& action);
-    void craft(const Action& action);
-    void openPortal(const Action& action);
-    void openTreasure(const Action& action);
-    void setFlags(const Action& action);
-    void setSocialId(const Action& action);
-    void claimInboxItem(const Action& action);
-    void declineInboxItem(const Action& action);
-    void claimVideoReward(const Action& action);
-    void buy(const Action& action);
+    void apply(const Action::Mate& action);
+    void apply(const Action::Spurn& action);
+    void apply(const Action::Hatch& action);
+    void apply(const Action::ReleaseEgg& action);
+    void apply(const Action::ReleaseKoi& action);
+    void apply(const Action::Rename& action);
+    void apply(const Action::Craft& action);
+    void apply(const Action::OpenPortal& action);
+    void apply(const Action::OpenTreasure& action);
+    void apply(const Action::SetUserFlags& action);
+    void apply(const Action::SetFacebookId& action);
+    void apply(const Action::ClaimInboxItem& action);
+    void apply(const Action::DeclineInboxItem& action);
+    void apply(const Action::ClaimVideoReward& action);
 
-    void buySlot();
-    void buyHatching(const Action& action);
-    void buyKoi(const tovan::ShopItem& item, const Action& action);
+    void apply(const Action::BuyItem& action);
+    void apply(const Action::BuyHatchNow& action);
+    void apply(const Action::BuyRandomKoi& action);
+    void apply(const Action::BuyClone& action);
+    /// Throws unless the item is on sale.
+    const tovan::ShopItem& itemOnSale(std::string_view id) const;
     void pay(int pearls);
 
     /// Null for a koi that has left; a koi that the account never had is impossible.

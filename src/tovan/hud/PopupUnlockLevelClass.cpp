@@ -102,7 +102,7 @@ void PopupUnlockLevelClass::OnCraft(int row)
         return;
     }
     if (const auto session = GameClass::Obj->GameData().CurrentSession())
-        session->AddAction("CRAFT|" + std::to_string(row));
+        session->AddAction(SessionAction::Craft{row});
     _gems->CraftGem(row);
     if (_gems->PortalCrafted())
         ActivatePortal();

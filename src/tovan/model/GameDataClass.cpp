@@ -55,7 +55,7 @@ void GameDataClass::SetFlag(bool value, int flag)
     if (value == HasFlag(flag))
         return;
     _flags = value ? _flags | flag : _flags & ~flag;
-    CurrentSession()->AddAction("SET_USER_FLAGS|" + std::to_string(_flags));
+    CurrentSession()->AddAction(SessionAction::SetUserFlags{_flags});
 }
 
 bool GameDataClass::AddFishToSlots(std::shared_ptr<GeneticsClass> koi)

@@ -39,13 +39,8 @@ void PondSessionClass::Eat(int preyType)
 
 void PondSessionClass::AddAction(std::string text)
 {
-    if (text.starts_with("CRAFT|") && !_actions.empty()) {
-        if (const Fields last(_actions.back(), "^"); last[0] == text) {
-            _actions.back() = fmt::format("{}^{}", text, last.size() > 1 ? last.Count(1) + 1LL : 2);
-            return;
-        }
-    }
-    _actions.push_back(std::move(text));
+    if (_actions.empty() || !SessionAction::MergeRepeatedCraft(_actions.back(), text))
+        _actions.push_back(std::move(text));
 }
 
 void PondSessionClass::OpenTreasure(int fid, int seed, int treasureType)
@@ -55,7 +50,7 @@ void PondSessionClass::OpenTreasure(int fid, int seed, int treasureType)
         return;
     }
     _openActionIndex = static_cast<int>(_actions.size());
-    AddAction(fmt::format("OPEN_TREASURE|{}^{}^{}^{}", fid, seed, treasureType, _host.ServerTimeNow()));
+    AddAction(SessionAction::OpenTreasure{fid, seed, treasureType, _host.ServerTimeNow()});
 }
 
 void PondSessionClass::Stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tovan/model/GeneticsClass.h"
+#include "tovan/model/protocol/SessionAction.h"
 
 namespace tovan {
 
@@ -24,6 +25,8 @@ public:
     /// Also feeds the koi's gem rows, while its portal is not open.
     void Eat(int preyType);
     /// A craft that repeats the last action is counted in that action.
+    void AddAction(const SessionAction::Action& action) { AddAction(SessionAction::Write(action)); }
+    /// The text as it stands, as a session read back has it.
     void AddAction(std::string text);
     /// A session holds one opening at most; a second is an error.
     void OpenTreasure(int fid, int seed, int treasureType);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 /// The game's fixed limits and timings. What the server may change is in the data files.
@@ -31,6 +33,11 @@ inline constexpr double STING_DAMAGE_PER_SECOND = 10;
 
 /// Prey eaten in one frame.
 inline constexpr int MAX_EAT = 6;
+/// Prey that a pond holds at most, by its size index. The server allows as much food as the largest one held.
+inline constexpr std::array<std::size_t, 8> MAX_PREYS_SIZE{25, 50, 50, 50, 50, 50, 50, 50};
+/// The pond's housekeeping spawns one prey each time, culls, and paces hints and partners. The server allows food at
+/// this rate on top of a full pond.
+inline constexpr double POND_HOUSEKEEPING_MS = 500;
 inline constexpr int MAX_EGG_SLOTS = 8;
 inline constexpr int MAX_GIFT_INBOX_SLOTS = 8;
 inline constexpr int MAX_FRIENDS = 20;

@@ -3,8 +3,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "tovan/model/PondSessionClass.h"
+#include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/TickField.h"
 #include "tovan/net/ServerClientHost.h"
-#include "tovan/net/ServerCommand.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ std::string OfflineTovanServerClass::CommunicationsTick(const core::Value& varia
         const core::Value& session = wrapped[PondSessionClass::WIRE_KEY];
         ids.push_back(fmt::format("{}^{}", session["clientStart"].toInt(), session["start"].toInt()));
     }
-    return "result=ok&sessions=" + core::join(ids, "~");
+    return fmt::format("result=ok&{}={}", TickField::Sessions::KEY, TickField::Sessions{ids}.Value().toText());
 }
 
 } // namespace tovan

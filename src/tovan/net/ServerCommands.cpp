@@ -5,7 +5,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
-#include "tovan/net/ServerCommand.h"
+#include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/net/ServerInterfaceClass.h"
 
 #include <fmt/format.h>

@@ -4,8 +4,8 @@
 #include "platform/core/Form.h"
 #include "platform/core/Json.h"
 #include "platform/host/Device.h"
+#include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/net/OfflineTovanServerClass.h"
-#include "tovan/net/ServerCommand.h"
 
 #include <fmt/format.h>
 

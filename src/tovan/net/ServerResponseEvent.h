@@ -2,6 +2,10 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Value.h"
+#include "tovan/model/protocol/ServerCommand.h"
+
+#include <algorithm>
+#include <array>
 
 namespace tovan {
 
@@ -11,14 +15,25 @@ public:
     /// An answer's type is this and its command's name.
     static constexpr std::string_view PREFIX = "ServerResponse";
 
-    static constexpr std::string_view GET_GAME_START_DATA = "ServerResponseGetGameStartData";
-    static constexpr std::string_view COMMUNICATIONS_TICK = "ServerResponseCommunicationsTick";
-    static constexpr std::string_view PROCESS_IN_APP_PURCHASE = "ServerResponseProcessInAppPurchase";
-    static constexpr std::string_view SEND_GIFT_REQUEST = "ServerResponseSendGiftRequest";
-    static constexpr std::string_view UPDATE_SERVER_FRIENDS_DATA = "ServerResponseUpdateServerFriendsData";
-    static constexpr std::string_view GET_SERVER_FRIENDS_DATA = "ServerResponseGetServerFriendsData";
-    static constexpr std::string_view RESET_ACCOUNT = "ServerResponseResetAccount";
-    static constexpr std::string_view GET_SUPPORT_HISTORY = "ServerResponseGetSupportHistory";
+private:
+    template <const std::string_view& Command>
+    static constexpr auto TYPE_CHARACTERS = [] {
+        std::array<char, PREFIX.size() + Command.size()> characters{};
+        std::ranges::copy(Command, std::ranges::copy(PREFIX, characters.begin()).out);
+        return characters;
+    }();
+    template <const std::string_view& Command>
+    static constexpr std::string_view TypeFor{TYPE_CHARACTERS<Command>.data(), TYPE_CHARACTERS<Command>.size()};
+
+public:
+    static constexpr std::string_view GET_GAME_START_DATA = TypeFor<ServerCommand::GET_GAME_START_DATA>;
+    static constexpr std::string_view COMMUNICATIONS_TICK = TypeFor<ServerCommand::COMMUNICATIONS_TICK>;
+    static constexpr std::string_view PROCESS_IN_APP_PURCHASE = TypeFor<ServerCommand::PROCESS_IN_APP_PURCHASE>;
+    static constexpr std::string_view SEND_GIFT_REQUEST = TypeFor<ServerCommand::SEND_GIFT_REQUEST>;
+    static constexpr std::string_view UPDATE_SERVER_FRIENDS_DATA = TypeFor<ServerCommand::UPDATE_SERVER_FRIENDS_DATA>;
+    static constexpr std::string_view GET_SERVER_FRIENDS_DATA = TypeFor<ServerCommand::GET_SERVER_FRIENDS_DATA>;
+    static constexpr std::string_view RESET_ACCOUNT = TypeFor<ServerCommand::RESET_ACCOUNT>;
+    static constexpr std::string_view GET_SUPPORT_HISTORY = TypeFor<ServerCommand::GET_SUPPORT_HISTORY>;
 
     ServerResponseEvent(std::string_view type, core::Value variables) : Event(type), data(std::move(variables)) {}
 

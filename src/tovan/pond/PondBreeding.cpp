@@ -9,6 +9,7 @@
 #include "tovan/koi/PartnerFishClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/TickField.h"
 #include "tovan/pond/MatingWheelClass.h"
 #include "tovan/pond/PondParts.h"
 #include "tovan/pond/TextRiser.h"
@@ -59,7 +60,7 @@ bool PondBreeding::AddPartnerFish(std::string_view koiText, int triggerFid)
 
 void PondBreeding::DoNotAddPartnerFish(std::string_view reason)
 {
-    if (reason == "EggSlotsFull") {
+    if (reason == TickField::Partner::EGG_SLOTS_FULL) {
         GameClass::Obj->Audio().Play("Qor_UI_EggsFull");
         _pond.InfoPanelController().AddUniqueInfoPanel<InfoPanelEggsListFullClass>();
     }
@@ -97,7 +98,8 @@ void PondBreeding::Mate()
         game.AnalyticsTrackFTUE("fid0_SpurnOrMate", "Mate");
     // The dance comes first, because the tick may be answered, or fail, inside the call.
     MateWithMe();
-    (record->Session() ? record->Session() : game.GameData().CurrentSession())->AddAction("MATE|" + record->SVR_fid());
+    (record->Session() ? record->Session() : game.GameData().CurrentSession())
+        ->AddAction(SessionAction::Mate{record->Fid()});
     std::ignore = game.CommunicationsTickHandler();
 }
 

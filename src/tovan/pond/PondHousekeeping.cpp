@@ -1,19 +1,14 @@
 #include "tovan/pond/PondHousekeeping.h"
 
+#include "tovan/model/Settings.h"
 #include "tovan/pond/PondParts.h"
 #include "tovan/prey/PreyManagerClass.h"
 
 namespace tovan {
 
-namespace {
-
-constexpr double PERIOD_MS = 500;
-
-} // namespace
-
 void PondHousekeeping::Start()
 {
-    _timer.startRepeating(PERIOD_MS, {*this, &PondHousekeeping::Tick});
+    _timer.startRepeating(Settings::POND_HOUSEKEEPING_MS, {*this, &PondHousekeeping::Tick});
 }
 
 void PondHousekeeping::Tick()

@@ -151,7 +151,7 @@ void PondPortal::Activate()
         GrowPond();
     else
         _pond.Parts().ascension.Start();
-    GameClass::Obj->GameData().CurrentSession()->AddAction("OPEN_PORTAL");
+    GameClass::Obj->GameData().CurrentSession()->AddAction(SessionAction::OpenPortal{});
     std::ignore = GameClass::Obj->CommunicationsTickHandler();
 }
 

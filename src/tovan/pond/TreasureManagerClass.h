@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/armature/ArmatureInstance.h"
+#include "tovan/model/protocol/TickField.h"
 
 namespace tovan {
 
@@ -14,10 +15,10 @@ class ScreenPondClass;
 class TreasureManagerClass final : public core::Object {
 public:
     static constexpr int TREASURE_EGG = 1;
-    static constexpr int TREASURE_SPEED = 2;
-    static constexpr int TREASURE_AGILITY = 3;
-    static constexpr int TREASURE_PEARL = 4;
-    static constexpr int TREASURE_GEM_MIN = 100;
+    static constexpr int TREASURE_SPEED = TickField::Treasure::SPEED;
+    static constexpr int TREASURE_AGILITY = TickField::Treasure::AGILITY;
+    static constexpr int TREASURE_PEARL = TickField::Treasure::PEARL;
+    static constexpr int TREASURE_GEM_MIN = TickField::Treasure::GEM;
     static constexpr int TREASURE_GEM_MAX = 299;
     static constexpr double TREASURE_MAX_OPEN_DISTANCE = 50;
 

@@ -3,6 +3,7 @@
 #include "lib/audio/AudioClass.h"
 #include "lib/utils/Arrays.h"
 #include "tovan/koi/PlayerFishClass.h"
+#include "tovan/model/Settings.h"
 #include "tovan/model/tuning/GemRecipes.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/prey/PlainKinds.h"
@@ -106,7 +107,7 @@ void PreyManagerClass::UpdatePreyTick()
 {
     AdmitPending();
     Cull();
-    if (_preys.size() < MAX_PREYS_SIZE.at(_pond.PondSizeIndex()) && !_spawnableIds.empty())
+    if (_preys.size() < Settings::MAX_PREYS_SIZE.at(_pond.PondSizeIndex()) && !_spawnableIds.empty())
         Spawn(_spawnableIds[core::random().integer(0, static_cast<int>(_spawnableIds.size()) - 1)]);
 }
 

@@ -21,9 +21,6 @@ public:
     /// What the koi eats in one frame, filled from the front.
     using Mouthful = std::array<Prey, 6>;
 
-    /// By the pond's size index.
-    static constexpr std::array<std::size_t, 8> MAX_PREYS_SIZE{25, 50, 50, 50, 50, 50, 50, 50};
-
     static inline PreyManagerClass* Obj = nullptr;
 
     /// One of the bite sounds, at random.

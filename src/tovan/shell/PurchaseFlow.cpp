@@ -6,6 +6,7 @@
 #include "platform/host/Device.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/model/ShopRules.h"
+#include "tovan/model/protocol/TickField.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/PopupGetPearlsClass.h"
 #include "tovan/shell/AppClass.h"
@@ -167,8 +168,8 @@ void PurchaseFlow::ProcessInAppPurchase_CompleteHandler(const ServerResponseEven
 {
     // An answer that settles nothing leaves the time-out running, so that the waiting alert always goes.
     _store->OnReceiptVerifiedByServer(answer.data);
-    if (answer.data.has("inboxData") && _game.GameData().IsLoaded())
-        _game.ProcessInboxData(answer.data["inboxData"].toText());
+    if (answer.data.has(TickField::InboxData::KEY) && _game.GameData().IsLoaded())
+        _game.ProcessInboxData(answer.data[TickField::InboxData::KEY].toText());
 }
 
 void PurchaseFlow::ProcessInAppPurchaseTimeout()

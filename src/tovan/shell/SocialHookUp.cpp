@@ -139,7 +139,7 @@ void SocialHookUp::OnNetworkConnected(Platform& network)
     TellWebStoreTheCurrency(network);
     GameDataClass& gameData = _game.GameData();
     if (const auto session = gameData.IsLoaded() ? gameData.CurrentSession() : nullptr)
-        session->AddAction("SET_FACEBOOK_ID|" + network.SocialPlatformUid());
+        session->AddAction(SessionAction::SetFacebookId{network.SocialPlatformUid()});
     gameData.PlayerProfile().PictureUrl = network.MyPictureURL();
     network.GetFriendProfiles();
 }

@@ -7,6 +7,7 @@
 #include "lib/platforms/PlatformInterfaceClass.h"
 #include "platform/host/Device.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
@@ -20,6 +21,8 @@
 #include "tovan/shell/PurchaseFlow.h"
 #include "tovan/shell/RootClass.h"
 #include "tovan/shell/SocialHookUp.h"
+
+#include <fmt/format.h>
 
 namespace tovan {
 
@@ -145,7 +148,8 @@ void StartUp::OnGameStartData(const ServerResponseEvent& answer)
     else if (result == "ok_connectToServer")
         OfferRetry();
     else
-        lib::Common::OutputAppendText("GetGameStartData: " + result, lib::Common::LOG_GAME_ERROR);
+        lib::Common::OutputAppendText(fmt::format("{}: {}", ServerCommand::GET_GAME_START_DATA, result),
+                                      lib::Common::LOG_GAME_ERROR);
 }
 
 void StartUp::OfferRetry()

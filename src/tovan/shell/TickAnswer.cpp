@@ -1,10 +1,8 @@
 #include "tovan/shell/TickAnswer.h"
 
 #include "lib/locale/Loc.h"
-#include "platform/core/Numbers.h"
-#include "platform/core/Text.h"
-#include "tovan/model/Fields.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/TickField.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/koi/ScreenFishSlotsClass.h"
 #include "tovan/screens/social/ScreenInboxClass.h"
@@ -19,10 +17,9 @@
 
 namespace tovan {
 
-namespace {
+namespace Field = TickField;
 
-constexpr std::string_view TO_SLOTS = "SLOTS";
-constexpr std::string_view EGG_SLOTS_FULL = "EggSlotsFull";
+namespace {
 
 bool CompletesCollection(int event)
 {
@@ -35,7 +32,7 @@ std::string SingleText(std::string_view key, const core::Value& value)
 {
     if (value.isText())
         return value.toText();
-    const std::string fault = value.isList() && key != "EGG"
+    const std::string fault = value.isList() && key != Field::Egg::KEY
                                   ? fmt::format("Error: We got more than one {} action in the same tick.", key)
                                   : fmt::format("unknown Object type returned for {} Action", key);
     throw std::runtime_error("GameClass::CommunicationsTick_CompleteHandler(): " + fault);
@@ -46,18 +43,24 @@ std::string SingleText(std::string_view key, const core::Value& value)
 void TickAnswer::CommunicationsTick_CompleteHandler(const core::Value& answer)
 {
     static constexpr std::pair<std::string_view, void (TickAnswer::*)(std::string_view)> STEPS[] = {
-        {"sessions", &TickAnswer::AcknowledgeSessions},
-        {"flags", &TickAnswer::ProcessFlags},
-        {"inboxData", &TickAnswer::ProcessInboxData},
-        {"partner", &TickAnswer::ProcessPartner},
-        {"MATE", &TickAnswer::ProcessMateAction},
-        {"EGG", &TickAnswer::ProcessEggHatchAction},
-        {"treasure", &TickAnswer::ProcessTreasure},
-        {"BOUGHT_FISH", &TickAnswer::ProcessBoughtFish},
-        {"GEMS", &TickAnswer::ProcessGems},
-        {"CLAIM_FISH", &TickAnswer::ProcessClaimedFish},
-        {"achievements", &TickAnswer::ProcessNewlyUnlockedAchievements},
+        {Field::Sessions::KEY, &TickAnswer::AcknowledgeSessions},
+        {Field::Flags::KEY, &TickAnswer::ProcessFlags},
+        {Field::InboxData::KEY, &TickAnswer::ProcessInboxData},
+        {Field::Partner::KEY, &TickAnswer::ProcessPartner},
+        {Field::Mate::KEY, &TickAnswer::ProcessMateAction},
+        {Field::Egg::KEY, &TickAnswer::ProcessEggHatchAction},
+        {Field::Treasure::KEY, &TickAnswer::ProcessTreasure},
+        {Field::BoughtFish::KEY, &TickAnswer::ProcessBoughtFish},
+        {Field::Gems::KEY, &TickAnswer::ProcessGems},
+        {Field::ClaimFish::KEY, &TickAnswer::ProcessClaimedFish},
+        {Field::Achievements::KEY, &TickAnswer::ProcessNewlyUnlockedAchievements},
     };
+    static_assert(std::size(STEPS) == std::tuple_size_v<Field::All>, "every field of the answer has its step");
+    static_assert(
+        []<std::size_t... Index>(std::index_sequence<Index...>) {
+            return ((STEPS[Index].first == std::tuple_element_t<Index, Field::All>::KEY) && ...);
+        }(std::make_index_sequence<std::size(STEPS)>()),
+        "the steps go in the fields' order");
 
     // Without a state there is nothing to apply it to, and the start data that are to come will hold it all.
     if (answer["result"].toText() != "ok" || !_game.GameData().IsLoaded())
@@ -70,13 +73,14 @@ void TickAnswer::CommunicationsTick_CompleteHandler(const core::Value& answer)
 
 void TickAnswer::AcknowledgeSessions(std::string_view text)
 {
-    for (const std::string& id : core::split(text, "~"))
+    const auto sessions = Field::Sessions::Read(text);
+    for (const std::string& id : sessions->ids)
         _game.GameData().Sessions().Acknowledge(id);
 }
 
 void TickAnswer::ProcessFlags(std::string_view text)
 {
-    if (core::toInt(text) & Settings::FLAG_SUPPORT_NEW)
+    if (Field::Flags::Read(text)->flags & Settings::FLAG_SUPPORT_NEW)
         _game.SetFlagNewSupportMessages(true);
 }
 
@@ -96,18 +100,18 @@ void TickAnswer::ProcessInboxData(std::string_view text)
 
 void TickAnswer::ProcessPartner(std::string_view text)
 {
-    const Fields fields(text, "|");
-    if (fields.size() < 2)
+    const auto partner = Field::Partner::Read(text);
+    if (!partner)
         return;
-    const std::string_view offer = fields[0];
-    const int fid = fields.Int(1);
+    const auto& [offer, fid] = *partner;
     PondLink& pond = _game.Pond();
 
     bool added = false;
-    if (offer == EGG_SLOTS_FULL)
-        pond.DoNotAddPartnerFish(EGG_SLOTS_FULL);
+    if (offer == Field::Partner::EGG_SLOTS_FULL)
+        pond.DoNotAddPartnerFish(Field::Partner::EGG_SLOTS_FULL);
     else if (const auto koi = pond.PlayerKoi(); koi && koi->Fid() == fid)
-        added = offer == "PossibleMissingSpurn" ? pond.HasPartnerFish() : pond.AddPartnerFish(offer, fid);
+        added =
+            offer == Field::Partner::POSSIBLE_MISSING_SPURN ? pond.HasPartnerFish() : pond.AddPartnerFish(offer, fid);
     if (!added)
         SpurnPartnerFor(fid);
 }
@@ -118,21 +122,22 @@ void TickAnswer::SpurnPartnerFor(int fid)
         _game.AnalyticsTrackFTUE("fid0_SpurnOrMate", "Spurn");
     const auto koi = _game.GameData().GetFish(fid);
     const auto session = koi && koi->Session() ? koi->Session() : _game.GameData().CurrentSession();
-    session->AddAction("SPURN|" + std::to_string(fid));
+    session->AddAction(SessionAction::Spurn{fid});
 }
 
 void TickAnswer::ProcessMateAction(std::string_view text)
 {
-    const Fields fields(text, "|");
-    if (fields.size() < 5 || fields[3].empty() || fields[4].empty())
+    const auto mate = Field::Mate::Read(text);
+    if (!mate)
         throw std::runtime_error(
             fmt::format("GameClass::ProcessMateAction(): Error: We have a malformed MATE action: {}", text));
-    if (fields.Int(0) != 1)
+    if (mate->eggs != 1)
         throw std::runtime_error(
             fmt::format("GameClass::ProcessMateAction(): Error: We got more than 1 egg in MATE action: {}", text));
 
     const WipeWatch intact = _game.GameData().WatchWipes();
-    const auto egg = std::make_shared<EggDataClass>(_game.Host(), fields.Int(2), fields[3], fields[4], fields.Int(1));
+    const auto egg =
+        std::make_shared<EggDataClass>(_game.Host(), mate->egid, mate->triggerKoi, mate->partnerKoi, mate->created);
     if (!intact)
         return;
 
@@ -150,12 +155,12 @@ void TickAnswer::ProcessMateAction(std::string_view text)
 
 void TickAnswer::ProcessEggHatchAction(std::string_view text)
 {
-    const Fields fields(text, "|");
-    if (fields.size() < 2)
+    const auto hatched = Field::Egg::Read(text);
+    if (!hatched)
         return;
-    if (fields[1].empty())
+    if (hatched->koi.empty())
         return GameClass::HandleError("ProcessEggHatchAction - Error - no fish data");
-    const auto koi = ReadKoi(fields[1]);
+    const auto koi = ReadKoi(hatched->koi);
     if (!koi)
         return;
 
@@ -176,34 +181,34 @@ void TickAnswer::ProcessTreasure(std::string_view text)
         std::ranges::any_of(_game.GameData().Sessions().SessionQueue(), &PondSessionClass::HasOpenedTreasure))
         return;
     if (const auto koi = _game.Pond().PlayerKoi(); koi && !koi->Gems().PortalCrafted())
-        if (Fields(text, "|").size() >= 3)
+        if (Field::Treasure::Read(text))
             _game.Pond().OfferTreasure(text);
 }
 
 void TickAnswer::ProcessBoughtFish(std::string_view text)
 {
     // A koi bought for the inbox arrives with the inbox.
-    if (const Fields fields(text, "|"); fields.size() == 2 && fields[0] == TO_SLOTS)
-        DeliverKoi(fields[1]);
+    if (const auto bought = Field::BoughtFish::Read(text); bought && bought->IsToSlots() && !bought->koi.empty())
+        DeliverKoi(bought->koi);
 }
 
 void TickAnswer::ProcessGems(std::string_view text)
 {
-    const Fields fields(text, "|");
-    const auto koi = _game.GameData().GetFish(fields.Int(0));
-    if (!koi || fields[1].empty())
+    const auto gems = Field::Gems::Read(text);
+    const auto koi = gems ? _game.GameData().GetFish(gems->fid) : nullptr;
+    if (!koi)
         return;
-    koi->SetSVR_gems(fields[1]);
+    koi->SetSVR_gems(gems->gems);
     if (koi == _game.GameData().CurrentPondFish())
         _game.Pond().GemDataReinitialised();
 }
 
 void TickAnswer::ProcessClaimedFish(std::string_view text)
 {
-    const Fields fields(text, "|");
-    if (fields[0] == TO_SLOTS)
-        return DeliverKoi(fields[1]);
-    if (fields[0] != "failed")
+    const auto claimed = Field::ClaimFish::Read(text);
+    if (claimed && claimed->IsToSlots())
+        return DeliverKoi(claimed->koi);
+    if (!claimed || claimed->destination != Field::ClaimFish::FAILED)
         return GameClass::HandleError(
             "We shouldn't have a gift coming from the inbox if there's no room in the SLOTS!");
 
@@ -216,7 +221,7 @@ void TickAnswer::ProcessClaimedFish(std::string_view text)
 
 void TickAnswer::ProcessNewlyUnlockedAchievements(std::string_view text)
 {
-    _game.GameData().Achievements().AddNewlyUnlockedAchievements(core::toInt(text));
+    _game.GameData().Achievements().AddNewlyUnlockedAchievements(Field::Achievements::Read(text)->bits);
 }
 
 std::shared_ptr<GeneticsClass> TickAnswer::ReadKoi(std::string_view text)

@@ -10,8 +10,6 @@
 #include "tovan/shell/RootClass.h"
 #include "tovan/ui/ScreenEvents.h"
 
-#include <fmt/format.h>
-
 namespace tovan {
 
 using lib::Loc;
@@ -44,8 +42,8 @@ void ScreenCollectionColoursClass::AskToClone(const KoiLook& look)
 
 void ScreenCollectionColoursClass::BuyClone(const KoiLook& look)
 {
-    if (GameShopClass::BuyItem(look.IsRare() ? ShopRules::CLONE_RARE : ShopRules::CLONE_COMMON,
-                               fmt::format("|{}|{}|{}", look.pattern, look.base, look.spot),
+    const auto item = look.IsRare() ? ShopRules::CLONE_RARE : ShopRules::CLONE_COMMON;
+    if (GameShopClass::BuyItem(SessionAction::BuyClone{std::string(item), look},
                                GameShopClass::ClonePrice(look.IsRare())))
         GameShopClass::AnnounceKoiDelivery({*this, &ScreenCollectionColoursClass::yesGotoInboxButton_triggeredHandler});
 }

@@ -154,7 +154,7 @@ void PopupNewEggClass::HatchNowButtonHandler()
     if (!data.HasFreeSlot())
         return GameShopClass::AskBuyFishSlot();
     if (_eggReady) {
-        data.CurrentSession()->AddAction(fmt::format("HATCH|{}", _eggData->Egid()));
+        data.CurrentSession()->AddAction(SessionAction::Hatch{_eggData->Egid()});
         if (!GameClass::Obj->CommunicationsTickHandler())
             return;
     } else if (!GameShopClass::BuyHatchNow(*_eggData)) {
@@ -174,7 +174,7 @@ void PopupNewEggClass::ReleaseEggButtonHandler()
 
 void PopupNewEggClass::YesReleaseEggButtonHandler()
 {
-    GameClass::Obj->GameData().CurrentSession()->AddAction(fmt::format("NUKE_EGG|{}", _eggData->Egid()));
+    GameClass::Obj->GameData().CurrentSession()->AddAction(SessionAction::ReleaseEgg{_eggData->Egid()});
     TakeEggFromPond();
     _risingMessage = Loc::T("Your egg has been released.", "IDS_NEW_EGG_EGG_RELEASED_MESSAGE");
     Hide();

@@ -197,7 +197,7 @@ void ScreenEggDetailClass::HatchReadyKoiButtonTriggered()
         GameShopClass::AskBuyFishSlot();
         return;
     }
-    data.CurrentSession()->AddAction(fmt::format("HATCH|{}", _record->Egid()));
+    data.CurrentSession()->AddAction(SessionAction::Hatch{_record->Egid()});
     if (GameClass::Obj->CommunicationsTickHandler())
         TidyUpAndGoToPond();
 }
@@ -220,7 +220,7 @@ void ScreenEggDetailClass::ReleaseEggButtonTriggered()
 void ScreenEggDetailClass::YesReleaseEggButtonHandler()
 {
     GameDataClass& data = GameClass::Obj->GameData();
-    data.CurrentSession()->AddAction(fmt::format("NUKE_EGG|{}", _record->Egid()));
+    data.CurrentSession()->AddAction(SessionAction::ReleaseEgg{_record->Egid()});
     data.Eggs().DeleteEgg(_record->Egid());
     ClearEggNotification();
     dispatch(ui::COMPLETE);

@@ -6,8 +6,6 @@
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Styles.h"
 
-#include <fmt/format.h>
-
 namespace tovan {
 
 using lib::ControlsHelper;
@@ -67,8 +65,7 @@ void KoiNameEditor::FishNameTextEnterKeyHandler()
     _koi->SetAltName(blank ? "" : input->text());
     input->dispose();
     ShowNames({});
-    GameClass::Obj->GameData().CurrentSession()->AddAction(
-        fmt::format("CHANGE_NAME|{}|{}", _koi->Fid(), _koi->SVR_alt_name()));
+    GameClass::Obj->GameData().CurrentSession()->AddAction(SessionAction::Rename{_koi->Fid(), _koi->SVR_alt_name()});
 }
 
 } // namespace tovan

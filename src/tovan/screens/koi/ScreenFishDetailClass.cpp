@@ -145,7 +145,7 @@ void ScreenFishDetailClass::ReleaseButtonTriggered()
 void ScreenFishDetailClass::NukeFishPermanentlyAndExitThisScreen()
 {
     GameDataClass& gameData = GameClass::Obj->GameData();
-    gameData.CurrentSession()->AddAction(fmt::format("NUKE_FISH|{}", _context->Fid()));
+    gameData.CurrentSession()->AddAction(SessionAction::ReleaseKoi{_context->Fid()});
     if (_context == gameData.CurrentPondFish()) {
         _context->StopSession();
         gameData.SetCurrentPondFish(SuccessorOf(*_context, gameData));

@@ -183,7 +183,7 @@ void GameAdsClass::OnVideoCompleted()
     if (!offer || !gameData.IsLoaded())
         return;
     gameData.AddPremiumCurrency(offer->quantity);
-    gameData.CurrentSession()->AddAction("CLAIM_INCENTIVISED_REWARD|" + offer->incentiveId);
+    gameData.CurrentSession()->AddAction(SessionAction::ClaimVideoReward{offer->incentiveId});
     scene::make<PopupVideoAdWatchedClass>(offer->quantity)->Show();
 }
 

@@ -16,8 +16,9 @@ namespace tovan {
 using lib::AlertType;
 using lib::Loc;
 
-bool GameShopClass::BuyItem(std::string_view itemId, std::string_view additionalData, int price, int slotIndex)
+bool GameShopClass::BuyItem(const SessionAction::Action& purchase, int price, int slotIndex)
 {
+    const std::string_view itemId = SessionAction::PurchasedItem(purchase);
     GameClass& game = *GameClass::Obj;
     GameDataClass& gameData = game.GameData();
     if (!gameData.IsLoaded())
@@ -32,7 +33,7 @@ bool GameShopClass::BuyItem(std::string_view itemId, std::string_view additional
         analytics->TrackEvent("Game", "PearlSpend",
                               itemId == ShopRules::SLOT ? fmt::format("{}{}", itemId, slotIndex) : std::string(itemId),
                               price);
-    gameData.CurrentSession()->AddAction(fmt::format("BUY|{}{}", itemId, additionalData));
+    gameData.CurrentSession()->AddAction(purchase);
 
     return game.CommunicationsTickHandler();
 }
@@ -44,7 +45,7 @@ std::optional<int> GameShopClass::NextFishSlotPrice()
 
 bool GameShopClass::BuyFishSlot(int price, int slotIndex)
 {
-    if (!BuyItem(ShopRules::SLOT, {}, price, slotIndex))
+    if (!BuyItem(SessionAction::BuyItem{std::string(ShopRules::SLOT)}, price, slotIndex))
         return false;
     GameDataClass& gameData = GameClass::Obj->GameData();
     gameData.SetFishSlotCount(gameData.FishSlotCount() + 1);
@@ -79,7 +80,7 @@ bool GameShopClass::BuyHatchNow(const EggDataClass& egg)
         return false;
     }
     const auto price = egg.HatchNowCost();
-    return price && BuyItem(ShopRules::HATCH_NOW, fmt::format("|{}|{}", egg.Egid(), *price), *price);
+    return price && BuyItem(SessionAction::BuyHatchNow{egg.Egid(), *price}, *price);
 }
 
 int GameShopClass::ClonePrice(bool rare)

@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "tovan/model/ShopRules.h"
+#include "tovan/model/protocol/SessionAction.h"
 
 namespace tovan {
 
@@ -13,9 +14,9 @@ class GameShopClass final {
 public:
     GameShopClass() = delete;
 
-    /// Pays, records "BUY|" with the id and the data, and sends that at once. False when nothing was bought. The slot
-    /// index only goes to analytics.
-    static bool BuyItem(std::string_view itemId, std::string_view additionalData, int price, int slotIndex = -1);
+    /// Pays, records the purchase and sends that at once. False when nothing was bought. The slot index only goes to
+    /// analytics.
+    static bool BuyItem(const SessionAction::Action& purchase, int price, int slotIndex = -1);
 
     /// None, after a silent report, when the item data give no price.
     static std::optional<int> NextFishSlotPrice();

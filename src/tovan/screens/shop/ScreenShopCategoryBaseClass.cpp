@@ -12,8 +12,6 @@
 #include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/TovanMobileTheme.h"
 
-#include <fmt/format.h>
-
 #include <array>
 
 namespace tovan {
@@ -130,7 +128,7 @@ void ScreenShopCategoryBaseClass::BuyBoost(const ShopItemData& item)
             {}, AlertType::ALERT_STOP, {*this, &ScreenShopCategoryBaseClass::yesGotoFishListButton_triggeredHandler});
         return;
     }
-    if (!GameShopClass::BuyItem(item.id, {}, item.price))
+    if (!GameShopClass::BuyItem(SessionAction::BuyItem{item.id}, item.price))
         return;
 
     GameClass::Obj->Pond().Boost(item.id.ends_with(BOOST_SPEED_SUFFIX) ? GeneticsClass::eSpeed
@@ -145,7 +143,7 @@ void ScreenShopCategoryBaseClass::BuyBoost(const ShopItemData& item)
 
 void ScreenShopCategoryBaseClass::BuyRandomKoi(const ShopItemData& item)
 {
-    if (GameShopClass::BuyItem(item.id, fmt::format("|{}", item.patternIndex), item.price))
+    if (GameShopClass::BuyItem(SessionAction::BuyRandomKoi{item.id, item.patternIndex}, item.price))
         GameShopClass::AnnounceKoiDelivery({*this, &ScreenShopCategoryBaseClass::yesGotoInboxButton_triggeredHandler});
 }
 

@@ -91,7 +91,7 @@ void ScreenInboxClass::OnAccept(Row& row)
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the tick below may rebuild the rows
     const InboxClass::Item item = row.item();
     const auto session = gameData.CurrentSession();
-    session->AddAction("CLAIM_INBOX_ITEM|" + item->ToString());
+    session->AddAction(SessionAction::ClaimInboxItem{item->ToString()});
     gameData.Context = WaitingForSessionToBeProcessed{session->SessionId()};
     if (!GameClass::Obj->CommunicationsTickHandler())
         return;
@@ -114,7 +114,7 @@ void ScreenInboxClass::OnDelete(Row& row)
         if (std::ranges::find(gameData.Inbox().Items(), itemText, &InboxItemClass::ToString) ==
             gameData.Inbox().Items().end())
             return;
-        gameData.CurrentSession()->AddAction("NUKE_INBOX_ITEM|" + itemText);
+        gameData.CurrentSession()->AddAction(SessionAction::DeclineInboxItem{itemText});
         RemoveItem(itemText);
         if (gameData.Inbox().length() == 0 && AppClass::Obj->RootInstance().activeScreen().get() == this)
             SetInboxEmptyMessage(true);

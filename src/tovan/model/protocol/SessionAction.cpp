@@ -1,0 +1,211 @@
+#include "tovan/model/protocol/SessionAction.h"
+
+#include "tovan/model/Fields.h"
+#include "tovan/model/ShopRules.h"
+
+#include <fmt/format.h>
+
+namespace tovan::SessionAction {
+
+namespace {
+
+constexpr std::string_view ARGUMENTS = "|";
+/// Between the parts of one argument.
+constexpr std::string_view PARTS = "^";
+/// Beyond this a number in a text is no longer taken as a whole number.
+constexpr std::size_t MAX_DIGITS = 9;
+
+std::optional<int> WholeNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > MAX_DIGITS || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return ReadCount(text);
+}
+
+std::string TextOf(const std::optional<int>& number)
+{
+    return number ? std::to_string(*number) : std::string();
+}
+
+template <class Kind, class... Arguments>
+std::string Join(const Kind&, const Arguments&... arguments)
+{
+    std::string text(Kind::VERB);
+    ((text += ARGUMENTS, text += fmt::to_string(arguments)), ...);
+    return text;
+}
+
+std::string Text(const Mate& action)
+{
+    return Join(action, action.fid);
+}
+std::string Text(const Spurn& action)
+{
+    return Join(action, action.fid);
+}
+std::string Text(const Hatch& action)
+{
+    return Join(action, action.egid);
+}
+std::string Text(const ReleaseEgg& action)
+{
+    return Join(action, action.egid);
+}
+std::string Text(const ReleaseKoi& action)
+{
+    return Join(action, action.fid);
+}
+std::string Text(const Rename& action)
+{
+    return Join(action, action.fid, action.altName);
+}
+std::string Text(const BuyItem& action)
+{
+    return Join(action, action.item);
+}
+std::string Text(const BuyHatchNow& action)
+{
+    return Join(action, ShopRules::HATCH_NOW, action.egid, action.price);
+}
+std::string Text(const BuyRandomKoi& action)
+{
+    return Join(action, action.item, action.pattern);
+}
+std::string Text(const BuyClone& action)
+{
+    return Join(action, action.item, action.look.pattern, action.look.base, action.look.spot);
+}
+std::string Text(const Craft& action)
+{
+    const std::string row = TextOf(action.row);
+    return action.repeats == 1 ? Join(action, row) : Join(action, fmt::format("{}{}{}", row, PARTS, action.repeats));
+}
+std::string Text(const OpenPortal& action)
+{
+    return Join(action);
+}
+std::string Text(const OpenTreasure& action)
+{
+    return Join(action, fmt::format("{1}{0}{2}{0}{3}{0}{4}", PARTS, action.fid, action.seed, action.type, action.time));
+}
+std::string Text(const SetUserFlags& action)
+{
+    return Join(action, TextOf(action.flags));
+}
+std::string Text(const SetFacebookId& action)
+{
+    return Join(action, action.id);
+}
+std::string Text(const ClaimInboxItem& action)
+{
+    return Join(action, action.item);
+}
+std::string Text(const DeclineInboxItem& action)
+{
+    return Join(action, action.item);
+}
+std::string Text(const ClaimVideoReward& action)
+{
+    return Join(action, action.incentiveId);
+}
+
+bool IsRandomKoiItem(std::string_view item)
+{
+    for (const bool collectors : {false, true})
+        for (const bool rare : {false, true})
+            if (item == ShopRules::RandomKoiItemId(collectors, rare))
+                return true;
+    return false;
+}
+
+Action ReadPurchase(const Fields& fields)
+{
+    const std::string item(fields[1]);
+    if (item == ShopRules::HATCH_NOW)
+        return BuyHatchNow{fields.Int(2), fields.Int(3)};
+    if (item == ShopRules::CLONE_COMMON || item == ShopRules::CLONE_RARE)
+        return BuyClone{item, {fields.Int(2), fields.Int(3), fields.Int(4)}};
+    if (IsRandomKoiItem(item))
+        return BuyRandomKoi{item, fields.Int(2)};
+    return BuyItem{item};
+}
+
+Action ReadCraft(const Fields& fields)
+{
+    const Fields craft(fields[1], PARTS);
+    return Craft{WholeNumber(craft[0]), craft.size() > 1 ? craft.Count(1) : 1};
+}
+
+Action ReadTreasure(const Fields& fields)
+{
+    const Fields opening(fields[1], PARTS);
+    return OpenTreasure{opening.Int(0), opening.Int(1), opening.Int(2), opening.Int(3)};
+}
+
+/// Each verb with the reader of its arguments. The purchases share one verb and differ by their item.
+constexpr std::pair<std::string_view, Action (*)(const Fields&)> READERS[] = {
+    {Mate::VERB, [](const Fields& fields) -> Action { return Mate{fields.Int(1)}; }},
+    {Spurn::VERB, [](const Fields& fields) -> Action { return Spurn{fields.Int(1)}; }},
+    {Hatch::VERB, [](const Fields& fields) -> Action { return Hatch{fields.Int(1)}; }},
+    {ReleaseEgg::VERB, [](const Fields& fields) -> Action { return ReleaseEgg{fields.Int(1)}; }},
+    {ReleaseKoi::VERB, [](const Fields& fields) -> Action { return ReleaseKoi{fields.Int(1)}; }},
+    {Rename::VERB,
+     [](const Fields& fields) -> Action {
+         return Rename{fields.Int(1), std::string(fields[2])};
+     }},
+    {BUY, ReadPurchase},
+    {Craft::VERB, ReadCraft},
+    {OpenPortal::VERB, [](const Fields&) -> Action { return OpenPortal{}; }},
+    {OpenTreasure::VERB, ReadTreasure},
+    {SetUserFlags::VERB, [](const Fields& fields) -> Action { return SetUserFlags{WholeNumber(fields[1])}; }},
+    {SetFacebookId::VERB, [](const Fields& fields) -> Action { return SetFacebookId{std::string(fields[1])}; }},
+    {ClaimInboxItem::VERB, [](const Fields& fields) -> Action { return ClaimInboxItem{std::string(fields[1])}; }},
+    {DeclineInboxItem::VERB, [](const Fields& fields) -> Action { return DeclineInboxItem{std::string(fields[1])}; }},
+    {ClaimVideoReward::VERB, [](const Fields& fields) -> Action { return ClaimVideoReward{std::string(fields[1])}; }},
+};
+
+} // namespace
+
+std::string Write(const Action& action)
+{
+    return std::visit([](const auto& each) { return Text(each); }, action);
+}
+
+std::optional<Action> Read(std::string_view text)
+{
+    const Fields fields(text, ARGUMENTS);
+    for (const auto& [verb, read] : READERS)
+        if (fields[0] == verb)
+            return read(fields);
+    return std::nullopt;
+}
+
+std::string_view Verb(const Action& action)
+{
+    return std::visit([](const auto& each) { return std::decay_t<decltype(each)>::VERB; }, action);
+}
+
+std::string_view PurchasedItem(const Action& action)
+{
+    if (std::holds_alternative<BuyHatchNow>(action))
+        return ShopRules::HATCH_NOW;
+    return std::visit(
+        [](const auto& each) -> std::string_view {
+            if constexpr (requires { each.item; })
+                if (each.VERB == BUY)
+                    return each.item;
+            return {};
+        },
+        action);
+}
+
+bool MergeRepeatedCraft(std::string& last, std::string_view next)
+{
+    const Fields counted(last, PARTS);
+    if (!next.starts_with(Join(Craft{}, "")) || counted[0] != next)
+        return false;
+    last = fmt::format("{}{}{}", next, PARTS, counted.size() > 1 ? counted.Count(1) + 1LL : 2);
+    return true;
+}
+
+} // namespace tovan::SessionAction

@@ -184,9 +184,10 @@ void Player::apply(const Value& answer)
         game.Eggs().DeleteEgg(hatched->egid);
         receiveKoi(hatched->koi);
     }
-    for (const auto& delivery : {read(Field::BoughtFish{}), read(Field::ClaimFish{})})
-        if (delivery && delivery->IsToSlots())
-            receiveKoi(delivery->koi);
+    if (const auto bought = read(Field::BoughtFish{}); bought && bought->IsToSlots())
+        receiveKoi(bought->koi);
+    if (const auto claimed = read(Field::ClaimFish{}); claimed && claimed->IsToSlots())
+        receiveKoi(claimed->koi);
     if (const auto gems = read(Field::Gems{}))
         game.GetFish(gems->fid)->SetSVR_gems(gems->gems);
     if (const auto awards = read(Field::Achievements{}))

@@ -188,7 +188,7 @@ void TickAnswer::ProcessTreasure(std::string_view text)
 void TickAnswer::ProcessBoughtFish(std::string_view text)
 {
     // A koi bought for the inbox arrives with the inbox.
-    if (const auto bought = Field::BoughtFish::Read(text); bought && bought->IsToSlots() && !bought->koi.empty())
+    if (const auto bought = Field::BoughtFish::Read(text); bought && bought->IsToSlots())
         DeliverKoi(bought->koi);
 }
 

@@ -178,6 +178,8 @@ TEST_F(TickAnswerTest, AMalformedFieldWipesTheStateAndEndsTheAnswer)
         {"EGG=1|", "no fish data"},
         {"CLAIM_FISH=INBOX|x", "no room in the SLOTS"},
         {"BOUGHT_FISH=SLOTS|" + Koi(5, 3), "the server thinks we have room"},
+        {"BOUGHT_FISH=SLOTS|", "incorrect number of elements"},
+        {"CLAIM_FISH=SLOTS|" + Koi(5, 3) + "|more", "the server thinks we have room"},
     };
     const core::Value startData = data.ToStartData();
     for (const auto& [fields, error] : cases) {

@@ -87,12 +87,18 @@ core::Value Delivery::Value() const
     return koi.empty() ? destination : fmt::format("{}{}{}", destination, PARTS, koi);
 }
 
-std::optional<Delivery> Delivery::Read(std::string_view text)
+std::optional<BoughtFish> BoughtFish::Read(std::string_view text)
 {
     const Fields fields(text, PARTS);
-    if (fields.size() > 2)
+    if (fields.size() != 2)
         return std::nullopt;
-    return Delivery{std::string(fields[0]), std::string(fields[1])};
+    return BoughtFish{{std::string(fields[0]), std::string(fields[1])}};
+}
+
+std::optional<ClaimFish> ClaimFish::Read(std::string_view text)
+{
+    const Fields fields(text, PARTS);
+    return ClaimFish{{std::string(fields[0]), std::string(fields[1])}};
 }
 
 core::Value Gems::Value() const

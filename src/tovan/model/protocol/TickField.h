@@ -105,13 +105,14 @@ struct Delivery {
 
     bool IsToSlots() const { return destination == TO_SLOTS; }
     core::Value Value() const;
-    /// None unless the text is a destination and at most a koi.
-    static std::optional<Delivery> Read(std::string_view text);
 };
 
 /// A koi that came with a purchase; in slots only for a player whose last koi has ascended.
 struct BoughtFish : Delivery {
     static constexpr std::string_view KEY = "BOUGHT_FISH";
+
+    /// None unless the text is exactly a destination and a koi, though that koi's text may be empty.
+    static std::optional<BoughtFish> Read(std::string_view text);
 };
 
 /// The koi of a claimed inbox item, or `FAILED`.
@@ -120,6 +121,8 @@ struct ClaimFish : Delivery {
     static constexpr std::string_view FAILED = "failed";
 
     bool IsFailed() const { return destination == FAILED; }
+    /// The destination and the koi are the first two parts; any after them are left.
+    static std::optional<ClaimFish> Read(std::string_view text);
 };
 
 /// A koi's gem progress for the level that its opened portal leads to.

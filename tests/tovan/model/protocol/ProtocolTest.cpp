@@ -144,7 +144,15 @@ TEST(TickFieldText, AFieldWithoutThePartsItNeedsReadsAsNone)
     EXPECT_FALSE(Field::Egg::Read("3"));
     EXPECT_FALSE(Field::Treasure::Read("1|5"));
     EXPECT_FALSE(Field::Gems::Read("1"));
-    EXPECT_FALSE(Field::ClaimFish::Read("SLOTS|a|b"));
+    EXPECT_FALSE(Field::BoughtFish::Read("SLOTS|a|b"));
+    EXPECT_FALSE(Field::BoughtFish::Read("SLOTS"));
+}
+
+TEST(TickFieldText, ADeliveryKeepsAnEmptyKoiAndAClaimItsFirstTwoParts)
+{
+    EXPECT_EQ(Field::BoughtFish::Read("SLOTS|")->koi, "");
+    const auto claimed = Field::ClaimFish::Read("SLOTS|a|b");
+    EXPECT_EQ(std::tuple(claimed->destination, claimed->koi), std::tuple("SLOTS", "a"));
 }
 
 } // namespace

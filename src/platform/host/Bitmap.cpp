@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -39,24 +40,33 @@ Channels straight(Pixel pixel)
 }
 
 /// Averages each of `count` pixels, `stride` apart, with its neighbours; the outermost two count by the radius's
-/// fraction.
+/// fraction. In fixed point, and all four channels at once, so that a pass reads a column of a tall picture once.
 void boxBlur(Pixel* first, int count, std::ptrdiff_t stride, double radius, std::vector<int>& values)
 {
+    constexpr int ONE = 1 << 16;
     const int whole = static_cast<int>(std::min<double>(radius, count));
     const double fraction = radius - std::floor(radius);
     const int margin = whole + 1;
-    for (const auto field : PIXEL_FIELDS) {
-        values.assign(count + 2 * margin, 0);
-        int* value = values.data() + margin;
-        for (int i = 0; i < count; ++i)
-            value[i] = first[i * stride].*field;
-        int sum = 0;
-        for (int i = 0; i < whole; ++i)
-            sum += value[i];
-        for (int i = 0; i < count; ++i) {
-            sum += value[i + whole] - value[i - margin];
-            const double edges = fraction * (value[i - margin] + value[i + margin]);
-            first[i * stride].*field = toByte((sum + edges) / (2 * radius + 1));
+    const int inner = static_cast<int>(std::lround(ONE / (2 * radius + 1)));
+    const int edge = static_cast<int>(std::lround(ONE * fraction / (2 * radius + 1)));
+    constexpr int CHANNELS = PIXEL_FIELDS.size();
+    values.assign(static_cast<std::size_t>(CHANNELS) * (count + 2 * margin), 0);
+    int* value = values.data() + CHANNELS * margin;
+    for (int i = 0; i < count; ++i)
+        for (int channel = 0; channel < CHANNELS; ++channel)
+            value[CHANNELS * i + channel] = first[i * stride].*PIXEL_FIELDS[channel];
+    std::array<int, CHANNELS> sums{};
+    for (int i = 0; i < whole; ++i)
+        for (int channel = 0; channel < CHANNELS; ++channel)
+            sums[channel] += value[CHANNELS * i + channel];
+    for (int i = 0; i < count; ++i) {
+        for (int channel = 0; channel < CHANNELS; ++channel) {
+            const int before = value[CHANNELS * (i - margin) + channel];
+            const int after = value[CHANNELS * (i + margin) + channel];
+            int& sum = sums[channel];
+            sum += value[CHANNELS * (i + whole) + channel] - before;
+            const int blurred = (sum * inner + (before + after) * edge + ONE / 2) >> 16;
+            first[i * stride].*PIXEL_FIELDS[channel] = static_cast<std::uint8_t>(std::clamp(blurred, 0, 255));
         }
     }
 }

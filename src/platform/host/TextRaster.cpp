@@ -1,6 +1,9 @@
 #include "platform/host/Painter.h"
 #include "platform/host/TextLines.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace host {
 
 namespace {
@@ -58,17 +61,35 @@ core::Rect wholePixels(const core::Rect& area, double scale)
                                  std::ceil(area.right() * scale), std::ceil(area.bottom() * scale));
 }
 
-void paintRuns(Painter& painter, const std::vector<GlyphRun>& runs, const std::optional<TextOutline>& outline)
+void paintRuns(Painter& painter, const std::vector<GlyphRun>& runs)
 {
-    if (outline) {
-        for (const GlyphRun& run : runs)
-            run.trace(painter);
-        painter.stroke(outline->colour, 2 * outline->thickness);
-    }
     for (const GlyphRun& run : runs) {
         run.trace(painter);
         painter.fill(Colour{run.format->colour});
     }
+}
+
+/// The letters on a rim of the outline's colour: their silhouette spread by the thickness every way. Stroking the
+/// glyphs' outlines would draw much the same at several times the cost, which a screen of text pays as it opens.
+Bitmap withOutline(const Bitmap& letters, const TextOutline& outline, double scale)
+{
+    constexpr int DIRECTIONS = 8;
+    Bitmap silhouette = letters;
+    silhouette.recolour(outline.colour.rgb);
+    Bitmap rim(letters.width(), letters.height());
+    {
+        Canvas canvas(rim);
+        const double reach = outline.thickness * scale;
+        for (int direction = 0; direction < DIRECTIONS; ++direction) {
+            const double angle = direction * 2 * std::numbers::pi / DIRECTIONS;
+            canvas.drawBitmap(silhouette, core::Matrix::translation(reach * std::cos(angle), reach * std::sin(angle)));
+        }
+    }
+    Bitmap result(letters.width(), letters.height());
+    Canvas canvas(result);
+    canvas.drawBitmap(rim, {}, outline.colour.alpha);
+    canvas.drawBitmap(letters);
+    return result;
 }
 
 Bitmap withShadow(const Bitmap& letters, const TextShadow& shadow, double scale)
@@ -132,8 +153,10 @@ TextImage TextLayout::rasterise(double scale, std::optional<core::Rect> area) co
     if (!ink)
         return {};
 
-    // A clear border lets a texture's edge be filtered like its inside.
-    core::Rect pixels = wholePixels(*ink, scale).inflated(1, 1);
+    // A clear border lets a texture's edge be filtered like its inside. An outline's spread silhouette is filtered
+    // too, which reaches a pixel further.
+    const int border = base.outline ? 2 : 1;
+    core::Rect pixels = wholePixels(*ink, scale).inflated(border, border);
     if (area)
         pixels = pixels.intersection(wholePixels(*area, scale));
     pixels = pixels.intersection({pixels.x, pixels.y, Bitmap::MAX_SIDE, Bitmap::MAX_SIDE});
@@ -142,8 +165,10 @@ TextImage TextLayout::rasterise(double scale, std::optional<core::Rect> area) co
     {
         Painter painter(bitmap);
         painter.setTransform({scale, 0, 0, scale, -pixels.x, -pixels.y});
-        paintRuns(painter, runs, base.outline);
+        paintRuns(painter, runs);
     }
+    if (base.outline)
+        bitmap = withOutline(bitmap, *base.outline, scale);
     if (base.shadow)
         bitmap = withShadow(bitmap, *base.shadow, scale);
     return {std::move(bitmap), core::Matrix::scaling(1 / scale, 1 / scale).boundsOf(pixels)};

@@ -60,31 +60,66 @@ function(vessa_link_packages target)
 endfunction()
 
 # Adds the sources in and below a folder. Most of a file's compile time goes on headers and templates that its
-# neighbours need too, so the files of one folder are compiled together, VESSA_BATCH_SIZE at a time. Their private
-# names must therefore differ. Batches name their files from the root, so that ccache shares them between checkouts.
+# neighbours need too, so the files of one folder are compiled together, in unity batches of at most the target's
+# UNITY_BUILD_BATCH_SIZE (CMAKE_UNITY_BUILD_BATCH_SIZE, else 8; 0 for the whole folder). Their private names must
+# therefore differ. A batch never spans folders, so that a file added elsewhere cannot clash with them.
+# -DCMAKE_UNITY_BUILD=OFF compiles file by file.
+#
+# The target <target>_standalone parses each source on its own, with the command that would compile it, so that one
+# that leans on its neighbours' includes is found; the target standalone does so for every folder. It also puts the
+# sources themselves in compile_commands.json, where the batched target names only its batches.
 function(vessa_add_folder target root folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${root} ${root}/${folder}/*.cpp)
-    if(VESSA_BATCH_SIZE LESS 2)
+    if(DEFINED CMAKE_UNITY_BUILD AND NOT CMAKE_UNITY_BUILD)
         list(TRANSFORM sources PREPEND ${root}/)
         target_sources(${target} PRIVATE ${sources})
         return()
     endif()
 
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    get_target_property(size ${target} UNITY_BUILD_BATCH_SIZE)
     set(directories ${sources})
     list(TRANSFORM directories REPLACE "/[^/]*$" "")
     list(REMOVE_DUPLICATES directories)
     foreach(directory IN LISTS directories)
         set(files ${sources})
         list(FILTER files INCLUDE REGEX "^${directory}/[^/]*$")
-        list(TRANSFORM files REPLACE "(.+)" "#include \"\\1\"\n")
+        list(TRANSFORM files PREPEND ${root}/)
+        # The folder's files in as many batches as the size asks for, of sizes that differ by one at most.
         list(LENGTH files count)
-        math(EXPR last "${count} - 1")
-        foreach(first RANGE 0 ${last} ${VESSA_BATCH_SIZE})
-            list(SUBLIST files ${first} ${VESSA_BATCH_SIZE} lines)
-            list(JOIN lines "" lines)
-            set(batch ${CMAKE_CURRENT_BINARY_DIR}/batches/${directory}/from${first}.cpp)
-            file(CONFIGURE OUTPUT ${batch} CONTENT "${lines}" @ONLY)
-            target_sources(${target} PRIVATE ${batch})
+        set(batches 1)
+        if(size GREATER 0)
+            math(EXPR batches "(${count} + ${size} - 1) / ${size}")
+        endif()
+        string(MAKE_C_IDENTIFIER ${directory} group)
+        set(index 0)
+        foreach(file IN LISTS files)
+            math(EXPR batch "${index} * ${batches} / ${count}")
+            set_source_files_properties(${file} PROPERTIES UNITY_GROUP ${group}_${batch})
+            math(EXPR index "${index} + 1")
         endforeach()
+        target_sources(${target} PRIVATE ${files})
+    endforeach()
+
+    set(standalone ${target}_standalone)
+    if(NOT TARGET ${standalone})
+        add_library(${standalone} OBJECT EXCLUDE_FROM_ALL)
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL vessa_copy_flags ${target} ${standalone})")
+        # The compiler cache keeps what a parse found, so that other checkouts need not parse the same source again.
+        set(launcher ${PROJECT_SOURCE_DIR}/cmake/syntax-only ${CMAKE_CXX_COMPILER_LAUNCHER})
+        set_target_properties(${standalone} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+        add_dependencies(standalone ${standalone})
+    endif()
+    list(TRANSFORM sources PREPEND ${root}/)
+    target_sources(${standalone} PRIVATE ${sources})
+endfunction()
+
+# Gives a standalone target the flags and libraries of its target, once the folder's CMakeLists.txt has set them all.
+function(vessa_copy_flags target standalone)
+    foreach(property IN ITEMS INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_LIBRARIES)
+        get_target_property(value ${target} ${property})
+        if(value)
+            set_target_properties(${standalone} PROPERTIES ${property} "${value}")
+        endif()
     endforeach()
 endfunction()

@@ -96,7 +96,8 @@ double Luminance(host::Colour colour)
 
 double Contrast(host::Colour a, host::Colour b)
 {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    // The list form: the pair form would hand back references to the two temporaries.
+    const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)});
     return (light + 0.05) / (dark + 0.05);
 }
 

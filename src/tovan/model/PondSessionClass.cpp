@@ -61,9 +61,9 @@ void PondSessionClass::Stop()
                                   lib::Common::LOG_GAME_DATA);
 }
 
-std::string PondSessionClass::SessionId() const
+std::string PondSessionClass::SessionIdOf(int clientStart, int start)
 {
-    return fmt::format("{}^{}", _clientStartTime, _start);
+    return fmt::format("{}^{}", clientStart, start);
 }
 
 core::Value PondSessionClass::FoodList() const

@@ -36,7 +36,9 @@ public:
     bool IsCompleted() const { return _end != 0; }
     bool IsEmpty() const { return _food.empty(); }
     bool IsActionless() const { return _actions.empty(); }
-    std::string SessionId() const;
+    std::string SessionId() const { return SessionIdOf(_clientStartTime, _start); }
+    /// A session's id as the server acknowledges it: its client start and its start, parted by "^".
+    static std::string SessionIdOf(int clientStart, int start);
     /// Counted from the moment the start data were processed, which in server seconds is `SVR_clientStart`.
     int StartTimeInMilliseconds() const { return _start; }
     int EndTimeInMilliseconds() const { return _end; }

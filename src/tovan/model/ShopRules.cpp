@@ -21,6 +21,15 @@ std::string_view RandomKoiItemId(bool collectors, bool rare)
     return IDS[collectors][rare];
 }
 
+bool IsRandomKoiItemId(std::string_view item)
+{
+    for (const bool collectors : {false, true})
+        for (const bool rare : {false, true})
+            if (item == RandomKoiItemId(collectors, rare))
+                return true;
+    return false;
+}
+
 std::optional<int> NextFishSlotPrice(const GameDataClass& gameData)
 {
     const auto& prices = gameData.Host().Data().ItemData().slotPriceList;

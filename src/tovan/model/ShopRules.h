@@ -19,6 +19,8 @@ inline constexpr std::string_view HATCH_NOW = "HCH";
 inline constexpr std::string_view CLONE_COMMON = "CLC";
 inline constexpr std::string_view CLONE_RARE = "CLR";
 std::string_view RandomKoiItemId(bool collectors, bool rare);
+/// Whether it is the id of one of the four random koi.
+bool IsRandomKoiItemId(std::string_view item);
 
 /// None, after a silent report, when the item data have no slot prices.
 std::optional<int> NextFishSlotPrice(const GameDataClass& gameData);

@@ -44,7 +44,7 @@ std::string OfflineTovanServerClass::CommunicationsTick(const core::Value& varia
     std::vector<std::string> ids;
     for (const core::Value& wrapped : sessions.items()) {
         const core::Value& session = wrapped[PondSessionClass::WIRE_KEY];
-        ids.push_back(fmt::format("{}^{}", session["clientStart"].toInt(), session["start"].toInt()));
+        ids.push_back(PondSessionClass::SessionIdOf(session["clientStart"].toInt(), session["start"].toInt()));
     }
     return fmt::format("result=ok&{}={}", TickField::Sessions::KEY, TickField::Sessions{ids}.Value().toText());
 }

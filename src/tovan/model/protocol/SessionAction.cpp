@@ -109,15 +109,6 @@ std::string Text(const ClaimVideoReward& action)
     return Join(action, action.incentiveId);
 }
 
-bool IsRandomKoiItem(std::string_view item)
-{
-    for (const bool collectors : {false, true})
-        for (const bool rare : {false, true})
-            if (item == ShopRules::RandomKoiItemId(collectors, rare))
-                return true;
-    return false;
-}
-
 Action ReadPurchase(const Fields& fields)
 {
     const std::string item(fields[1]);
@@ -125,7 +116,7 @@ Action ReadPurchase(const Fields& fields)
         return BuyHatchNow{fields.Int(2), fields.Int(3)};
     if (item == ShopRules::CLONE_COMMON || item == ShopRules::CLONE_RARE)
         return BuyClone{item, {fields.Int(2), fields.Int(3), fields.Int(4)}};
-    if (IsRandomKoiItem(item))
+    if (ShopRules::IsRandomKoiItemId(item))
         return BuyRandomKoi{item, fields.Int(2)};
     return BuyItem{item};
 }

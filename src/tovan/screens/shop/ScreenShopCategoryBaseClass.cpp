@@ -25,15 +25,6 @@ constexpr std::array<std::string_view, 4> BOOST_ITEM_IDS = {"BSP", "BAG", "XSP",
 constexpr std::string_view BOOST_SPEED_SUFFIX = "SP";
 constexpr core::Size PLAIN_ITEM_ICON{88, 75};
 
-bool IsRandomKoi(std::string_view id)
-{
-    for (const bool collectors : {false, true})
-        for (const bool rare : {false, true})
-            if (id == ShopRules::RandomKoiItemId(collectors, rare))
-                return true;
-    return false;
-}
-
 /// The pond goes on showing a koi that was released, gifted or has ascended until it is entered again.
 bool HasKoiInPond()
 {
@@ -114,7 +105,7 @@ void ScreenShopCategoryBaseClass::ItemTriggered(const ShopItemData& item)
 {
     if (std::ranges::find(BOOST_ITEM_IDS, item.id) != BOOST_ITEM_IDS.end())
         BuyBoost(item);
-    else if (IsRandomKoi(item.id))
+    else if (ShopRules::IsRandomKoiItemId(item.id))
         BuyRandomKoi(item);
 }
 

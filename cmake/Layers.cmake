@@ -107,7 +107,8 @@ function(vessa_add_folder target root folder)
         cmake_language(EVAL CODE "cmake_language(DEFER CALL vessa_copy_flags ${target} ${standalone})")
         # The compiler cache keeps what a parse found, so that other checkouts need not parse the same source again.
         set(launcher ${PROJECT_SOURCE_DIR}/cmake/syntax-only ${CMAKE_CXX_COMPILER_LAUNCHER})
-        set_target_properties(${standalone} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+        # One source at a time, whatever CMAKE_UNITY_BUILD says, or the parse would check nothing.
+        set_target_properties(${standalone} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}" UNITY_BUILD OFF)
         add_dependencies(standalone ${standalone})
     endif()
     list(TRANSFORM sources PREPEND ${root}/)

@@ -60,6 +60,21 @@ TEST_F(Programs, TheGameRunsQuietlyAndAloneInAPrivateHomeUntilASignalEndsIt)
     EXPECT_THAT(output, ElementsAre(HasSubstr("another copy is already running"), "700"));
 }
 
+TEST_F(Programs, TheAloneCheckParsesEachSourceOnItsOwnEvenWhereBatchesAreAskedFor)
+{
+    ASSERT_EQ(run(CMAKE_COMMAND " -S " VESSA_SOURCE " -B batched -G Ninja -DCMAKE_BUILD_TYPE=Release"
+                                " -DCMAKE_UNITY_BUILD=ON --log-level=WARNING"),
+              0)
+        << core::join(output, "\n");
+    // The objects that the parse would make, by the build statements that name them.
+    std::vector<std::string> parsed;
+    for (const std::string& line : core::split(core::readFile(folder.path() / "batched/build.ninja"), "\n"))
+        if (line.starts_with("build src/CMakeFiles/vessa_model_standalone.dir/"))
+            parsed.push_back(line.substr(0, line.find(':')));
+    EXPECT_THAT(parsed, AllOf(Contains(HasSubstr("/tovan/model/protocol/SessionAction.cpp.o")),
+                              Each(Not(HasSubstr("/Unity/")))));
+}
+
 TEST_F(Programs, InstalledTheyFindTheirFilesFromAnyFolder)
 {
     ASSERT_EQ(run(CMAKE_COMMAND " --install " VESSA_BUILD " --prefix prefix"), 0) << output.back();

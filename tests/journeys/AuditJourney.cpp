@@ -1,23 +1,37 @@
 #include "lib/locale/Loc.h"
 #include "platform/core/Text.h"
 #include "support/Accounts.h"
+#include "support/Hunter.h"
 #include "support/Journey.h"
 #include "tovan/model/GeneticsClass.h"
+#include "tovan/pond/PondBreeding.h"
+#include "tovan/pond/ScreenPondClass.h"
 
 #include <fmt/format.h>
 
 namespace {
 
 using support::Journey;
+using support::Koi;
 
-/// A player some way into the game: a koi past level 10, another to breed with, an egg, pearls and dragon points.
+// A little past the least xp of its level, which a rounding down may tell as the level before.
+const Koi GROWN{.xp = tovan::GeneticsClass::MinXpFromLevel(12) + 10};
+const Koi SPARE{.id = 3, .look = {5, 1, 6}};
+/// Its egg completes the common half of the first pattern, of which the account holds the other fifteen colours.
+const Koi PLAIN{.id = 4, .look = {0, 0, 0}};
+
+/// A player some way into the game: a koi past level 10, another to give away, one egg incubating and one ready,
+/// collections and dragons, a gift in the inbox, pearls, and dragon points a few short of the last collector's pattern.
 support::JourneyOptions seasonedPlayer(const std::string& language, int width)
 {
-    const support::Koi grown{.xp = tovan::GeneticsClass::MinXpFromLevel(12)};
-    const support::Koi spare{.id = 3, .look = {5, 1, 6}};
-    core::Value account =
-        core::parseJson(support::accountWith({grown, spare}, R"({"pc": 1234, "dp": 56, "fishSlots": 4})"));
-    account.set("eggs", support::eggsOf(grown, spare, {600}));
+    core::Value account = core::parseJson(support::accountWith({GROWN, SPARE}, R"({"pc": 1234, "dp": 46,
+        "fishSlots": 4, "collection": ["0~f0f0f0e", "5~24"], "dragons": ["0~f0f0f0b", "7~1"],
+        "inboxData": "ORV__1~2~0~2^8^2~1^9^1~0^10^0~3^7^3~0~100~0~1700000000~1-0^0-0^0-0^0-0_1700000000"})"));
+    core::Value::List eggs = support::eggsOf(PLAIN, PLAIN, {1'000'000}).items();
+    core::Value incubating = support::eggsOf(GROWN, SPARE, {600}).items().front();
+    incubating.set("egid", 2);
+    eggs.push_back(std::move(incubating));
+    account.set("eggs", std::move(eggs));
     return {.account = core::toJson(account), .width = width, .settings = core::Value::Map{{"language", language}}};
 }
 
@@ -45,6 +59,66 @@ protected:
                                                      problems.size())
                                       << core::join(problems, "\n  ");
     }
+
+    /// Presses the control whose label has that id, in the player's language.
+    static void pressText(Journey& journey, const char* english, const char* id)
+    {
+        journey.press(core::trim(lib::Loc::T(english, id)));
+    }
+
+    /// Taps the control that `look` lists at that place: rows and buttons in their order on the screen, those of an
+    /// alert from "Yes" on.
+    static void tapControl(Journey& journey, std::size_t index)
+    {
+        const core::Value look = journey.look();
+        const core::Value::List& controls = look["controls"].items();
+        if (index >= controls.size())
+            throw std::runtime_error(fmt::format("{} has no control {}", journey.screen(), index));
+        journey.tap(controls[index]["x"].toNumber(), controls[index]["y"].toNumber());
+    }
+
+    static std::vector<std::string> popups(Journey& journey)
+    {
+        std::vector<std::string> names;
+        const core::Value look = journey.look();
+        for (const core::Value& popup : look["popups"].items())
+            names.push_back(popup.toText());
+        return names;
+    }
+
+    /// Does it, then waits until that screen is shown.
+    static void reach(Journey& journey, const std::string& screen, const std::function<void()>& action)
+    {
+        action();
+        journey.waitFor([&] { return journey.screen() == screen; }, 2, screen);
+        journey.wait(1);
+    }
+
+    /// Does it, then waits until the pop-up of that class is on top.
+    static void raise(Journey& journey, std::string_view popup, const std::function<void()>& action)
+    {
+        action();
+        journey.waitFor(
+            [&] {
+                const auto shown = popups(journey);
+                return !shown.empty() && shown.back() == popup;
+            },
+            30, popup);
+    }
+
+    /// Goes back a screen at a time until the main menu shows.
+    static void backToTheMenu(Journey& journey)
+    {
+        journey.waitFor(
+            [&] {
+                if (journey.screen() == "mainMenu")
+                    return true;
+                journey.play("key back\n wait 0.6");
+                return false;
+            },
+            10, "the menu");
+        journey.wait(0.5);
+    }
 };
 
 TEST_P(AuditJourney, ThePondTheMenuAndEveryScreenOfTheMenuShowTheirTextsWhole)
@@ -66,6 +140,144 @@ TEST_P(AuditJourney, ThePondTheMenuAndEveryScreenOfTheMenuShowTheirTextsWhole)
         journey.play("key back");
         journey.waitFor([&] { return journey.screen() == "mainMenu"; }, 2, "the menu");
         journey.wait(1);
+    }
+    raise(journey, "Alert", [&] { journey.play("key back"); });
+    expectClean(journey, "quit-alert");
+    tapControl(journey, 1);
+}
+
+TEST_P(AuditJourney, TheScreensBeyondTheMenuShowTheirTextsWhole)
+{
+    const auto& [language, width] = GetParam();
+    Journey journey(seasonedPlayer(language, width));
+    journey.start();
+    journey.play("key back\n wait 1");
+
+    // The koi: the list, the details of the grown koi and its boosts, and the spare koi's gift screen.
+    reach(journey, "fishSlots", [&] { pressText(journey, "My Koi", "IDS_MY_KOI"); });
+    raise(journey, "Alert", [&] { pressText(journey, "Add koi slot", "IDS_FISH_SLOTS_UNLOCK"); });
+    expectClean(journey, "slot-alert");
+    tapControl(journey, 1);
+    reach(journey, "fishDetail", [&] { tapControl(journey, 0); });
+    expectClean(journey, "fishDetail");
+    reach(journey, "shopSpeedBoost", [&] { journey.press("speedBoost"); });
+    expectClean(journey, "shopSpeedBoost");
+    reach(journey, "fishDetail", [&] { journey.play("key back"); });
+    reach(journey, "shopAgilityBoost", [&] { journey.press("agilityBoost"); });
+    expectClean(journey, "shopAgilityBoost");
+    reach(journey, "fishDetail", [&] { journey.play("key back"); });
+    raise(journey, "Alert", [&] { pressText(journey, "Gift", "IDS_GIFT_FISH"); });
+    expectClean(journey, "gift-refused-alert");
+    tapControl(journey, 0);
+    raise(journey, "Alert", [&] { pressText(journey, "Release", "IDS_RELEASE_FISH"); });
+    expectClean(journey, "release-alert");
+    tapControl(journey, 1);
+    reach(journey, "fishSlots", [&] { journey.play("wait 0.5\n key back"); });
+    reach(journey, "fishDetail", [&] { tapControl(journey, 1); });
+    reach(journey, "giftKoi", [&] { pressText(journey, "Gift", "IDS_GIFT_FISH"); });
+    expectClean(journey, "giftKoi");
+    backToTheMenu(journey);
+
+    // The incubating egg, and the colours of a pattern and of a dragon.
+    reach(journey, "eggs", [&] { pressText(journey, "Eggs", "IDS_EGGS"); });
+    reach(journey, "eggDetail", [&] { tapControl(journey, 1); });
+    expectClean(journey, "eggDetail-incubating");
+    raise(journey, "Alert", [&] { pressText(journey, "Release Egg", "IDS_EGG_DETAIL_RELEASE_EGG"); });
+    expectClean(journey, "release-egg-alert");
+    tapControl(journey, 1);
+    backToTheMenu(journey);
+    reach(journey, "collectionPatterns", [&] { pressText(journey, "Collection", "IDS_COLLECTION"); });
+    reach(journey, "collectionColours", [&] { tapControl(journey, 0); });
+    expectClean(journey, "collectionColours");
+    backToTheMenu(journey);
+    reach(journey, "dragonsPatterns", [&] { pressText(journey, "Dragons", "IDS_DRAGONS"); });
+    reach(journey, "dragonsColours", [&] { tapControl(journey, 0); });
+    expectClean(journey, "dragonsColours");
+    backToTheMenu(journey);
+
+    // Every list of the shop, and the pearls' pop-up.
+    reach(journey, "shop", [&] { pressText(journey, "Shop", "IDS_SHOP"); });
+    for (const auto& [door, screen] : {std::pair{0, "shopPearls"},
+                                       {1, "shopBoosts"},
+                                       {2, "shopChooseNormalPattern"},
+                                       {3, "shopChooseCollectorsPattern"}}) {
+        reach(journey, screen, [&] { tapControl(journey, door); });
+        expectClean(journey, screen);
+        if (door == 2) {
+            reach(journey, "shopRandomKoi", [&] { tapControl(journey, 0); });
+            expectClean(journey, "shopRandomKoi");
+            reach(journey, screen, [&] { journey.play("key back"); });
+        }
+        reach(journey, "shop", [&] { journey.play("wait 0.5\n key back"); });
+        journey.wait(0.5);
+    }
+    raise(journey, "PopupGetPearlsClass", [&] { journey.press("pearlBox"); });
+    expectClean(journey, "pearls-popup");
+    journey.play("press closeButton\n wait 1");
+    backToTheMenu(journey);
+
+    // The credits, and the gift of the inbox taken.
+    reach(journey, "orvane", [&] { pressText(journey, "Orvane", "IDS_ORVANE"); });
+    reach(journey, "credits", [&] { pressText(journey, "Credits", "IDS_ORVANE_DEVELOPER_CREDITS"); });
+    expectClean(journey, "credits");
+    backToTheMenu(journey);
+    reach(journey, "inbox", [&] { pressText(journey, "Inbox", "IDS_INBOX"); });
+    raise(journey, "Alert", [&] { tapControl(journey, 1); });
+    expectClean(journey, "gift-accepted-alert");
+    reach(journey, "fishSlots", [&] { tapControl(journey, 0); });
+    journey.wait(1);
+    backToTheMenu(journey);
+
+    // The ready egg hatches into the colour that completes a collection.
+    reach(journey, "eggs", [&] { pressText(journey, "Eggs", "IDS_EGGS"); });
+    reach(journey, "eggDetail", [&] { tapControl(journey, 0); });
+    expectClean(journey, "eggDetail-ready");
+    reach(journey, "pond", [&] { journey.press("hatchKoiButton"); });
+    raise(journey, "PopupRewardsClass", [] {});
+    expectClean(journey, "collection-rewards");
+    raise(journey, "PopupUnlockCollectorsPatternClass", [&] { tapControl(journey, 0); });
+    expectClean(journey, "collectors-pattern-popup");
+    tapControl(journey, 1);
+    journey.wait(1);
+}
+
+TEST_P(AuditJourney, ThePopUpsOfThePondShowTheirTextsWhole)
+{
+    const auto& [language, width] = GetParam();
+    {
+        // One meal short of level 12, with a portal's gems still to craft.
+        support::JourneyOptions options = seasonedPlayer(language, width);
+        options.account = support::accountWith({{.xp = tovan::GeneticsClass::MinXpFromLevel(12) - 1}, SPARE});
+        Journey journey(options);
+        journey.start();
+        raise(journey, "PopupUnlockLevelClass", [&] { journey.press("gemButton"); });
+        expectClean(journey, "gem-sheet");
+        raise(journey, "Alert", [&] { pressText(journey, "Activate", "IDS_UNLOCK_LEVEL_ACTIVATE_BUTTON"); });
+        expectClean(journey, "gem-sheet-alert");
+        journey.play("key back\n wait 0.5\n key back\n wait 1");
+        ASSERT_TRUE(popups(journey).empty());
+
+        support::Hunter(journey).huntUntil([&] { return journey.look()["pond"]["koi"]["level"].toInt() == 12; }, 120);
+        const std::string levelUp{core::trim(lib::Loc::T("Level up", "IDS_INFO_PANEL_LEVEL_UP"))};
+        journey.waitFor([&] { return journey.shows(levelUp); }, 30, "the level-up panel");
+        journey.wait(0.5);
+        expectClean(journey, "level-up");
+        reach(journey, "fishDetail", [&] { journey.press(levelUp); });
+        expectClean(journey, "fishDetail-levelled-up");
+    }
+    {
+        // One meal short of the middle of level 4, where a partner is sure to come.
+        support::JourneyOptions options = seasonedPlayer(language, width);
+        options.account =
+            support::accountWith({{.xp = static_cast<int>(std::ceil(tovan::GeneticsClass::MidLevelXp(4))) - 1}},
+                                 R"({"pc": 50, "fishSlots": 4, "achievements": 2147483647})");
+        Journey journey(options);
+        journey.start();
+        support::Hunter hunter(journey);
+        hunter.huntUntil([&] { return journey.look()["pond"]["partner"].has("x"); }, 120);
+        raise(journey, "PopupNewEggClass",
+              [&] { hunter.wooUntil([] { return tovan::ScreenPondClass::Obj->Breeding().IsMating(); }); });
+        expectClean(journey, "new-egg");
     }
 }
 

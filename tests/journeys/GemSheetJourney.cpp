@@ -1,5 +1,6 @@
 #include "platform/scene/Stage.h"
 #include "support/HudSteps.h"
+#include "support/SceneTree.h"
 
 namespace {
 
@@ -48,18 +49,6 @@ TEST(GemSheet, CraftsThreeGemsAndHandsThePortalOverOnce)
     }
 }
 
-/// The first in the tree with that name.
-const scene::DisplayObject* FindNamed(const scene::DisplayObject& object, std::string_view name)
-{
-    if (object.name() == name)
-        return &object;
-    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
-        for (int child = 0; child < sprite->childCount(); ++child)
-            if (const auto* found = FindNamed(*sprite->childAt(child), name))
-                return found;
-    return nullptr;
-}
-
 TEST(GemSheet, LaysItsRowsOutByShareOfTheWidth)
 {
     // Two prey to a gem, one prey to a gem, and both gems to the portal, with every count told apart.
@@ -88,7 +77,8 @@ TEST(GemSheet, LaysItsRowsOutByShareOfTheWidth)
             const std::string name = fmt::format("craftRow{}", row);
             EXPECT_NEAR(control(journey, name)["x"].toNumber(), BUTTON * width, 1) << name;
             EXPECT_NEAR(control(journey, name)["y"].toNumber(), y, 1) << name;
-            const auto* button = FindNamed(scene::Stage::current(), name);
+            const auto* button = FindFirst(scene::Stage::current(),
+                                           [&](const scene::DisplayObject& object) { return object.name() == name; });
             ASSERT_TRUE(button);
             EXPECT_NEAR(button->width(), 0.243 * width + 25, 1) << name;
             EXPECT_NEAR(button->height(), 82, 1) << name;

@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollText.h"
 #include "server/Office.h"
 #include "support/Journey.h"
+#include "support/SceneTree.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
@@ -41,27 +42,14 @@ std::string dotOn(Journey& journey, std::string_view name, core::Size reach)
 }
 constexpr core::Size MAIN_BUTTON{108, 49}, SMALL_BUTTON{34, 45};
 
-int LoadedPictures(const scene::DisplayObject& object)
+int LoadedPictures(const scene::DisplayObject& tree)
 {
     int count = 0;
-    if (const auto* loader = dynamic_cast<const ui::ImageLoader*>(&object))
-        count += loader->isLoaded() ? 1 : 0;
-    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
-        for (int child = 0; child < sprite->childCount(); ++child)
-            count += LoadedPictures(*sprite->childAt(child));
+    support::Visit(tree, [&](const scene::DisplayObject& object) {
+        if (const auto* loader = dynamic_cast<const ui::ImageLoader*>(&object))
+            count += loader->isLoaded() ? 1 : 0;
+    });
     return count;
-}
-
-template <class Wanted>
-const Wanted* FindIn(const scene::DisplayObject& object)
-{
-    if (const auto* found = dynamic_cast<const Wanted*>(&object))
-        return found;
-    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
-        for (int child = 0; child < sprite->childCount(); ++child)
-            if (const auto* found = FindIn<Wanted>(*sprite->childAt(child)))
-                return found;
-    return nullptr;
 }
 
 TEST(Menus, EveryPageOpensAndLeadsBack)
@@ -308,7 +296,7 @@ TEST(Menus, TheMakersLinksOpenAndTheCreditsRoll)
     journey.play("press Credits\n wait 0.3");
     EXPECT_FALSE(journey.shows("Founders"));
     journey.play("until 2 Founders");
-    const ui::ScrollText* roll = FindIn<ui::ScrollText>(scene::Stage::current());
+    const ui::ScrollText* roll = support::FindFirst<ui::ScrollText>(scene::Stage::current());
     ASSERT_TRUE(roll);
     // One visible height every 12 s, as steadily at the start as later on, until the end is blank.
     for (int page = 0; page < 2; ++page) {

@@ -117,6 +117,10 @@ void DefineLabels(ui::Theme& theme)
     // The amount stays inside the badge's frame.
     for (const std::string_view name : {REWARD_DPOINTS_VALUE_LABEL, REWARD_PEARLS_VALUE_LABEL})
         theme.define<ui::Label>(name, [](ui::Label& label) { label.setPadding({.left = 16, .right = 9}); });
+    // A title is sized to the advance of its letters, and a last letter's marks may reach past it, as the diaeresis of
+    // an "ï" does.
+    theme.define<ui::Label>(ui::Header::TITLE_STYLE,
+                            [](ui::Label& label) { label.setPadding({.left = 3, .right = 3}); });
     // A price keeps clear of a row's text that runs up to it.
     theme.define<ui::Label>(ui::ItemButton::ACCESSORY_STYLE, [](ui::Label& label) { label.setPadding({.left = 10}); });
     // A news item opens a span of this class for its heading, and never closes it.

@@ -1,6 +1,8 @@
 #include "lib/controls/ControlsHelper.h"
 #include "platform/host/Canvas.h"
 #include "platform/host/TextLayout.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Header.h"
 #include "platform/ui/Kit.h"
 #include "support/Journey.h"
 #include "tovan/model/tuning/ItemCatalogue.h"
@@ -159,6 +161,25 @@ TEST(Theme, LetsEveryLabelOnTheScreensWashReadAtItsLightestAndItsDeepest)
             const auto label = scene::make<ui::Label>(style, "Koi");
             EXPECT_GE(HaloContrast(label->format(), ground), 4.5) << style << " on " << std::hex << ground;
         }
+}
+
+// A bar sizes its title to the advance of its letters, and the diaeresis of a last "ï" reaches past it.
+TEST(Theme, KeepsTheLettersOfAHeadersTitleInsideItsBox)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    for (const char* title : {"Fiche du koï", "Offrir un koï"}) {
+        const auto header = scene::Stage::current().addChild(scene::make<ui::Header>());
+        header->setTitle(title);
+        header->setPosition(0, 300);
+        header->setSize(428, 44);
+        header->validate();
+        const core::Value audit = journey.play("wait 0.1\n audit");
+        for (const core::Value& problem : audit["problems"].items())
+            if (problem["texts"][0].toText() == title)
+                ADD_FAILURE() << problem["message"].toText();
+        header->removeFromParent();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/ui/Header.h"
 #include "platform/ui/TextView.h"
 #include "support/Journey.h"
+#include "support/SceneTree.h"
 #include "tovan/screens/menu/HeaderSocialConnectClass.h"
 
 #include <fmt/format.h>
@@ -10,15 +11,7 @@
 namespace {
 
 using support::Journey;
-
-/// Each display object under that one, depth first.
-void Visit(const scene::DisplayObject& object, const std::function<void(const scene::DisplayObject&)>& visit)
-{
-    visit(object);
-    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
-        for (int child = 0; child < sprite->childCount(); ++child)
-            Visit(*sprite->childAt(child), visit);
-}
+using support::Visit;
 
 core::Rect OnStage(const scene::DisplayObject& object)
 {

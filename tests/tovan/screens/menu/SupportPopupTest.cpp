@@ -2,20 +2,14 @@
 #include "platform/scene/Stage.h"
 #include "platform/ui/Label.h"
 #include "support/Journey.h"
+#include "support/SceneTree.h"
 
 #include <cstdlib>
 
 namespace {
 
 using support::Journey;
-
-void Visit(scene::DisplayObject& object, const std::function<void(scene::DisplayObject&)>& visit)
-{
-    visit(object);
-    if (auto* sprite = dynamic_cast<scene::Sprite*>(&object))
-        for (int child = 0; child < sprite->childCount(); ++child)
-            Visit(*sprite->childAt(child), visit);
-}
+using support::Visit;
 
 std::vector<scene::DisplayObject*> Find(const std::function<bool(const scene::DisplayObject&)>& wanted)
 {

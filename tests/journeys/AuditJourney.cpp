@@ -14,7 +14,7 @@ namespace {
 using support::Journey;
 using support::Koi;
 
-// A little past the least xp of its level, which a rounding down may tell as the level before.
+// Level 12 begins one past the curve's whole part at 12, which is still level 11.
 const Koi GROWN{.xp = tovan::GeneticsClass::MinXpFromLevel(12) + 10};
 const Koi SPARE{.id = 3, .look = {5, 1, 6}};
 /// Its egg completes the common half of the first pattern, of which the account holds the other fifteen colours.

@@ -69,7 +69,7 @@ TEST(Hud, FollowsAResizeAndASteadyFrameAllocatesNothing)
         journey.play(fmt::format("resize {}x760\n wait 0.2", width));
         journey.shot(fmt::format("hud-{}", width));
         EXPECT_NEAR(control(journey, "gemButton")["x"].toInt(), width - 45, 1);
-        EXPECT_NEAR(pond().Header().PearlBox().bounds().right(), width - 8, 1) << "as far in as the menu button";
+        EXPECT_NEAR(pond().Header().PearlBox().bounds().right(), width - 2, 1);
         EXPECT_GT(pond().Header().childNamed("preyHint")->x(), pond().Header().LevelGauge().bounds().right());
     }
 

@@ -16,7 +16,8 @@ namespace tovan {
 namespace {
 
 constexpr double HEIGHT = HeaderBox::HEIGHT;
-constexpr double COUNT_MARGIN = 6;
+constexpr double LABEL_HEIGHT = 28;
+constexpr core::Rect COUNT{HEIGHT, (HEIGHT - LABEL_HEIGHT) / 2, 91, LABEL_HEIGHT};
 
 /// How many prey that place in the recipe asks for; none when it is not for prey.
 std::optional<int> PreyNeeded(const GemProgressDataClass& gems, GemSlot slot)
@@ -33,21 +34,15 @@ std::optional<int> PreyNeeded(const GemProgressDataClass& gems, GemSlot slot)
 PreyHintBox::PreyHintBox(ScreenPondClass& pond)
     : _pond(pond),
       _icon(addChild(scene::make<scene::Image>())),
-      _count(addChild(scene::make<ui::Label>(styles::BIG_WHITE_CENTER_LABEL))),
+      _count(addChild(scene::make<ui::Label>(styles::BIG_WHITE_LEFT_LABEL))),
       _gameName(addChild(scene::make<ui::Label>(styles::BIG_WHITE_CENTER_LABEL, "VESSA")))
 {
     setName("preyHint");
     setBackground(art::HeaderItemBackTexture.Image());
-    _count->setX(HEIGHT + COUNT_MARGIN);
-    SetBoxWidth(WIDTH);
+    setSize(WIDTH, HEIGHT);
+    ui::stretchOver(*_count, COUNT);
+    ui::stretchOver(*_gameName, {0, COUNT.y, WIDTH, LABEL_HEIGHT});
     ShowHint(false);
-}
-
-void PreyHintBox::SetBoxWidth(double width)
-{
-    setSize(width, HEIGHT);
-    _count->setSize(width - _count->x() - COUNT_MARGIN, HEIGHT);
-    _gameName->setSize(width, HEIGHT);
 }
 
 void PreyHintBox::Update(int preyId, int accumulated, GemSlot slot, bool visible)

@@ -27,8 +27,6 @@ public:
     /// Tells the pond when no prey is needed and only crafting is left.
     void Choose();
     void ChooseLater(int delayMs = NEXT_HINT_DELAY_MS);
-    /// Narrower than `WIDTH` on a narrow canvas, where the header has no more room.
-    void SetBoxWidth(double width);
 
 private:
     void ShowHint(bool shown);

@@ -24,8 +24,7 @@ constexpr double LEVEL_GAUGE_SCALE = 0.4643;
 constexpr core::Point LEVEL_GAUGE_CENTRE{88, 25};
 /// Until there is a koi to show.
 constexpr double LEVEL_GAUGE_PLACEHOLDER = 0.48;
-/// The right margin matches the clear margin of the menu button on the left.
-constexpr double BOX_TOP = 6, BOX_GAP = 8, RIGHT_MARGIN = 8;
+constexpr double BOX_TOP = 6, BOX_GAP = 8, RIGHT_MARGIN = 2;
 
 } // namespace
 
@@ -81,14 +80,9 @@ void ScreenPondHeaderClass::FitCanvas()
     setSize(canvasWidth, HEIGHT);
     _pearlBox->setPosition(canvasWidth - RIGHT_MARGIN - HeaderPremiumCurrencyClass::WIDTH, BOX_TOP);
     _dragonPointsBox->setPosition(_pearlBox->x() - BOX_GAP - HeaderDragonPointsClass::WIDTH, BOX_TOP);
-    // Centred unless that brings it near the dragon points; on a narrow canvas it gives up width rather than come near
-    // the level ring.
+    // Centred unless that brings it near the dragon points.
     const double centred = (canvasWidth - PreyHintBox::WIDTH) / 2;
-    const double right = _dragonPointsBox->x() - BOX_GAP;
-    const double left =
-        std::max(std::min(centred, right - PreyHintBox::WIDTH), _levelGauge->x() + _levelGauge->width() / 2 + BOX_GAP);
-    _preyHint->SetBoxWidth(std::min(PreyHintBox::WIDTH, right - left));
-    _preyHint->setPosition(left, BOX_TOP);
+    _preyHint->setPosition(std::min(centred, _dragonPointsBox->x() - BOX_GAP - PreyHintBox::WIDTH), BOX_TOP);
 }
 
 void ScreenPondHeaderClass::InitialiseGauges()

@@ -13,8 +13,9 @@ public:
     void UpdateValue(int count) { _count->setText(std::to_string(count)); }
 
 protected:
-    /// The count takes the room between the icon and the right margin, and shrinks to stay within it.
-    HeaderBox(double width, std::shared_ptr<scene::Image> icon, double rightMargin);
+    /// The count's box lies just right of the icon, but its letters end where the room for them does, and a long
+    /// number shrinks to stay within that.
+    HeaderBox(double width, std::shared_ptr<scene::Image> icon, double countRoomRight);
 
     const ui::View _ground;
     const std::shared_ptr<scene::Image> _icon;

@@ -17,7 +17,7 @@ std::shared_ptr<scene::Image> MakeIcon()
 
 } // namespace
 
-HeaderDragonPointsClass::HeaderDragonPointsClass() : HeaderBox(WIDTH, MakeIcon(), 4)
+HeaderDragonPointsClass::HeaderDragonPointsClass() : HeaderBox(WIDTH, MakeIcon(), WIDTH - 4)
 {
     for (const auto event : {GameDataClass::EVENT_DRAGON_POINTS_UPDATE, GameDataClass::EVENT_DATA_LOADED})
         GameClass::Obj->GameData().listen(event, *this, &HeaderDragonPointsClass::Refresh);

@@ -11,14 +11,14 @@ namespace tovan {
 namespace {
 
 constexpr double PLUS_ROOM = 28;
-/// Between the count and the plus, so that a count that has to shrink still keeps off it.
-constexpr double COUNT_GAP = 3;
+/// Between the count's letters and the plus, which the count's box reaches under.
+constexpr double COUNT_GAP = 2;
 constexpr double PRESSED_BRIGHTNESS = 0.5;
 
 } // namespace
 
 HeaderPremiumCurrencyClass::HeaderPremiumCurrencyClass()
-    : HeaderBox(WIDTH, art::premiumCurrencyIconTexture.Image(), PLUS_ROOM + COUNT_GAP),
+    : HeaderBox(WIDTH, art::premiumCurrencyIconTexture.Image(), WIDTH - PLUS_ROOM - COUNT_GAP),
       _plus(addChild(art::premiumCurrencyPlusButtonTexture.Image())),
       _connection(addChild(scene::make<HeaderWifiIconClass>(GameClass::Obj->ServerPhp()))),
       _taps(*this, {*this, &HeaderPremiumCurrencyClass::OnTap})

@@ -11,8 +11,7 @@ class HeaderWifiIconClass;
 /// takes its place. Lives in a header and keeps itself current.
 class HeaderPremiumCurrencyClass final : public HeaderBox {
 public:
-    /// Room for four digits at the count's full size between the pearl and the plus.
-    static constexpr double WIDTH = 108;
+    static constexpr double WIDTH = 92;
 
     HeaderPremiumCurrencyClass();
 

@@ -1,4 +1,3 @@
-#include "platform/host/TextLayout.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Kit.h"
 #include "platform/ui/TextView.h"
@@ -7,6 +6,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/screens/shop/PopupGetPearlsClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/BackgroundCausticsImageClass.h"
 #include "tovan/ui/GaugeLabelledClass.h"
@@ -101,50 +101,130 @@ TEST_F(Parts, GaugesBoxesAndBadgesShowTheirNumbers)
     EXPECT_FALSE(journey.shows("+12"));
 }
 
-TEST_F(Parts, APearlBoxShowsFourDigitsAtTheirSizeClearOfItsPlus)
-{
-    journey.game().GameData().SetPremiumCurrency(1234);
-    const auto box = add<HeaderPremiumCurrencyClass>();
-    journey.wait(0.1);
+/// The children of a header box: its icon, its count and, in the pearl box, the plus.
+struct BoxParts {
+    const scene::DisplayObject* icon = nullptr;
     const ui::Label* count = nullptr;
     const scene::DisplayObject* plus = nullptr;
-    for (int index = 0; index < box->childCount(); ++index) {
-        const scene::DisplayObject* child = box->childAt(index).get();
+};
+
+BoxParts PartsOf(const HeaderBox& box)
+{
+    BoxParts parts;
+    for (int index = 0; index < box.childCount(); ++index) {
+        const scene::DisplayObject* child = box.childAt(index).get();
         if (const auto* label = dynamic_cast<const ui::Label*>(child))
-            count = label;
-        else if (dynamic_cast<const scene::Image*>(child) && child != &box->Pearl())
-            plus = child;
+            parts.count = label;
+        else if (!dynamic_cast<const scene::Image*>(child))
+            continue;
+        else if (!parts.icon)
+            parts.icon = child;
+        else
+            parts.plus = child;
     }
-    ASSERT_TRUE(count && plus);
-    ASSERT_EQ(count->text(), "1234");
-    const auto& letters = dynamic_cast<const ui::TextView&>(*count->childAt(0));
-    const core::Rect drawn = letters.boundsIn(box.get());
-    EXPECT_GE(drawn.width, 0.95 * host::TextLayout("1234", count->format()).size().width) << "shrunk";
-    EXPECT_LE(drawn.right() + 2, plus->boundsIn(box.get()).x);
+    return parts;
 }
 
-TEST(PondHeader, KeepsItsBoxesApartAndOffTheEdgeOfANarrowCanvas)
+/// Where the letters of a label lie, in the units of that space.
+core::Rect InkIn(const ui::Label& label, const scene::DisplayObject* space)
+{
+    const auto& letters = dynamic_cast<const ui::TextView&>(*label.childAt(0));
+    core::Rect ink;
+    for (const core::Rect& line : letters.textInk())
+        ink = ink.width > 0 ? ink.united(line) : line;
+    return letters.transformTo(space).boundsOf(ink);
+}
+
+TEST_F(Parts, AHeaderBoxFitsFourDigitsInItsCountClearOfItsPlusAndItsEdge)
+{
+    journey.game().GameData().SetPremiumCurrency(1234);
+    journey.game().GameData().SetDragonPoints(1234);
+    const auto pearls = add<HeaderPremiumCurrencyClass>();
+    const auto dragonPoints = add<HeaderDragonPointsClass>();
+    journey.wait(0.1);
+    const struct {
+        const HeaderBox& box;
+        core::Size size;
+    } cases[] = {{*pearls, {92, 38}}, {*dragonPoints, {72, 38}}};
+    for (const auto& [box, size] : cases) {
+        const BoxParts parts = PartsOf(box);
+        ASSERT_TRUE(parts.icon && parts.count) << box.name();
+        EXPECT_EQ(box.bounds().size(), size) << box.name();
+        const core::Rect count = parts.count->bounds();
+        EXPECT_NEAR(count.x, parts.icon->bounds().right() + 2, 1e-9) << box.name();
+        EXPECT_EQ(std::tuple(count.y, count.width, count.height), std::tuple(5.0, 45.0, 28.0)) << box.name();
+        ASSERT_EQ(parts.count->text(), "1234");
+        EXPECT_FALSE(parts.count->childAt(0)->isTextShortened()) << box.name();
+        const core::Rect ink = InkIn(*parts.count, &box);
+        // The count's box reaches under the plus, and in the dragon points past the box's rim; its letters do not.
+        const double room = parts.plus ? parts.plus->bounds().x - 2 : box.width() - 4;
+        EXPECT_GE(ink.x, parts.count->x()) << box.name();
+        EXPECT_LE(ink.right(), room) << box.name();
+    }
+    EXPECT_EQ(PartsOf(*pearls).plus->bounds(), core::Rect(64, 7, 24, 24));
+}
+
+TEST(PondHeader, KeepsItsBoxesInPlaceApartAndOffTheEdgeOfANarrowCanvas)
 {
     for (const int width : {428, 570}) {
         Journey journey({.account = Journey::ADULT_KOI, .width = width});
         journey.start();
         journey.wait(1);
         const ScreenPondHeaderClass& header = ScreenPondClass::Obj->Header();
-        std::vector<const scene::DisplayObject*> boxes{header.childNamed("preyHint").get()};
+        const auto preyHint = header.childNamed("preyHint");
+        std::vector<const scene::DisplayObject*> boxes{preyHint.get()};
         for (int index = 0; index < header.childCount(); ++index)
             if (dynamic_cast<const HeaderDragonPointsClass*>(header.childAt(index).get()))
                 boxes.push_back(header.childAt(index).get());
         boxes.push_back(&header.PearlBox());
         ASSERT_EQ(std::ranges::count(boxes, nullptr), 0);
+        EXPECT_EQ(header.PearlBox().bounds(), core::Rect(width - 2 - 92, 6, 92, 38)) << width;
+        EXPECT_EQ(preyHint->bounds(),
+                  core::Rect(std::min((width - 129) / 2.0, width - 2 - 92 - 8 - 72 - 8 - 129.0), 6, 129, 38))
+            << width;
         // The ring's control is the square round the ring, without the corners of the fan that fills it.
         const LevelGaugeClass& ring = header.LevelGauge();
         double right = ring.x() + ring.width() / 2;
         for (const scene::DisplayObject* box : boxes) {
-            EXPECT_GE(box->boundsIn(&header).x - right, 8) << box->name() << " at " << width;
+            EXPECT_GE(box->boundsIn(&header).x - right, box == preyHint.get() ? 0 : 8)
+                << box->name() << " at " << width;
             right = box->boundsIn(&header).right();
         }
-        EXPECT_LE(right, width - 8) << width;
+        EXPECT_LE(right, width) << width;
     }
+}
+
+TEST(PearlBox, StandsInTheTopRightCornerOfTheBuyPearlsPopUpAtItsOwnSize)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    journey.wait(1);
+    journey.press("pearlBox");
+    journey.wait(1);
+    ASSERT_TRUE(PopupGetPearlsClass::Obj());
+    const auto box = PopupGetPearlsClass::Obj()->childNamed("pearlBox");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->boundsIn(nullptr), core::Rect(476, 6, 92, 38));
+}
+
+TEST(PondHeader, ThePreyCountStandsLeftAlignedInItsPlaceBesideTheIcon)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    journey.play("until 5 0/");
+    const ScreenPondHeaderClass& header = ScreenPondClass::Obj->Header();
+    const auto& box = dynamic_cast<const ui::Control&>(*header.childNamed("preyHint"));
+    const ui::Label* count = nullptr;
+    for (int index = 0; index < box.childCount(); ++index)
+        if (const auto* label = dynamic_cast<const ui::Label*>(box.childAt(index).get()); label && label->isVisible())
+            count = label;
+    ASSERT_TRUE(count);
+    ASSERT_THAT(count->text(), testing::StartsWith("0/"));
+    EXPECT_EQ(count->styleName(), "tovan-mobile-big-white-left-label");
+    EXPECT_EQ(count->bounds(), core::Rect(38, 5, 91, 28));
+    const core::Rect ink = InkIn(*count, &box);
+    EXPECT_LE(ink.x - count->x(), 3) << "at the left of its box";
+    EXPECT_LE(ink.right(), box.width() - 4) << "inside the rim";
 }
 
 TEST_F(Parts, TheConnectionCountsAsBackOnlyOnceItHasHeld)

@@ -31,12 +31,14 @@ constexpr double DETAIL_GLOW_SIZE = 150;
 // As shares of the content's width or height.
 constexpr double MARGIN = 0.2;
 constexpr double STATUS_MIDDLE = 0.043;
-constexpr double COUNTDOWN_TOP = 0.08;
-constexpr double EGG_MIDDLE = 0.24;
+constexpr double COUNTDOWN_TOP = 0.105;
+constexpr double EGG_MIDDLE = 0.22;
 constexpr double DIAGRAM_MIDDLE = 0.52;
 constexpr double DETAIL_BUTTON_HEIGHT = 0.12;
 constexpr double HATCH_MIDDLE = 0.8;
 constexpr double RELEASE_MIDDLE = 0.92;
+constexpr double HATCH_KOI_BOTTOM = 0.875;
+constexpr double HATCH_KOI_LABEL_GAP = 0.01;
 
 ui::Offset MiddleAt(double shareOfHeight)
 {
@@ -131,18 +133,19 @@ void ScreenEggDetailClass::AddButtons()
                                   .parent = content()})
         ->setAnchors(WideButtonAt(RELEASE_MIDDLE));
 
-    _hatchKoi = ControlsHelper::CreateLayoutGroup(
-        ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = 12, .across = ui::Align::Centre}, content());
-    _hatchKoi->setAnchors({.horizontalCentre = 0, .verticalCentre = MiddleAt(HATCH_MIDDLE)});
-    _hatchKoi->setVisible(false);
-    ControlsHelper::CreateLabel(Loc::T("Hatch Koi", "IDS_EGG_DETAIL_HATCH_KOI"), styles::FISH_SLOTS_FISH_NAME_LABEL,
-                                _hatchKoi);
-    ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
-                                  .handler = {*this, &Self::HatchReadyKoiButtonTriggered},
-                                  .parent = _hatchKoi,
-                                  .icon = art::playButtonUpTexture,
-                                  .downIcon = art::playButtonDownTexture,
-                                  .name = "hatchKoiButton"});
+    _hatchKoiButton = ControlsHelper::CreateButton({.style = styles::ICON_BUTTON,
+                                                    .handler = {*this, &Self::HatchReadyKoiButtonTriggered},
+                                                    .parent = content(),
+                                                    .icon = art::playButtonUpTexture,
+                                                    .downIcon = art::playButtonDownTexture,
+                                                    .name = "hatchKoiButton"});
+    _hatchKoiButton->setAnchors({.right = ui::share(MARGIN), .bottom = ui::share(1 - HATCH_KOI_BOTTOM)});
+    _hatchKoiLabel = ControlsHelper::CreateLabel(Loc::T("Hatch Koi", "IDS_EGG_DETAIL_HATCH_KOI"),
+                                                 styles::FISH_SLOTS_FISH_NAME_LABEL, content());
+    _hatchKoiLabel->setAnchors({.right = ui::from(*_hatchKoiButton, ui::share(HATCH_KOI_LABEL_GAP)),
+                                .verticalCentre = ui::from(*_hatchKoiButton)});
+    _hatchKoiButton->setVisible(false);
+    _hatchKoiLabel->setVisible(false);
 }
 
 void ScreenEggDetailClass::EnterFrameHandler()
@@ -179,7 +182,8 @@ void ScreenEggDetailClass::ShowReady()
     _countdown->setVisible(false);
     _progress->setVisible(false);
     _hatchNowButton->setVisible(false);
-    _hatchKoi->setVisible(true);
+    _hatchKoiButton->setVisible(true);
+    _hatchKoiLabel->setVisible(true);
 }
 
 void ScreenEggDetailClass::BuyHatchNowButtonTriggered()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/Label.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ProgressBar.h"
 #include "tovan/ui/ScreenBasePanelClass.h"
 
@@ -41,8 +40,8 @@ private:
     std::shared_ptr<ui::ProgressBar> _progress;
     std::shared_ptr<EggClass> _egg;
     std::shared_ptr<ui::Button> _hatchNowButton;
-    /// The play button and its label.
-    std::shared_ptr<ui::LayoutGroup> _hatchKoi;
+    std::shared_ptr<ui::Button> _hatchKoiButton;
+    std::shared_ptr<ui::Label> _hatchKoiLabel;
 };
 
 } // namespace tovan

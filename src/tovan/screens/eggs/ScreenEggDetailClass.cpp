@@ -156,9 +156,12 @@ void ScreenEggDetailClass::EnterFrameHandler()
     const int seconds = _record->ClientSecondsRemainingUntilHatch();
     if (seconds < 0) {
         ShowReady();
-    } else if (std::exchange(_secondsShown, seconds) != seconds) {
+        return;
+    }
+    _progress->setValue(_record->PercentageOfIncubationComplete());
+    // The countdown and the price follow the whole seconds left.
+    if (std::exchange(_secondsShown, seconds) != seconds) {
         _countdown->setText(lib::Common::DelayToFullString(seconds + 1));
-        _progress->setValue(_record->PercentageOfIncubationComplete());
         ShowPrice();
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "support/Accounts.h"
 #include "support/Journey.h"
+#include "support/SceneTree.h"
 #include "tovan/pond/EggClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/RootClass.h"
@@ -66,17 +67,6 @@ public:
     std::optional<Journey> journey;
 };
 
-const scene::DisplayObject* FindEgg(const scene::DisplayObject& object)
-{
-    if (dynamic_cast<const EggClass*>(&object))
-        return &object;
-    if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&object))
-        for (int index = 0; index < sprite->childCount(); ++index)
-            if (const auto* egg = FindEgg(*sprite->childAt(index)))
-                return egg;
-    return nullptr;
-}
-
 TEST_P(EggDetail, TheCountdownItsBarAndTheEggStandInTheirPlaces)
 {
     Go("Hatch in");
@@ -87,12 +77,25 @@ TEST_P(EggDetail, TheCountdownItsBarAndTheEggStandInTheirPlaces)
     const core::Rect bar = Child<ui::ProgressBar>().bounds();
     EXPECT_GE(bar.y, countdown.bottom());
 
-    const scene::DisplayObject* egg = FindEgg(Content());
+    const auto* egg = support::FindFirst<EggClass>(Content());
     ASSERT_TRUE(egg);
     const core::Rect shell = egg->boundsIn(&Content());
     EXPECT_NEAR(shell.y + shell.height / 2, 0.22 * H, 0.5);
     EXPECT_NEAR(shell.x + shell.width / 2, W / 2, 0.5);
     ExpectClean("incubating");
+}
+
+TEST_P(EggDetail, TheBarFillsFrameByFrameWhileTheCountdownTicksBySeconds)
+{
+    Go("Hatch in");
+    const auto& bar = Child<ui::ProgressBar>();
+    const std::string countdown{Child<ui::Label>(styles::BODY_WHITE_CENTER_LABEL).text()};
+    // Within one second of the countdown, after the whole seconds changed and before they change again.
+    journey->waitFor([&] { return Child<ui::Label>(styles::BODY_WHITE_CENTER_LABEL).text() != countdown; }, 2,
+                     "the next second");
+    const double start = bar.value();
+    journey->wait(0.5);
+    EXPECT_GT(bar.value(), start);
 }
 
 TEST_P(EggDetail, AReadyEggsHatchButtonStandsInItsCornerWithItsLabelToItsLeft)

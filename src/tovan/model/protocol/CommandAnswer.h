@@ -23,7 +23,7 @@ inline constexpr std::string_view SEQ_RESET = "seqReset";
 core::Value WithResult(std::string_view result = ResultCode::OK);
 std::string ResultOf(const core::Value& answer);
 
-/// `ResultCode::RESETTING_CLIENT`, for the operator's logs.
+/// `ResultCode::RESETTING_CLIENT`, and why, for the logs. The offline stand-in gives its refusals a reason too.
 struct Reset {
     static constexpr std::string_view REASON = "reason";
     std::string reason;

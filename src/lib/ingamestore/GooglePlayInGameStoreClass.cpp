@@ -5,6 +5,8 @@
 #include "platform/core/Text.h"
 #include "platform/services/Services.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -36,18 +38,6 @@ core::Value PublicFields(const services::PurchaseRecord& record)
     core::Value all = core::tryParseJson(record.json).value_or(core::Value());
     all.set("itemType", record.itemType);
     return PublicFields(all);
-}
-
-/// Why a reply could not be read; the number goes into the failure's text, for support.
-enum class ReplyFault { NONE, NOT_VARIABLES, NO_RESULT };
-
-ReplyFault ReadFault(const core::Value& reply)
-{
-    if (!reply.isMap())
-        return ReplyFault::NOT_VARIABLES;
-    if (!reply["result"].isText())
-        return ReplyFault::NO_RESULT;
-    return ReplyFault::NONE;
 }
 
 } // namespace
@@ -210,23 +200,16 @@ void GooglePlayInGameStoreClass::FailPurchase(const std::string& message)
              .Message = message});
 }
 
-void GooglePlayInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& reply)
+void GooglePlayInGameStoreClass::OnReceiptVerifiedByServer(const ReceiptVerdict& verdict)
 {
-    const std::string orderId = reply["transactionId"].toText();
+    const std::string& orderId = verdict.transactionId;
     const core::Value* purchase = orderId.empty() ? nullptr : _awaitingVerification.find(orderId);
     if (!purchase && _awaitingVerification.size() == 1)
         purchase = &_awaitingVerification.entries().front().second;
-    if (!purchase)
+    if (!purchase || verdict.outcome == ReceiptVerdict::Outcome::PENDING)
         return;
-    if (const ReplyFault fault = ReadFault(reply); fault != ReplyFault::NONE)
-        return TransactionVerified(*purchase, false,
-                                   "Error parsing server response. [" + std::to_string(static_cast<int>(fault)) + "]");
-
-    const std::string result = reply["result"].toText();
-    if (result == NO_VERDICT_YET)
-        return;
-    TransactionVerified(*purchase, result == "ok",
-                        reply.has("errorCode") ? "Error Code: " + reply["errorCode"].toText() + "." : "");
+    TransactionVerified(*purchase, verdict.outcome == ReceiptVerdict::Outcome::DELIVERED,
+                        verdict.errorCode ? fmt::format("Error Code: {}.", *verdict.errorCode) : "");
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the purchase may be the entry that it erases

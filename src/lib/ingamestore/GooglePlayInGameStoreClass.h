@@ -17,7 +17,7 @@ public:
 
     void Destroy() override;
     void BuyProduct(const std::string& identifier, unsigned quantity) override;
-    void OnReceiptVerifiedByServer(const core::Value& reply) override;
+    void OnReceiptVerifiedByServer(const ReceiptVerdict& verdict) override;
     bool IsStoreOpen() const override { return _open && _initialised; }
     bool IsPurchaseEnabled() const override { return _initialised; }
 

@@ -9,6 +9,24 @@
 
 namespace lib {
 
+/// What the game server said of a receipt.
+struct ReceiptVerdict {
+    enum class Outcome {
+        /// The server has not been reached yet; its verdict is still to come.
+        PENDING,
+        DELIVERED,
+        REFUSED,
+    };
+    Outcome outcome = Outcome::PENDING;
+    /// As the receipt named it; empty when the server could read none.
+    std::string transactionId;
+    /// The product's index in the game's list.
+    std::optional<unsigned> productIndex;
+    std::optional<int> errorCode;
+    /// Why it was refused, for the player.
+    std::optional<std::string> details;
+};
+
 /// Sells the game's offers for real money. This base keeps the product list; each kind of store adds how a purchase is
 /// made. Whoever sets the store up owns it, and while it lives it is `Obj`.
 class InGameStoreClass : public core::Object {
@@ -44,8 +62,7 @@ public:
     virtual void Destroy();
     /// Only while the store is open, and one purchase at a time. The outcome goes to the event handler.
     virtual void BuyProduct(const std::string& identifier, unsigned quantity = 1) = 0;
-    /// Takes the form variables of the game server's answer to a receipt.
-    virtual void OnReceiptVerifiedByServer(const core::Value& /*reply*/) {}
+    virtual void OnReceiptVerifiedByServer(const ReceiptVerdict& /*verdict*/) {}
     virtual bool IsStoreOpen() const { return _open; }
     /// Whether the device can take purchases at all.
     virtual bool IsPurchaseEnabled() const { return true; }
@@ -55,9 +72,6 @@ public:
     virtual void RestoreUnverifiedPurchases(const core::Value& /*saved*/) {}
 
 protected:
-    /// The result of a reply that the offline server gave: the verdict is still to come.
-    static constexpr std::string_view NO_VERDICT_YET = "ok_waitForServer";
-
     virtual void ProductInfoReceived() { _open = true; }
     /// With the listed product of that identifier, none when it is not listed.
     void SendInGameStoreEvent(InGameStoreEventClass::Type type, std::string_view identifier, std::string transactionId,

@@ -20,18 +20,18 @@ void TestInGameStoreClass::BuyProduct(const std::string& identifier, unsigned qu
     SendInGameStoreEvent(VERIFY_TRANSACTION, identifier, "TestInAppPurchase", core::toJson(receipt));
 }
 
-void TestInGameStoreClass::OnReceiptVerifiedByServer(const core::Value& reply)
+void TestInGameStoreClass::OnReceiptVerifiedByServer(const ReceiptVerdict& verdict)
 {
-    const std::string result = reply["result"].toText();
-    if (result == NO_VERDICT_YET)
+    using enum ReceiptVerdict::Outcome;
+    if (verdict.outcome == PENDING)
         return;
 
-    InGameStoreEventClass event{.type = result == "ok" ? BUY_PRODUCT_SUCCEEDED : BUY_PRODUCT_FAILED,
-                                .TransactionId = reply["transactionId"].toText()};
-    if (reply.has("productIndex"))
-        event.Product = GetProductByIndex(reply["productIndex"].toUint());
-    if (event.type == BUY_PRODUCT_FAILED && reply.has("details"))
-        event.ErrorDetails = reply["details"].toText();
+    InGameStoreEventClass event{.type = verdict.outcome == DELIVERED ? BUY_PRODUCT_SUCCEEDED : BUY_PRODUCT_FAILED,
+                                .TransactionId = verdict.transactionId};
+    if (verdict.productIndex)
+        event.Product = GetProductByIndex(*verdict.productIndex);
+    if (event.type == BUY_PRODUCT_FAILED)
+        event.ErrorDetails = verdict.details;
     SendInGameStoreEventWithProduct(event);
 }
 

@@ -11,7 +11,7 @@ public:
     explicit TestInGameStoreClass(bool serverIsOffline) : _offlineTestMode(serverIsOffline) {}
 
     void BuyProduct(const std::string& identifier, unsigned quantity) override;
-    void OnReceiptVerifiedByServer(const core::Value& reply) override;
+    void OnReceiptVerifiedByServer(const ReceiptVerdict& verdict) override;
 
 private:
     bool _offlineTestMode;

@@ -72,7 +72,7 @@ struct Link {
     std::string lastCommandDigest;
     std::string lastAnswer;
 
-    /// The "t" of the last start data.
+    /// The server time given with the last start data.
     int lastStartTime = 0;
     /// When the last tick arrived if it was late, else 0.
     int lateTickTime = 0;

@@ -7,6 +7,8 @@
 #include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/model/tuning/Lookup.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace server {
@@ -27,6 +29,7 @@ constexpr CommandKind kind(std::string_view name, Handler handler)
 }
 
 namespace Names = tovan::ServerCommand;
+namespace Form = tovan::CommandForm;
 
 constexpr CommandKind KINDS[] = {
     kind(Names::GET_GAME_START_DATA, getGameStartData),
@@ -43,10 +46,10 @@ constexpr CommandKind KINDS[] = {
     kind(Names::REGISTER_FEEDS, acknowledge),
 };
 
-void require(bool condition, const char* otherwise)
+void require(bool condition, std::string_view otherwise)
 {
     if (!condition)
-        throw BadRequest(otherwise);
+        throw BadRequest(std::string(otherwise));
 }
 
 bool isId(std::string_view text)
@@ -58,7 +61,8 @@ std::uint32_t readSeq(const std::string& text)
 {
     std::uint32_t seq = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seq);
-    require(error == std::errc() && end == text.data() + text.size(), "seq is not a sequence number");
+    require(error == std::errc() && end == text.data() + text.size(),
+            fmt::format("{} is not a sequence number", Form::SEQ));
     return seq;
 }
 
@@ -77,25 +81,21 @@ Command Command::parse(const CommandKind& kind, std::string_view body)
         require(value.isText(), "a variable is given twice");
 
     require(isId(command.device()) && !command.device().starts_with(Neighbour::DEVICE_PREFIX),
-            "var1 is not a device id");
-    require(isId(command.hash()), "var3 is not a session hash");
+            fmt::format("{} is not a device id", Form::DEVICE));
+    require(isId(command.hash()), fmt::format("{} is not a session hash", Form::HASH));
     if (kind.queued) {
         // Only here: a client may report an error before it has either, and a failed request would put it offline.
-        require(!command.device().empty() && !command.hash().empty(), "var1 and var3 are needed");
-        command.seq = readSeq(command.variables["seq"].toText());
+        require(!command.device().empty() && !command.hash().empty(),
+                fmt::format("{} and {} are needed", Form::DEVICE, Form::HASH));
+        command.seq = readSeq(command.variables[Form::SEQ].toText());
     }
     return command;
-}
-
-std::string Command::variable(int number) const
-{
-    return variables["var" + std::to_string(number)].toText();
 }
 
 std::string Command::encodeAnswer(core::Value answer) const
 {
     if (seq)
-        answer.set("seq", *seq);
+        answer.set(Form::SEQ, *seq);
     return core::encodeForm(answer);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "tovan/model/protocol/CommandAnswer.h"
+#include "tovan/model/protocol/CommandForm.h"
 
 #include <optional>
 
@@ -24,12 +26,10 @@ struct Command {
     /// Throws `BadRequest`.
     static Command parse(const CommandKind& kind, std::string_view body);
 
-    /// "var4" and so on; empty when it is absent.
-    std::string variable(int number) const;
-    std::string device() const { return variable(1); }
-    std::string hash() const { return variable(3); }
+    std::string device() const { return variables[tovan::CommandForm::DEVICE].toText(); }
+    std::string hash() const { return variables[tovan::CommandForm::HASH].toText(); }
     /// The client had given up waiting for this command, or never waited.
-    bool isMarkedOffline() const { return variables.has("offline"); }
+    bool isMarkedOffline() const { return variables.has(tovan::CommandForm::OFFLINE); }
 
     /// The answer's text, with the sequence number of a queued command echoed.
     std::string encodeAnswer(core::Value answer) const;
@@ -45,9 +45,9 @@ struct Command {
 const CommandKind* findCommand(std::string_view name);
 
 /// An answer that has only its result so far.
-inline core::Value result(std::string_view code = "ok")
+inline core::Value result(std::string_view code = tovan::ResultCode::OK)
 {
-    return core::Value::Map{{"result", code}};
+    return tovan::CommandAnswer::WithResult(code);
 }
 
 } // namespace server

@@ -47,7 +47,7 @@ void CommandQueue::runTogether(std::vector<Job>& jobs)
     } catch (const StorageError& error) {
         core::printError(fmt::format("server: {}", error.what()));
         for (Job& job : jobs)
-            job.response = {.body = job.command.encodeAnswer(result("ok_databaseOffline"))};
+            job.response = {.body = job.command.encodeAnswer(result(tovan::ResultCode::DATABASE_OFFLINE))};
     }
 }
 

@@ -10,18 +10,18 @@ namespace server {
 
 namespace {
 
-/// The same for a command and its repetition, which differs by the "offline" mark.
+/// The same for a command and its repetition, which differs by the offline mark. Its first two arguments are its
+/// payload.
 std::string digestOf(const Command& command)
 {
-    return lib::MD5::DigestHex(
-        core::toJson(core::Value::List{*command.seq, command.kind->name, command.variable(4), command.variable(5)}));
+    using tovan::CommandForm::ArgumentText;
+    return lib::MD5::DigestHex(core::toJson(core::Value::List{
+        *command.seq, command.kind->name, ArgumentText(command.variables, 0), ArgumentText(command.variables, 1)}));
 }
 
 std::string resetClient(const Command& command, std::string_view reason)
 {
-    core::Value answer = result("serverResettingClient");
-    answer.set("reason", reason);
-    return command.encodeAnswer(std::move(answer));
+    return command.encodeAnswer(tovan::CommandAnswer::Reset{std::string(reason)}.Value());
 }
 
 /// Whoever asks for start data becomes the account's one client.
@@ -47,7 +47,7 @@ std::string continueConversation(const World& world, const Command& command)
         return resetClient(command, "an unknown account");
     Link& link = account->link;
     if (link.hashDigest != lib::MD5::DigestHex(command.hash()))
-        return command.encodeAnswer(result("ok_expiredHash"));
+        return command.encodeAnswer(result(tovan::ResultCode::EXPIRED_HASH));
 
     const std::string digest = command.seq ? digestOf(command) : "";
     if (command.seq && digest == link.lastCommandDigest)

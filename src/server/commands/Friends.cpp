@@ -5,9 +5,14 @@
 #include "tovan/model/Fields.h"
 #include "tovan/model/ShopRules.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {
+
+namespace Answers = tovan::CommandAnswer;
+namespace GiftRefusal = tovan::ResultCode::Gift;
 
 /// Null when nobody else has that social id.
 std::unique_ptr<Account> findOther(const Account& account, std::string_view socialId)
@@ -29,16 +34,16 @@ std::unique_ptr<Account> findFriend(const Account& account, std::string_view soc
 std::string_view giftRefusal(const tovan::GeneticsClass& koi, const Account* recipient)
 {
     if (!recipient)
-        return "ok_fail_friendNotFound";
+        return GiftRefusal::FRIEND_NOT_FOUND;
     const tovan::PondTuning& pond = recipient->Data().PondData();
     if (koi.GiftCount() >= pond.maxTimesFishCanBeGifted)
-        return "ok_fail_maxTimesFishCanBeGifted_exceeded";
+        return GiftRefusal::GIFTED_TOO_OFTEN;
     if (koi.Level() > pond.maxLevelFishCanBeGifted)
-        return "ok_fail_maxLevelFishCanBeGifted_exceeded";
+        return GiftRefusal::LEVEL_TOO_HIGH;
     if (recipient->isInboxFull())
-        return "ok_inbox_full";
+        return GiftRefusal::INBOX_FULL;
     if (!tovan::ShopRules::IsPatternUnlocked(recipient->game, koi.SkinPatternIndex()))
-        return "ok_pattern_locked";
+        return GiftRefusal::PATTERN_LOCKED;
     return {};
 }
 
@@ -59,44 +64,41 @@ void returnTheFavour(Account& neighbour, Account& player, int pattern)
 
 core::Value addFriend(Account& account, const std::string& socialId)
 {
-    core::Value answer = result();
-    answer.set("friends_uid", "no_match_found");
-    answer.set("friends_fbid", socialId);
     const auto other = findOther(account, socialId);
     if (!other)
-        return answer;
+        return Answers::FriendAdded{std::nullopt, socialId}.Value();
 
     const std::string uid = other->identity.uid();
     tovan::FriendList& friends = account.game.Friends();
     if (!friends.GetFriend(uid) && std::ssize(friends.FriendsProfiles()) >= tovan::Settings::MAX_FRIENDS)
-        return result("ok_friendsFull");
+        return result(tovan::ResultCode::FRIENDS_FULL);
     friends.SaveFriendData(uid, socialId, tovan::social_platform::FACEBOOK);
     if (const Neighbour* neighbour = account.world.rules.neighbourOn(other->identity.device))
         friends.GetFriend(uid)->Name = neighbour->name;
-    answer.set("friends_uid", uid);
-    return answer;
+    return Answers::FriendAdded{uid, socialId}.Value();
 }
 
 } // namespace
 
 core::Value sendGiftRequest(Account& account, const Command& command)
 {
-    const Koi koi = account.game.GetFish(tovan::ReadCount(command.variable(5)));
+    const tovan::CommandForm::Gift gift = tovan::CommandForm::Gift::Read(command.variables);
+    const Koi koi = account.game.GetFish(gift.fid);
     if (!koi)
-        return result("ok_fail_koiNotFound");
+        return result(GiftRefusal::KOI_NOT_FOUND);
     if (account.game.FishList().size() == 1)
-        return result("ok_fail_lastKoi");
+        return result(GiftRefusal::LAST_KOI);
 
-    const auto recipient = findFriend(account, command.variable(4));
+    const auto recipient = findFriend(account, gift.socialId);
     if (const std::string_view refusal = giftRefusal(*koi, recipient.get()); !refusal.empty()) {
         // A client that gave up waiting has told the player that the koi is released if it cannot be delivered.
         // One that is still waiting must not tell them that it has come back.
-        core::Value answer = result(refusal);
+        Answers::Gift answer{std::string(refusal)};
         if (command.isMarkedOffline() || account.link.lateTickTime >= account.world.now - LATE_SECONDS) {
             account.removeKoi(*koi);
-            answer.set("released", 1);
+            answer.released = true;
         }
-        return answer;
+        return answer.Value();
     }
 
     account.removeKoi(*koi);
@@ -109,26 +111,24 @@ core::Value sendGiftRequest(Account& account, const Command& command)
 
 core::Value updateServerFriendsData(Account& account, const Command& command)
 {
-    if (command.variable(6) == "add")
-        return addFriend(account, command.variable(5));
-    if (command.variable(6) != "remove")
-        throw BadRequest("var6 is neither add nor remove");
-    account.game.Friends().RemoveFriendDataByUid(command.variable(4));
+    const auto update = tovan::CommandForm::FriendsUpdate::Read(command.variables);
+    if (!update)
+        throw BadRequest(fmt::format("{} is neither add nor remove", tovan::CommandForm::Argument(2)));
+    if (const auto* add = std::get_if<tovan::CommandForm::AddFriend>(&update->change))
+        return addFriend(account, add->socialId);
+    account.game.Friends().RemoveFriendDataByUid(std::get<tovan::CommandForm::RemoveFriend>(update->change).uid);
     // Without the ids, which the client would take for a friend to add.
     return result();
 }
 
 core::Value getServerFriendsData(Account& account, const Command&)
 {
-    core::Value::List friends;
+    Answers::Friends friends;
     for (const auto& profile : account.game.Friends().FriendsProfiles()) {
         const std::string socialId = profile->PlatformId.value_or("");
-        friends.push_back(core::Value::Map{
-            {"uid", profile->Uid.value_or("")}, {"fbid", socialId}, {"score", account.world.store.scoreOf(socialId)}});
+        friends.friends.push_back({profile->Uid.value_or(""), socialId, account.world.store.scoreOf(socialId)});
     }
-    core::Value answer = result();
-    answer.set("friends", core::toJson(friends));
-    return answer;
+    return friends.Value();
 }
 
 } // namespace server

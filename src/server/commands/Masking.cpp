@@ -2,6 +2,8 @@
 
 #include "platform/core/Form.h"
 #include "platform/core/Text.h"
+#include "tovan/model/protocol/CommandAnswer.h"
+#include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ServerCommand.h"
 
 namespace server {
@@ -41,12 +43,15 @@ std::string maskWords(std::string_view text)
 
 std::string maskSecrets(std::string text, std::string_view sessionHash)
 {
-    maskVariable(text, "var3=");
-    maskVariable(text, "email=");
-    if (core::contains(text, tovan::ServerCommand::PROCESS_IN_APP_PURCHASE))
-        maskVariable(text, "var5=");
-    if (core::contains(text, tovan::ServerCommand::SEND_SUPPORT_MESSAGE))
-        maskVariable(text, "var4=");
+    // Any command's hash, and the secrets of those commands that the text names.
+    std::vector<std::string> secrets = tovan::CommandForm::SecretVariables({});
+    for (const std::string_view command :
+         {tovan::ServerCommand::PROCESS_IN_APP_PURCHASE, tovan::ServerCommand::SEND_SUPPORT_MESSAGE})
+        if (core::contains(text, command))
+            std::ranges::copy(tovan::CommandForm::SecretVariables(command), std::back_inserter(secrets));
+    for (const std::string& name : secrets)
+        maskVariable(text, name + "=");
+    maskVariable(text, std::string(tovan::CommandAnswer::SupportHistory::EMAIL) + "=");
 
     text = core::percentDecode(text);
     return maskWords(sessionHash.empty() ? text : core::replaceAll(text, sessionHash, MASK));

@@ -5,6 +5,8 @@
 #include "server/rules/Deliveries.h"
 #include "tovan/model/protocol/TickField.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 using tovan::PondSessionClass;
@@ -25,7 +27,7 @@ std::vector<PondSessionClass> readSessions(Account& account, const std::string& 
 {
     const auto list = core::tryParseJson(text);
     if (!list || !list->isList() || !std::ranges::all_of(list->items(), isSession))
-        throw BadRequest("var4 is not a list of play sessions");
+        throw BadRequest(fmt::format("{} is not a list of play sessions", tovan::CommandForm::Argument(0)));
     std::vector<PondSessionClass> sessions;
     for (const core::Value& wireObject : list->items())
         sessions.emplace_back(account).FromJSON(wireObject);
@@ -46,8 +48,7 @@ core::Value getGameStartData(Account& account, const Command&)
     account.ledger.unannouncedEggs.clear();
     account.ledger.inboxChanged = false;
 
-    core::Value answer = result(isNew ? "ok_newUser" : "ok");
-    answer.set("t", account.link.lastStartTime);
+    core::Value answer = tovan::CommandAnswer::StartData{isNew, account.link.lastStartTime}.Value();
     for (const core::Value startData = account.game.ToStartData(); const auto& [key, value] : startData.entries())
         answer.set(key, value);
     answer.set("vendorIdMismatchReported", account.game.VendorIdMismatchReported() ? "1" : "");
@@ -61,7 +62,8 @@ core::Value communicationsTick(Account& account, const Command& command)
     std::vector<std::string> sessionIds;
     std::size_t actions = 0;
     int lastEnd = now;
-    for (const PondSessionClass& session : readSessions(account, command.variable(4))) {
+    for (const PondSessionClass& session :
+         readSessions(account, tovan::CommandForm::Tick::Read(command.variables).sessions)) {
         actions += session.SVR_actions().size();
         requirePossible(actions <= MAX_ACTIONS_PER_TICK, "a flood of actions");
         SessionReplay replay(account, session, outcome);
@@ -84,8 +86,8 @@ core::Value communicationsTick(Account& account, const Command& command)
 
 core::Value resetAccount(Account& account, const Command& command)
 {
-    if (command.variable(4) != "###")
-        throw BadRequest("var4 does not confirm the reset");
+    if (!tovan::CommandForm::ResetAccount::IsConfirmed(command.variables))
+        throw BadRequest(fmt::format("{} does not confirm the reset", tovan::CommandForm::Argument(0)));
     account.startNewGame();
     return result();
 }

@@ -14,32 +14,36 @@ constexpr std::string_view LOCAL_ORDER_PREFIX = "LOCAL.";
 constexpr std::size_t MAX_TRANSACTION_ID = 128;
 
 struct Receipt {
+    std::string store;
     std::string transactionId;
     std::string productId;
     /// From the test store or the local billing. There is no real store to ask about any other.
     bool isLocal = false;
 };
 
+using PurchaseAnswer = tovan::CommandAnswer::Purchase;
+
+/// With the words for the player.
 struct Refusal {
-    std::string_view result;
-    int errorCode;
+    PurchaseAnswer::Refusal code;
     std::string_view details;
 };
-constexpr Refusal UNVERIFIED{"ok_unverified", 1, "This server cannot verify the receipt."};
-constexpr Refusal UNKNOWN_PRODUCT{"ok_unknownProduct", 2, "The product is not on sale."};
-constexpr Refusal ALREADY_PAID{"ok_alreadyPaid", 3, "This purchase has already been delivered."};
+constexpr Refusal UNVERIFIED{PurchaseAnswer::UNVERIFIED, "This server cannot verify the receipt."};
+constexpr Refusal UNKNOWN_PRODUCT{PurchaseAnswer::UNKNOWN_PRODUCT, "The product is not on sale."};
+constexpr Refusal ALREADY_PAID{PurchaseAnswer::ALREADY_PAID, "This purchase has already been delivered."};
 
-Receipt readReceipt(std::string_view type, std::string_view text)
+Receipt readReceipt(const tovan::CommandForm::Purchase& purchase)
 {
-    const core::Value receipt = core::tryParseJson(text).value_or(core::Value());
+    const std::string& type = purchase.store;
+    const core::Value receipt = core::tryParseJson(purchase.receipt).value_or(core::Value());
     if (type == "TestInAppPurchase")
-        return {receipt["transactionId"].toText(), receipt["identifier"].toText(), true};
+        return {type, receipt["transactionId"].toText(), receipt["identifier"].toText(), true};
     if (type != "GooglePlayInAppPurchase")
-        return {};
+        return {type};
     const core::Value record =
         core::tryParseJson(lib::Base64::decode(receipt["receipt"].toText(), false)).value_or(core::Value());
     const std::string orderId = record["orderId"].toText();
-    return {orderId, record["productId"].toText(), orderId.starts_with(LOCAL_ORDER_PREFIX)};
+    return {type, orderId, record["productId"].toText(), orderId.starts_with(LOCAL_ORDER_PREFIX)};
 }
 
 const Refusal* deliver(Account& account, const Command& command, const Receipt& receipt, const tovan::PearlOffer* offer)
@@ -49,7 +53,7 @@ const Refusal* deliver(Account& account, const Command& command, const Receipt& 
         return &UNVERIFIED;
     if (!offer)
         return &UNKNOWN_PRODUCT;
-    if (!account.world.store.useReceipt(lib::MD5::DigestHex(command.variable(4) + "|" + receipt.transactionId),
+    if (!account.world.store.useReceipt(lib::MD5::DigestHex(receipt.store + "|" + receipt.transactionId),
                                         account.identity))
         return &ALREADY_PAID;
 
@@ -64,18 +68,19 @@ const Refusal* deliver(Account& account, const Command& command, const Receipt& 
 
 core::Value processInAppPurchase(Account& account, const Command& command)
 {
-    const Receipt receipt = readReceipt(command.variable(4), command.variable(5));
+    const Receipt receipt = readReceipt(tovan::CommandForm::Purchase::Read(command.variables));
     const tovan::PearlOffer* offer = account.Data().ItemData().GetPearlsItemFromIdentifier(receipt.productId);
     const Refusal* refusal = deliver(account, command, receipt, offer);
 
-    core::Value answer = result(refusal ? refusal->result : "ok");
-    answer.set("transactionId", receipt.transactionId.substr(0, MAX_TRANSACTION_ID));
+    PurchaseAnswer verdict{.transactionId = receipt.transactionId.substr(0, MAX_TRANSACTION_ID)};
     if (offer)
-        answer.set("productIndex", offer->index);
+        verdict.productIndex = offer->index;
     if (refusal) {
-        answer.set("errorCode", refusal->errorCode);
-        answer.set("details", refusal->details);
+        verdict.result = refusal->code.result;
+        verdict.errorCode = refusal->code.errorCode;
+        verdict.details = refusal->details;
     }
+    core::Value answer = verdict.Value();
     tovan::TickField::Set(answer, tovan::TickField::InboxData{account.game.Inbox().ToString()});
     account.ledger.inboxChanged = false;
     return answer;

@@ -23,8 +23,9 @@ std::string shortened(std::string_view text, std::size_t characters)
 
 core::Value sendSupportMessage(Account& account, const Command& command)
 {
-    const std::string email = shortened(lib::Base64::decode(command.variable(4), true), MAX_EMAIL);
-    const std::string text = shortened(lib::Base64::decode(command.variable(5), true), MAX_MESSAGE);
+    const auto message = tovan::CommandForm::SupportMessage::Read(command.variables);
+    const std::string email = shortened(message.email, MAX_EMAIL);
+    const std::string text = shortened(message.text, MAX_MESSAGE);
     account.link.supportEmail = lib::Base64::encode(email, true);
     account.world.store.addSupportMessage(account.identity, false, text, account.world.now);
     return result();
@@ -39,19 +40,26 @@ core::Value getSupportHistory(Account& account, const Command&)
                                         {"created", message.created}});
     account.game.ReplaceFlags(account.game.PreferenceFlags() & ~tovan::Settings::FLAG_SUPPORT_NEW);
 
+    using History = tovan::CommandAnswer::SupportHistory;
     core::Value answer = result();
-    answer.set("email", account.link.supportEmail);
-    answer.set("data", core::toJson(rows));
+    answer.set(History::EMAIL, account.link.supportEmail);
+    answer.set(History::DATA, core::toJson(rows));
     return answer;
 }
 
 core::Value reportError(Account& account, const Command& command)
 {
-    static constexpr std::pair<std::string_view, int> FIELDS[] = {
-        {"error", 5}, {"lastSent", 6}, {"previousSent", 7}, {"lastAnswer", 8}, {"previousAnswer", 11}};
+    using Report = tovan::CommandForm::ErrorReport;
+    static constexpr std::pair<std::string_view, std::string Report::*> FIELDS[] = {
+        {"error", &Report::error},
+        {"lastSent", &Report::lastSent},
+        {"previousSent", &Report::previousSent},
+        {"lastAnswer", &Report::lastReceived},
+        {"previousAnswer", &Report::previousReceived}};
+    const Report sent = Report::Read(command.variables);
     core::Value report;
-    for (const auto& [name, number] : FIELDS)
-        report.set(name, maskSecrets(shortened(command.variable(number), MAX_REPORT_FIELD), command.hash()));
+    for (const auto& [name, field] : FIELDS)
+        report.set(name, maskSecrets(shortened(sent.*field, MAX_REPORT_FIELD), command.hash()));
     account.world.store.addErrorReport(account.identity, core::toJson(report), account.world.now);
     return result();
 }

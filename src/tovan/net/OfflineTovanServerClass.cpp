@@ -1,52 +1,69 @@
 #include "tovan/net/OfflineTovanServerClass.h"
 
+#include "platform/core/Form.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "tovan/model/PondSessionClass.h"
+#include "tovan/model/protocol/CommandAnswer.h"
+#include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/model/protocol/TickField.h"
 #include "tovan/net/ServerClientHost.h"
-
-#include <fmt/format.h>
 
 namespace tovan {
 
 namespace {
 
-constexpr std::pair<std::string_view, const char*> FIXED_ANSWERS[] = {
-    {ServerCommand::PROCESS_IN_APP_PURCHASE, "result=ok_waitForServer"},
-    {ServerCommand::UPDATE_SERVER_FRIENDS_DATA, "result=ok_waitForServer"},
-    {ServerCommand::RESET_ACCOUNT, "result=ok"},
-    {ServerCommand::GET_SUPPORT_HISTORY, "result=ok&data=&offline=1"},
-    {ServerCommand::SEND_SUPPORT_MESSAGE, "result=ok"},
-    {ServerCommand::REPORT_ERROR, "result=ok"},
-    {ServerCommand::UPDATE_USER_PERMISSIONS, "result=ok"},
-};
+/// The reason given for a command that has no offline answer.
+constexpr std::string_view NOT_SUPPORTED_REASON = "not_supported";
+
+std::string OnlyResult(std::string_view result)
+{
+    return core::encodeForm(CommandAnswer::WithResult(result));
+}
+
+std::string SupportHistory()
+{
+    using History = CommandAnswer::SupportHistory;
+    core::Value answer = CommandAnswer::WithResult();
+    answer.set(History::DATA, "");
+    answer.set(History::OFFLINE, 1);
+    return core::encodeForm(answer);
+}
 
 } // namespace
 
 std::string OfflineTovanServerClass::GetServerResponse(std::string_view command, const core::Value& variables,
                                                        const ServerClientHost& game)
 {
+    using namespace ResultCode;
     if (command == ServerCommand::GET_GAME_START_DATA)
-        return game.HasPendingData() ? "result=ok_useCachedData" : "result=ok_connectToServer";
+        return OnlyResult(game.HasPendingData() ? Offline::USE_CACHED_DATA : Offline::CONNECT_TO_SERVER);
     if (command == ServerCommand::COMMUNICATIONS_TICK)
         return CommunicationsTick(variables);
-    for (const auto& [known, answer] : FIXED_ANSWERS)
-        if (command == known)
-            return answer;
-    return "result=error&reason=not_supported";
+    if (command == ServerCommand::PROCESS_IN_APP_PURCHASE || command == ServerCommand::UPDATE_SERVER_FRIENDS_DATA)
+        return OnlyResult(Offline::WAIT_FOR_SERVER);
+    if (command == ServerCommand::GET_SUPPORT_HISTORY)
+        return SupportHistory();
+    if (command == ServerCommand::RESET_ACCOUNT || command == ServerCommand::SEND_SUPPORT_MESSAGE ||
+        command == ServerCommand::REPORT_ERROR || command == ServerCommand::UPDATE_USER_PERMISSIONS)
+        return OnlyResult(OK);
+    core::Value refusal = CommandAnswer::WithResult(Offline::NOT_SUPPORTED);
+    refusal.set(CommandAnswer::Reset::REASON, NOT_SUPPORTED_REASON);
+    return core::encodeForm(refusal);
 }
 
 std::string OfflineTovanServerClass::CommunicationsTick(const core::Value& variables)
 {
-    const core::Value sessions = core::parseJson(variables["var4"].toText(), "the tick's sessions");
+    const core::Value sessions = core::parseJson(CommandForm::Tick::Read(variables).sessions, "the tick's sessions");
     std::vector<std::string> ids;
     for (const core::Value& wrapped : sessions.items()) {
         const core::Value& session = wrapped[PondSessionClass::WIRE_KEY];
         ids.push_back(PondSessionClass::SessionIdOf(session["clientStart"].toInt(), session["start"].toInt()));
     }
-    return fmt::format("result=ok&{}={}", TickField::Sessions::KEY, TickField::Sessions{ids}.Value().toText());
+    core::Value answer = CommandAnswer::WithResult();
+    TickField::Set(answer, TickField::Sessions{ids});
+    return core::encodeForm(answer);
 }
 
 } // namespace tovan

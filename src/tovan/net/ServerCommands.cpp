@@ -1,10 +1,10 @@
 #include "lib/locale/Loc.h"
 #include "lib/platforms/DeviceDetailsClass.h"
-#include "lib/utils/Base64.h"
 #include "lib/utils/MD5.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
+#include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/net/ServerInterfaceClass.h"
 
@@ -15,6 +15,8 @@
 // The half of `ServerInterfaceClass` that knows where the server is and what each command says.
 
 namespace tovan {
+
+namespace Form = CommandForm;
 
 namespace {
 
@@ -87,42 +89,47 @@ void ServerInterfaceClass::GetGameStartData()
         const double nowMs = std::floor(core::Scheduler::current().clock().unixSeconds() * 1000);
         _hash = lib::MD5::DigestHex(core::toText(nowMs));
     }
-    SendWithVersion(ServerCommand::GET_GAME_START_DATA,
-                    {fmt::format("{}^{}", _game.DeviceString(), lib::Loc::Language())});
+    const Form::StartData form{_game.DeviceString(), std::string(lib::Loc::Language())};
+    SendWithVersion(form.COMMAND, form.Arguments());
 }
 
 void ServerInterfaceClass::CommunicationsTick(std::string_view sessionsJson)
 {
-    SendWithVersion(ServerCommand::COMMUNICATIONS_TICK, {sessionsJson, "live"});
+    const Form::Tick form{std::string(sessionsJson)};
+    SendWithVersion(form.COMMAND, form.Arguments());
 }
 
 void ServerInterfaceClass::ProcessInAppPurchase(std::string_view purchaseType, std::string_view receiptJson)
 {
-    SendWithVersion(ServerCommand::PROCESS_IN_APP_PURCHASE, {purchaseType, receiptJson});
+    const Form::Purchase form{std::string(purchaseType), std::string(receiptJson)};
+    SendWithVersion(form.COMMAND, form.Arguments());
 }
 
 void ServerInterfaceClass::SendGiftRequest(std::string_view friendSocialId, int koiId)
 {
-    SendWithVersion(ServerCommand::SEND_GIFT_REQUEST, {friendSocialId, koiId});
+    const Form::Gift form{std::string(friendSocialId), koiId};
+    SendWithVersion(form.COMMAND, form.Arguments());
 }
 
 std::vector<int> ServerInterfaceClass::KoiOfQueuedGifts() const
 {
     std::vector<int> ids;
     for (const Message& message : _outgoingMessageQueue.Messages())
-        if (message.CorePhpName == ServerCommand::SEND_GIFT_REQUEST)
-            ids.push_back(message.ScriptVars["var5"].toInt());
+        if (message.CorePhpName == Form::Gift::COMMAND)
+            ids.push_back(Form::Gift::Read(message.ScriptVars).fid);
     return ids;
 }
 
 void ServerInterfaceClass::UpdateServerFriendsDataAdd(std::string_view friendSocialId)
 {
-    SendWithVersion(ServerCommand::UPDATE_SERVER_FRIENDS_DATA, {"", friendSocialId, "add"});
+    const Form::FriendsUpdate form{Form::AddFriend{std::string(friendSocialId)}};
+    SendWithVersion(form.COMMAND, form.Arguments());
 }
 
 void ServerInterfaceClass::UpdateServerFriendsDataRemove(std::string_view friendUid)
 {
-    SendWithVersion(ServerCommand::UPDATE_SERVER_FRIENDS_DATA, {friendUid, "", "remove"});
+    const Form::FriendsUpdate form{Form::RemoveFriend{std::string(friendUid)}};
+    SendWithVersion(form.COMMAND, form.Arguments());
 }
 
 void ServerInterfaceClass::GetServerFriendsData()
@@ -132,13 +139,14 @@ void ServerInterfaceClass::GetServerFriendsData()
 
 void ServerInterfaceClass::ResetAccount()
 {
-    CommonServerRequest(MakeMessage(ServerCommand::RESET_ACCOUNT, {"###"}));
+    const Form::ResetAccount form;
+    CommonServerRequest(MakeMessage(form.COMMAND, form.Arguments()));
 }
 
 void ServerInterfaceClass::SendSupportMessage(std::string_view email, std::string_view message)
 {
-    SendWithoutEvent(ServerCommand::SEND_SUPPORT_MESSAGE,
-                     {lib::Base64::encode(email, true), lib::Base64::encode(message, true)});
+    const Form::SupportMessage form{std::string(email), std::string(message)};
+    SendWithoutEvent(form.COMMAND, form.Arguments());
 }
 
 void ServerInterfaceClass::GetSupportHistory()
@@ -150,23 +158,28 @@ void ServerInterfaceClass::ReportErrorRequest(std::string_view name, std::string
                                               std::string_view screenshotName, std::string_view inputTrace)
 {
     const auto context = [](std::string_view text) { return FirstCharacters(text, MAX_CONTEXT_CHARACTERS); };
-    SendWithoutEvent(ServerCommand::REPORT_ERROR,
-                     {name, FirstCharacters(errorText, MAX_ERROR_CHARACTERS), context(_sent.last),
-                      context(_sent.previous), context(_received.last), screenshotName, context(inputTrace),
-                      context(_received.previous)});
+    const Form::ErrorReport form{.name = std::string(name),
+                                 .error = FirstCharacters(errorText, MAX_ERROR_CHARACTERS),
+                                 .lastSent = context(_sent.last),
+                                 .previousSent = context(_sent.previous),
+                                 .lastReceived = context(_received.last),
+                                 .screenshot = std::string(screenshotName),
+                                 .inputTrace = context(inputTrace),
+                                 .previousReceived = context(_received.previous)};
+    SendWithoutEvent(form.COMMAND, form.Arguments());
 }
 
 void ServerInterfaceClass::UpdateUserPermissions(bool granted)
 {
-    SendWithoutEvent(ServerCommand::UPDATE_USER_PERMISSIONS, {granted ? "1" : "0"});
+    const Form::UserPermissions form{granted};
+    SendWithoutEvent(form.COMMAND, form.Arguments());
 }
 
 ServerInterfaceClass::Message ServerInterfaceClass::MakeMessage(std::string_view command,
                                                                 const core::Value::List& arguments) const
 {
-    core::Value variables = core::Value::Map{{"var1", _playerPlatformUid}, {"var2", _platformName}, {"var3", _hash}};
-    for (const core::Value& argument : arguments)
-        variables.set(fmt::format("var{}", variables.size() + 1), argument);
+    core::Value variables = Form::Common(_playerPlatformUid, _platformName, _hash);
+    Form::AddArguments(variables, arguments);
     return {
         .ScriptVars = std::move(variables), .CorePhpName = std::string(command), .CoreEventName = std::string(command)};
 }
@@ -174,7 +187,7 @@ ServerInterfaceClass::Message ServerInterfaceClass::MakeMessage(std::string_view
 void ServerInterfaceClass::SendWithVersion(std::string_view command, const core::Value::List& arguments)
 {
     Message message = MakeMessage(command, arguments);
-    message.ScriptVars.set("clientVersion", _game.AppVersion());
+    message.ScriptVars.set(Form::CLIENT_VERSION, _game.AppVersion());
     CommonServerRequest(message);
 }
 

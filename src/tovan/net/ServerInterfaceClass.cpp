@@ -4,6 +4,9 @@
 #include "platform/core/Form.h"
 #include "platform/core/Json.h"
 #include "platform/host/Device.h"
+#include "tovan/model/protocol/CommandAnswer.h"
+#include "tovan/model/protocol/CommandForm.h"
+#include "tovan/model/protocol/ResultCode.h"
 #include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/net/OfflineTovanServerClass.h"
 
@@ -65,8 +68,8 @@ bool ServerInterfaceClass::SendFirstQueuedMessage()
     }
 
     if (_offline)
-        head->ScriptVars.set("offline", "");
-    head->ScriptVars.set("seq", _outgoingMessageQueue.SequenceId());
+        head->ScriptVars.set(CommandForm::OFFLINE, "");
+    head->ScriptVars.set(CommandForm::SEQ, _outgoingMessageQueue.SequenceId());
     SendServerRequest(*head);
     _headInFlight = true;
     SetAwaitingQueuedMessageResponse(true);
@@ -122,7 +125,7 @@ void ServerInterfaceClass::Common_CompleteHandler_call(const std::string& text,
     _received.Add(text);
 
     // A server may print warnings before its answer.
-    const std::size_t indexOfResult = text.find("result=");
+    const std::size_t indexOfResult = text.find(std::string(CommandAnswer::RESULT) + "=");
     if (indexOfResult == std::string::npos) {
         Log("ServerInterfaceClass.Common_CompleteHandler_call indexOfResult < 0");
         return;
@@ -134,27 +137,28 @@ void ServerInterfaceClass::Common_CompleteHandler_call(const std::string& text,
 
 bool ServerInterfaceClass::CheckSequence(const core::Value& answer)
 {
-    if (answer.has("seqReset")) {
-        _outgoingMessageQueue.ResetSequenceId(answer["seqReset"].toUint());
+    if (const core::Value* reset = answer.find(CommandAnswer::SEQ_RESET)) {
+        _outgoingMessageQueue.ResetSequenceId(reset->toUint());
         return true;
     }
-    if (!answer.has("seq") || answer["seq"].toUint() == _outgoingMessageQueue.SequenceId())
+    const core::Value* seq = answer.find(CommandForm::SEQ);
+    if (!seq || seq->toUint() == _outgoingMessageQueue.SequenceId())
         return true;
     _game.HandleError(fmt::format("ServerInterfaceClass::Common_CompleteHandler_call() ResponseSequence({}) != "
                                   "_outgoingMessageQueue.SequenceId({}){}",
-                                  answer["seq"].toText(), _outgoingMessageQueue.SequenceId(), core::toJson(answer)),
+                                  seq->toText(), _outgoingMessageQueue.SequenceId(), core::toJson(answer)),
                       false);
     return false;
 }
 
 bool ServerInterfaceClass::ApplyResult(const core::Value& answer, const std::optional<std::string>& eventName)
 {
-    const std::string result = answer["result"].toText();
-    if (result == "serverResettingClient") {
+    const std::string result = CommandAnswer::ResultOf(answer);
+    if (result == ResultCode::RESETTING_CLIENT) {
         _game.ServerResettingClient();
         return false;
     }
-    if (!result.starts_with("ok")) {
+    if (!ResultCode::IsOk(result)) {
         _game.HandleError("ServerInterfaceClass.Common_CompleteHandler_call Error: result is NOT ok " +
                               core::percentDecode(core::encodeForm(answer)),
                           false);
@@ -162,15 +166,15 @@ bool ServerInterfaceClass::ApplyResult(const core::Value& answer, const std::opt
     }
 
     Log("ServerInterfaceClass.Common_CompleteHandler_call Received " + _received.last);
-    if (result == "ok_databaseOffline") {
+    if (result == ResultCode::DATABASE_OFFLINE) {
         SetServerIsOffline(true);
         return false;
     }
-    if (result == "ok_outdatedClient") {
+    if (result == ResultCode::OUTDATED_CLIENT) {
         _game.ShowClientNeedsToBeUpdated();
         return false;
     }
-    if (result == "ok_expiredHash")
+    if (result == ResultCode::EXPIRED_HASH)
         _game.SessionExpired();
     else
         Deliver(eventName, answer);
@@ -182,8 +186,9 @@ void ServerInterfaceClass::AcknowledgeHead(const core::Value& answer, const std:
     const Message* head = _outgoingMessageQueue.FirstQueuedMessage();
     if (!_awaitingQueuedMessageResponse || !head)
         return;
-    const bool wasRenumbered = answer.has("seqReset") && eventName == head->CoreEventName;
-    const bool hasItsId = answer.has("seq") && answer["seq"].toNumber() == head->ScriptVars["seq"].toNumber();
+    const bool wasRenumbered = answer.has(CommandAnswer::SEQ_RESET) && eventName == head->CoreEventName;
+    const bool hasItsId = answer.has(CommandForm::SEQ) &&
+                          answer[CommandForm::SEQ].toNumber() == head->ScriptVars[CommandForm::SEQ].toNumber();
     if (!wasRenumbered && !hasItsId)
         return;
 
@@ -230,7 +235,7 @@ void ServerInterfaceClass::AnswerHeadOffline()
 {
     const unsigned resets = _resets;
     Message& head = *_outgoingMessageQueue.FirstQueuedMessage();
-    head.ScriptVars.set("offline", "");
+    head.ScriptVars.set(CommandForm::OFFLINE, "");
     const bool headIsStartData = head.CorePhpName == ServerCommand::GET_GAME_START_DATA;
     DispatchOfflineResponse(head);
     if (resets != _resets)

@@ -88,7 +88,7 @@ private:
         void Add(std::string text) { previous = std::exchange(last, std::move(text)); }
     };
 
-    /// The command with the player's identity, and the arguments as "var4" onward.
+    /// The command with the player's identity, and then the arguments (`CommandForm`).
     Message MakeMessage(std::string_view command, const core::Value::List& arguments) const;
     void SendWithVersion(std::string_view command, const core::Value::List& arguments = {});
     void SendWithoutEvent(std::string_view command, const core::Value::List& arguments);

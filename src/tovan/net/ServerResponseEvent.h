@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Value.h"
+#include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/model/protocol/ServerCommand.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ public:
     ServerResponseEvent(std::string_view type, core::Value variables) : Event(type), data(std::move(variables)) {}
 
     std::string_view EventName() const { return type(); }
-    std::string Result() const { return data["result"].toText(); }
+    std::string Result() const { return CommandAnswer::ResultOf(data); }
 
     /// The answer's form variables: a map of texts.
     const core::Value data;

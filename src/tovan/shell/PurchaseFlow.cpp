@@ -6,6 +6,7 @@
 #include "platform/host/Device.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/model/ShopRules.h"
+#include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/model/protocol/TickField.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/PopupGetPearlsClass.h"
@@ -40,6 +41,15 @@ void ClosePopupOnPearlsPurchased()
 {
     if (auto* popup = PopupGetPearlsClass::Obj())
         popup->Hide();
+}
+
+lib::ReceiptVerdict VerdictOf(const CommandAnswer::Purchase& answer)
+{
+    using enum lib::ReceiptVerdict::Outcome;
+    const auto outcome = answer.result == ResultCode::Offline::WAIT_FOR_SERVER ? PENDING
+                         : answer.result == ResultCode::OK                     ? DELIVERED
+                                                                               : REFUSED;
+    return {outcome, answer.transactionId, answer.productIndex, answer.errorCode, answer.details};
 }
 
 } // namespace
@@ -167,7 +177,7 @@ void PurchaseFlow::EndPurchase()
 void PurchaseFlow::ProcessInAppPurchase_CompleteHandler(const ServerResponseEvent& answer)
 {
     // An answer that settles nothing leaves the time-out running, so that the waiting alert always goes.
-    _store->OnReceiptVerifiedByServer(answer.data);
+    _store->OnReceiptVerifiedByServer(VerdictOf(CommandAnswer::Purchase::Read(answer.data)));
     if (answer.data.has(TickField::InboxData::KEY) && _game.GameData().IsLoaded())
         _game.ProcessInboxData(answer.data[TickField::InboxData::KEY].toText());
 }

@@ -161,22 +161,21 @@ void SocialHookUp::OnFriendProfilesReceived(const SocialEventClass& event)
 
 void SocialHookUp::OnFriendAdded(const ServerResponseEvent& answer)
 {
-    if (answer.Result() != "ok" || !answer.data.has("friends_uid") || !answer.data.has("friends_fbid"))
+    const auto added = CommandAnswer::FriendAdded::Read(answer.data);
+    if (!added)
         return;
-    const std::string uid = answer.data["friends_uid"].toText();
-    const std::string socialId = answer.data["friends_fbid"].toText();
-    if (uid == "no_match_found")
-        _game.GameData().dispatch(GameDataClass::FRIEND_NOT_PLAYER, false, socialId);
+    if (!added->uid)
+        _game.GameData().dispatch(GameDataClass::FRIEND_NOT_PLAYER, false, added->socialId);
     else
-        _game.GameData().Friends().SaveFriendData(uid, socialId, Platform::FACEBOOK);
+        _game.GameData().Friends().SaveFriendData(*added->uid, added->socialId, Platform::FACEBOOK);
 }
 
 void SocialHookUp::OnServerFriendsData(const ServerResponseEvent& answer)
 {
-    const bool ok = answer.Result() == "ok";
-    if (ok)
-        _serverFriendsData = core::tryParseJson(answer.data["friends"].toText()).value_or(nullptr).items();
-    EndFriendsDataWait(ok);
+    auto friends = CommandAnswer::Friends::Read(answer.data);
+    if (friends)
+        _serverFriendsData = std::move(friends->friends);
+    EndFriendsDataWait(friends.has_value());
 }
 
 void SocialHookUp::EndFriendsDataWait(bool announce)

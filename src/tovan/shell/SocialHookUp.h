@@ -2,6 +2,7 @@
 
 #include "lib/social/SocialPlatformManagerClass.h"
 #include "platform/scene/Tween.h"
+#include "tovan/model/protocol/CommandAnswer.h"
 
 #include <optional>
 
@@ -36,8 +37,7 @@ public:
     /// Shows the waiting alert. The game state dispatches `SERVER_FRIENDS_DATA_READY` with the answer, or else when
     /// the time is up.
     void GetServerFriendsData(double timeoutSeconds);
-    /// Records of "uid", "fbid" and "score".
-    const core::Value::List& ServerFriendsData() const { return _serverFriendsData; }
+    const std::vector<CommandAnswer::Friends::Friend>& ServerFriendsData() const { return _serverFriendsData; }
 
     /// Takes the texts of a hosting page and the records of a platform.
     void ReceivedFromPlatformCallback(const core::Value& message);
@@ -54,7 +54,7 @@ private:
 
     GameClass& _game;
     std::optional<lib::SocialPlatformManagerClass> _manager;
-    core::Value::List _serverFriendsData;
+    std::vector<CommandAnswer::Friends::Friend> _serverFriendsData;
     int _friendsDataAskedAtSeconds = 0;
     scene::Tween _friendsDataTimeout;
 };

@@ -7,6 +7,7 @@
 #include "lib/platforms/PlatformInterfaceClass.h"
 #include "platform/host/Device.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
@@ -139,13 +140,13 @@ void StartUp::OnGameStartData(const ServerResponseEvent& answer)
 {
     _game.ServerPhp().unlisten(ServerResponseEvent::GET_GAME_START_DATA, *this);
     const std::string result = answer.Result();
-    if (result == "ok" || result == "ok_newUser")
+    if (CommandAnswer::StartData::IsGranted(result))
         ProcessGameStartData(answer.data);
-    else if (result == "ok_unauthorized")
+    else if (result == ResultCode::UNAUTHORIZED)
         GameClass::ShowAlert("You are not authorised to use this game server. Please ask " +
                                  DeviceSettings().text("serverContact", "its operator") + " for access.",
                              {}, AlertType::ALERT_STOP, {});
-    else if (result == "ok_connectToServer")
+    else if (result == ResultCode::Offline::CONNECT_TO_SERVER)
         OfferRetry();
     else
         lib::Common::OutputAppendText(fmt::format("{}: {}", ServerCommand::GET_GAME_START_DATA, result),
@@ -167,11 +168,12 @@ void StartUp::OfferRetry()
 
 void StartUp::ProcessGameStartData(const core::Value& data)
 {
-    if (data.has("t"))
-        _clock.Synchronise(data["t"].toInt());
+    const auto startData = CommandAnswer::StartData::Read(data);
+    if (startData.time)
+        _clock.Synchronise(*startData.time);
     else
         _clock.Resume();
-    _isNewUser = data["result"].toText() == "ok_newUser";
+    _isNewUser = startData.isNewUser;
     _game.GameData().SetPendingData(data);
     CheckForDataLoadComplete();
 }

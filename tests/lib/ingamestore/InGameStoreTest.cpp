@@ -16,6 +16,7 @@ namespace lib {
 namespace {
 
 using enum InGameStoreEventClass::Type;
+using enum ReceiptVerdict::Outcome;
 using Notice = services::Billing::Notice;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -57,7 +58,7 @@ public:
     {
         return core::parseJson(Base64::decode(core::parseJson(last.Message)["receipt"].toText(), false));
     }
-    void Reply(const std::string& form) { store->OnReceiptVerifiedByServer(core::decodeForm(form)); }
+    void Reply(const ReceiptVerdict& verdict) { store->OnReceiptVerifiedByServer(verdict); }
     std::vector<InGameStoreEventClass::Type> Take() { return std::exchange(types, {}); }
 
     support::UiStage ui;
@@ -81,28 +82,27 @@ TEST_F(Store, ListsWhatTheBillingServiceKnowsAndSettlesEachPurchaseByItsOrder)
     Buy(BOWL);
     EXPECT_THAT(Take(), ElementsAre(VERIFY_TRANSACTION, VERIFY_TRANSACTION));
 
-    const std::string ofPouch = "&transactionId=" + pouch["orderId"].toText();
-    Reply("result=ok");
-    Reply("result=ok_waitForServer" + ofPouch);
+    const std::string ofPouch = pouch["orderId"].toText();
+    Reply({DELIVERED});
+    Reply({PENDING, ofPouch});
     EXPECT_THAT(Take(), IsEmpty());
 
-    Reply("result=ok_refused&errorCode=7" + ofPouch);
+    Reply({REFUSED, ofPouch, std::nullopt, 7});
     EXPECT_EQ(last.Message, "Error Code: 7.\nPlease contact the developer.");
     EXPECT_THAT(last.ErrorDetails.value(), HasSubstr(POUCH));
     EXPECT_THAT(*last.ErrorDetails, testing::Not(HasSubstr(pouch["purchaseToken"].toText())));
 
-    Reply("result=ok");
-    Reply("result=ok");
+    Reply({DELIVERED});
+    Reply({DELIVERED});
     EXPECT_THAT(Take(), ElementsAre(BUY_PRODUCT_FAILED, BUY_PRODUCT_SUCCEEDED));
     EXPECT_EQ(last.Product.value().Identifier, BOWL);
 }
 
 TEST_F(Store, AFailedVerificationNamesThePurchaseByAllButItsSecrets)
 {
-    const std::pair<core::Value, std::string> replies[] = {
-        {core::decodeForm("result=ok_refused"), ""},
-        {core::Value("result=ok"), "Error parsing server response. [1]"},
-        {core::decodeForm("transactionId=none"), "Error parsing server response. [2]"},
+    const std::pair<ReceiptVerdict, std::string> replies[] = {
+        {{REFUSED}, ""},
+        {{REFUSED, "", std::nullopt, 12, "why"}, "Error Code: 12."},
     };
     for (const auto& [reply, error] : replies) {
         SCOPED_TRACE(error);
@@ -194,10 +194,10 @@ TEST_F(Store, TheTestStoreServesTheDevelopmentServer)
     store->BuyProduct(POUCH);
     EXPECT_EQ(last.TransactionId, "TestInAppPurchase");
     EXPECT_EQ(core::parseJson(last.Message)["identifier"], POUCH);
-    Reply("result=ok_waitForServer");
-    Reply("result=ok_refused&details=why");
+    Reply({PENDING});
+    Reply({REFUSED, "", std::nullopt, std::nullopt, "why"});
     EXPECT_EQ(last.ErrorDetails, "why");
-    Reply("result=ok&productIndex=2");
+    Reply({DELIVERED, "", 2});
     EXPECT_EQ(last.Product.value().Identifier, POUCH);
     EXPECT_THAT(Take(), ElementsAre(VERIFY_TRANSACTION, BUY_PRODUCT_FAILED, BUY_PRODUCT_SUCCEEDED));
 

@@ -121,17 +121,18 @@ void PopupSupportClass::AddMessageField()
 
 void PopupSupportClass::GetSupportHistory_CompleteHandler(const ServerResponseEvent& answer)
 {
-    if (answer.Result() != "ok")
+    if (answer.Result() != ResultCode::OK)
         return;
-    if (answer.data["offline"].toBool()) {
+    using History = CommandAnswer::SupportHistory;
+    if (answer.data[History::OFFLINE].toBool()) {
         ShowNoConnection({*this, [this] { Hide(); }});
         return;
     }
-    if (answer.data.has("email"))
-        _email->setText(lib::Base64::decode(answer.data["email"].toText(), true));
+    if (answer.data.has(History::EMAIL))
+        _email->setText(lib::Base64::decode(answer.data[History::EMAIL].toText(), true));
     _log->label().setHtml(true);
-    _log->label().setText(
-        SupportLog::FormatHistory(core::parseJson(answer.data["data"].toText()), GameClass::Obj->ServerTimeNow()));
+    _log->label().setText(SupportLog::FormatHistory(core::parseJson(answer.data[History::DATA].toText()),
+                                                    GameClass::Obj->ServerTimeNow()));
     _send->setEnabled(true);
     _log->scrollTo(_log->maxScrollPosition(), SCROLL_SECONDS);
 }

@@ -4,6 +4,7 @@
 #include "lib/locale/Loc.h"
 #include "tovan/koi/FishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/AssetManagerClass.h"
@@ -19,25 +20,28 @@ using lib::Loc;
 
 namespace {
 
+namespace Refusal = ResultCode::Gift;
+
 constexpr double GIFT_TIMEOUT_SECONDS = 15;
 
 /// Empty for a result that has no text.
 std::string RefusalText(std::string_view result)
 {
     const std::pair<std::string_view, std::string> texts[] = {
-        {"ok_inbox_full",
+        {Refusal::INBOX_FULL,
          Loc::T("Your friends inbox is full. The fish could not be delivered and has been returned to you.",
                 "IDS_GIFT_REQUEST_INBOX_FULL")},
-        {"ok_pattern_locked", Loc::T("Your friend has not unlocked this pattern yet. The fish could not be delivered "
-                                     "and has been returned to you.",
-                                     "IDS_GIFT_REQUEST_PATTERN_LOCKED")},
-        {"ok_fail_maxTimesFishCanBeGifted_exceeded",
+        {Refusal::PATTERN_LOCKED,
+         Loc::T("Your friend has not unlocked this pattern yet. The fish could not be delivered "
+                "and has been returned to you.",
+                "IDS_GIFT_REQUEST_PATTERN_LOCKED")},
+        {Refusal::GIFTED_TOO_OFTEN,
          Loc::T("The Koi has been gifted too many times. The fish could not be delivered and has been returned to you.",
                 "IDS_GIFT_REQUEST_REGIFT_ERROR")},
-        {"ok_fail_maxLevelFishCanBeGifted_exceeded", Loc::T("This Koi's Level is now too high for it to be gifted. The "
-                                                            "fish could not be delivered and has been returned to you.",
-                                                            "IDS_GIFT_REQUEST_LEVEL_ERROR")},
-        {"ok_fail_friendNotFound",
+        {Refusal::LEVEL_TOO_HIGH, Loc::T("This Koi's Level is now too high for it to be gifted. The "
+                                         "fish could not be delivered and has been returned to you.",
+                                         "IDS_GIFT_REQUEST_LEVEL_ERROR")},
+        {Refusal::FRIEND_NOT_FOUND,
          Loc::T("Your friend's Inbox was not found. The fish could not be delivered and has been returned to you.",
                 "IDS_GIFT_REQUEST_FRIEND_NOT_FOUND")},
     };
@@ -114,15 +118,16 @@ void ScreenGiftingKoiClass::GiftToFriend(const std::string& socialId)
 void ScreenGiftingKoiClass::OnAnswer(const ServerResponseEvent& answer)
 {
     // The offline server's "error" settles nothing, as the gift stays queued. And an earlier gift may be queued too.
-    const std::string result = answer.Result();
+    const auto gift = CommandAnswer::Gift::Read(answer.data);
     const std::vector<int> queued = GameClass::Obj->ServerPhp().KoiOfQueuedGifts();
-    if (!result.starts_with("ok") || queued.empty() || queued.front() != _koi->Fid())
+    if (!ResultCode::IsOk(gift.result) || queued.empty() || queued.front() != _koi->Fid())
         return;
-    if (answer.data.has("released"))
+    if (gift.released)
         return OnTimeout();
 
     EndWait();
-    if (result == "ok")
+    const std::string& result = gift.result;
+    if (result == ResultCode::OK)
         return PartWithKoi(Loc::T("The koi was successfully delivered", "IDS_GIFT_REQUEST_SUCCESS"));
     // A refused gift stays with the player, and goes back to the pond it was taken from.
     if (_wasInPond)

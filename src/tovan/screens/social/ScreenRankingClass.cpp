@@ -32,14 +32,14 @@ RankingEntry PlayersEntry()
             Loc::T("You", "IDS_YOU"), gameData.DragonPoints()};
 }
 
-RankingEntry FriendsEntry(const core::Value& serverData)
+RankingEntry FriendsEntry(const CommandAnswer::Friends::Friend& serverData)
 {
     UserProfileClass person;
-    if (const core::Value record = NetworkFriend(serverData["fbid"].toText()); !record.isNull())
+    if (const core::Value record = NetworkFriend(serverData.socialId); !record.isNull())
         person.CopySocialData(record);
-    else if (const auto known = GameClass::Obj->GameData().Friends().GetFriend(serverData["uid"].toText()))
+    else if (const auto known = GameClass::Obj->GameData().Friends().GetFriend(serverData.uid))
         person = *known;
-    return {ProfilePicture(person.PictureUrl), FriendName(person.Name), serverData["score"].toInt()};
+    return {ProfilePicture(person.PictureUrl), FriendName(person.Name), serverData.score};
 }
 
 } // namespace
@@ -101,7 +101,7 @@ void ScreenRankingClass::PopulateListWithFriendsDataEventHandler()
 
     // The player comes first among equals.
     std::vector entries{PlayersEntry()};
-    for (const core::Value& serverData : GameClass::Obj->Social().ServerFriendsData())
+    for (const auto& serverData : GameClass::Obj->Social().ServerFriendsData())
         entries.push_back(FriendsEntry(serverData));
     std::ranges::stable_sort(entries, std::greater(), &RankingEntry::score);
 

@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "tovan/model/PondSessionClass.h"
 #include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/SessionRecord.h"
 #include "tovan/model/protocol/TickField.h"
 #include "tovan/net/ServerClientHost.h"
 
@@ -42,9 +43,9 @@ std::string OfflineTovanServerClass::CommunicationsTick(const core::Value& varia
 {
     const core::Value sessions = core::parseJson(variables["var4"].toText(), "the tick's sessions");
     std::vector<std::string> ids;
-    for (const core::Value& wrapped : sessions.items()) {
-        const core::Value& session = wrapped[PondSessionClass::WIRE_KEY];
-        ids.push_back(PondSessionClass::SessionIdOf(session["clientStart"].toInt(), session["start"].toInt()));
+    for (const core::Value& wireObject : sessions.items()) {
+        const SessionRecord session = SessionRecord::Read(wireObject);
+        ids.push_back(PondSessionClass::SessionIdOf(session.clientStart, session.start));
     }
     return fmt::format("result=ok&{}={}", TickField::Sessions::KEY, TickField::Sessions{ids}.Value().toText());
 }

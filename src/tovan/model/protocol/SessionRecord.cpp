@@ -2,14 +2,6 @@
 
 namespace tovan {
 
-namespace {
-
-// The keys of one kind of prey eaten.
-constexpr std::string_view FOOD_TYPE = "Type";
-constexpr std::string_view FOOD_COUNT = "Count";
-
-} // namespace
-
 core::Value SessionRecord::Value() const
 {
     core::Value wireObject;

@@ -28,6 +28,9 @@ struct SessionRecord {
     static constexpr std::string_view ACTIONS = "actions";
     static constexpr std::string_view FISH = "fish";
     static constexpr std::string_view COUNT_TOWARDS_PORTAL = "countTowardsPortal";
+    // The keys of an entry of the food.
+    static constexpr std::string_view FOOD_TYPE = "Type";
+    static constexpr std::string_view FOOD_COUNT = "Count";
 
     /// Server seconds, at which the start data were processed.
     int clientStart = 0;

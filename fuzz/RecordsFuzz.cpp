@@ -11,6 +11,7 @@
 #include "tovan/model/GemProgressDataClass.h"
 #include "tovan/model/InboxClass.h"
 #include "tovan/model/PondSessionClass.h"
+#include "tovan/model/protocol/SessionAction.h"
 
 #include <cstdint>
 
@@ -92,8 +93,9 @@ void session(std::string_view text)
 void actions(std::string_view text)
 {
     PondSessionClass played(host());
-    for (const std::string& action : core::split(text, "\n"))
-        played.AddAction(action);
+    for (const std::string& line : core::split(text, "\n"))
+        if (const auto action = SessionAction::Read(line))
+            played.AddAction(*action);
     PondSessionClass again(host());
     again.FromJSON(played.toJSON());
     expectSame(core::toJson(again.toJSON()), core::toJson(played.toJSON()), "a session's actions read back");

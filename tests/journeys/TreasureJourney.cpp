@@ -180,16 +180,16 @@ TEST(TreasureJourney, AnOddOrLostTreasureBlocksNoOther)
 {
     TreasureHunt hunt("odd");
     TreasureManagerClass& treasures = hunt.Treasures();
-    for (const char* offer : {"2|7|1", "2|8|55", "nonsense"}) {
+    for (const TickField::Treasure& offer : {TickField::Treasure{2, 7, 1}, {2, 8, 55}}) {
         treasures.SetUnclaimedTreasure(offer);
-        EXPECT_FALSE(treasures.UnclaimedTreasure()) << offer;
+        EXPECT_FALSE(treasures.UnclaimedTreasure()) << offer.Value().toText();
     }
 
-    const char* gemOfNoKnownColour = "2|9|299";
+    const TickField::Treasure gemOfNoKnownColour{2, 9, 299};
     treasures.SetUnclaimedTreasure(gemOfNoKnownColour);
     hunt.Find();
     EXPECT_GT(treasures.ShownObject()->width(), 30);
-    treasures.SetUnclaimedTreasure("2|10|2");
+    treasures.SetUnclaimedTreasure({2, 10, 2});
     EXPECT_FALSE(treasures.UnclaimedTreasure()) << "one at a time";
 
     for (const auto& flower : ScreenPondClass::Obj->DecorationManager()->FlowerTreasureList())

@@ -49,7 +49,7 @@ TEST_F(Play, APreyThatTwoRowsAskForFeedsBothInOneSession)
     // session.
     startWith({{"fishList", Value::List{"1~0~1~2~2^8^2~1^9^1~0^10^0~3^7^3~11000~100~0~1~2-0^0-0^0-0^0-0^0-0^0-0~0"}}});
     const auto craft = [this](int row) {
-        player.game.CurrentSession()->AddAction(fmt::format("CRAFT|{}", row));
+        player.game.CurrentSession()->AddAction(tovan::SessionAction::Craft{row});
         player.koi().Gems().CraftGem(row);
     };
     for (int gem = 0; gem < 3; ++gem) {
@@ -248,7 +248,7 @@ TEST_F(Play, ImpossiblePlayChangesNothing)
         [&] { player.koi().SetFid(2), player.koi().StartNewSession(); },
         [&] {
             player.serverStart += 30'000, player.koi().StartNewSession(),
-                player.game.CurrentSession()->AddAction("HATCH|1");
+                player.game.CurrentSession()->AddAction(tovan::SessionAction::Hatch{1});
         },
     };
     for (const auto& cheat : CHEATS) {

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/model/protocol/SessionAction.h"
+#include "tovan/model/protocol/SessionRecord.h"
 #include "tovan/model/protocol/TickField.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,19 @@ std::string comparable(const tovan::GameDataClass& game)
     Value state = game.ToStartData();
     state.erase("currentFishID");
     return core::toJson(state);
+}
+
+/// The sessions as they go out, with the texts added to the last one's actions as they stand. The game's session has
+/// no way to write an action by hand, so a test that sends one does it here, at the server's door.
+std::string withActions(const std::string& sessions, const std::vector<std::string>& texts)
+{
+    if (texts.empty())
+        return sessions;
+    Value::List list = core::parseJson(sessions).items();
+    tovan::SessionRecord last = tovan::SessionRecord::Read(list.at(list.size() - 1));
+    last.actions.insert(last.actions.end(), texts.begin(), texts.end());
+    list.back() = last.Value();
+    return core::toJson(list);
 }
 
 } // namespace
@@ -129,11 +143,11 @@ void Player::craftPortal()
 
 Value Player::tick(const std::vector<std::string>& actions, Value::Map moreVariables)
 {
-    for (const std::string& action : actions)
-        game.CurrentSession()->AddAction(action);
+    if (!actions.empty())
+        game.CurrentSession();
     _clock.advance(1);
     game.Sessions().CloseLatestSession();
-    moreVariables.emplace_back("var4", game.Sessions().SendAll());
+    moreVariables.emplace_back("var4", withActions(game.Sessions().SendAll(), actions));
     Value answer = post(tovan::ServerCommand::COMMUNICATIONS_TICK, moreVariables);
     if (answer["result"] == "ok")
         apply(answer);

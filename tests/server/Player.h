@@ -30,7 +30,7 @@ public:
     void eat(int prey, int count);
     /// Eats and crafts until the portal is crafted.
     void craftPortal();
-    /// Records the actions, sends all sessions and applies the answer.
+    /// Sends all sessions, the last with these action texts added as they stand, and applies the answer.
     core::Value tick(const std::vector<std::string>& actions = {}, core::Value::Map moreVariables = {});
     core::Value buy(int price, const std::string& item);
     core::Value claim(int inboxIndex);

@@ -3,6 +3,7 @@
 #include "server/Errors.h"
 #include "server/commands/Handlers.h"
 #include "server/rules/Deliveries.h"
+#include "tovan/model/protocol/SessionRecord.h"
 #include "tovan/model/protocol/TickField.h"
 
 #include <fmt/format.h>
@@ -16,17 +17,10 @@ namespace {
 /// Far beyond what a player can do between two ticks; it bounds the time that one tick takes.
 constexpr std::size_t MAX_ACTIONS_PER_TICK = 1000;
 
-bool isSession(const core::Value& wireObject)
-{
-    const core::Value& fields = wireObject[PondSessionClass::WIRE_KEY];
-    return fields["clientStart"].isNumber() && fields["start"].isNumber() && fields["end"].isNumber() &&
-           fields["food"].isList() && fields["actions"].isList();
-}
-
 std::vector<PondSessionClass> readSessions(Account& account, const std::string& text)
 {
     const auto list = core::tryParseJson(text);
-    if (!list || !list->isList() || !std::ranges::all_of(list->items(), isSession))
+    if (!list || !list->isList() || !std::ranges::all_of(list->items(), tovan::SessionRecord::IsWellFormed))
         throw BadRequest(fmt::format("{} is not a list of play sessions", tovan::CommandForm::Argument(0)));
     std::vector<PondSessionClass> sessions;
     for (const core::Value& wireObject : list->items())

@@ -149,8 +149,7 @@ void SessionReplay::apply(const Action::OpenTreasure& action)
 {
     const int seed = action.seed;
     const int type = action.type;
-    const bool isStartingTreasure = action.fid == 1 && seed == 1 && type == Treasure::SPEED;
-    if (isStartingTreasure)
+    if (tovan::TickField::Treasure{action.fid, seed, type} == tovan::TickField::STARTING_TREASURE)
         return;
 
     auto& treasures = _account.ledger.treasures;

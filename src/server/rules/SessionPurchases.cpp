@@ -32,7 +32,7 @@ void SessionReplay::apply(const Action::BuyItem& action)
         pay(*price);
         _game.SetFishSlotCount(tovan::Saturated(_game.FishSlotCount() + 1.0));
     } else {
-        requirePossible(item.category == "boosts", "the wrong item for a koi");
+        requirePossible(ShopRules::IsBoostItemId(item.id), "the wrong item for a koi");
         pay(item.price);
     }
 }

@@ -66,67 +66,50 @@ std::string PondSessionClass::SessionIdOf(int clientStart, int start)
     return fmt::format("{}^{}", clientStart, start);
 }
 
-core::Value PondSessionClass::FoodList() const
-{
-    core::Value::List list;
-    for (const FoodClass& food : _food)
-        list.push_back(core::Value::Map{{"Type", food.Type}, {"Count", food.Count}});
-    return list;
-}
-
 core::Value PondSessionClass::ActionList() const
 {
     return core::Value::List(_actions.begin(), _actions.end());
 }
 
-void PondSessionClass::ReadLists(const core::Value& food, const core::Value& actions)
-{
-    _food.clear();
-    for (const auto& entry : food.items())
-        _food.push_back({entry["Type"].toInt(), entry["Count"].toInt()});
-    _actions.clear();
-    for (const auto& action : actions.items())
-        _actions.push_back(action.toText());
-}
-
 core::Value PondSessionClass::toJSON() const
 {
-    core::Value wireObject;
-    wireObject.set(WIRE_KEY, core::Value::Map{
-                                 {"clientStart", _clientStartTime},
-                                 {"start", _start},
-                                 {"end", _end},
-                                 {"food", FoodList()},
-                                 {"actions", ActionList()},
-                                 {"fish", _fishDataAtStartOfSession},
-                                 {"countTowardsPortal", _countTowardsPortal},
-                             });
-    return wireObject;
+    return SessionRecord{
+        .clientStart = _clientStartTime,
+        .start = _start,
+        .end = _end,
+        .food = _food,
+        .actions = _actions,
+        .fish = _fishDataAtStartOfSession,
+        .countTowardsPortal = _countTowardsPortal,
+    }
+        .Value();
 }
 
 void PondSessionClass::FromJSON(const core::Value& wireObject)
 {
-    const core::Value& fields = wireObject[WIRE_KEY];
-    _clientStartTime = fields["clientStart"].toInt();
-    _start = fields["start"].toInt();
-    _end = fields["end"].toInt();
-    ReadLists(fields["food"], fields["actions"]);
-    _fishDataAtStartOfSession = fields["fish"].toText();
-    _countTowardsPortal = fields["countTowardsPortal"].toText() == "true";
+    SessionRecord record = SessionRecord::Read(wireObject);
+    _clientStartTime = record.clientStart;
+    _start = record.start;
+    _end = record.end;
+    _food = std::move(record.food);
+    _actions = std::move(record.actions);
+    _fishDataAtStartOfSession = std::move(record.fish);
+    _countTowardsPortal = record.countTowardsPortal;
 }
 
 core::Value PondSessionClass::SerialiseOut() const
 {
+    using Key = SessionRecord;
     core::Value saveForm = core::Value::Map{
         {"clientStartTime", _clientStartTime},
-        {"start", _start},
-        {"end", _end},
+        {std::string(Key::START), _start},
+        {std::string(Key::END), _end},
         {"fishDataAtStartOfSession", _fishDataAtStartOfSession},
         {"openActionIndex", _openActionIndex},
         {"startingXp", _startingXp},
-        {"actions", core::toJson(ActionList())},
-        {"food", core::toJson(FoodList())},
-        {"countTowardsPortal", _countTowardsPortal},
+        {std::string(Key::ACTIONS), core::toJson(ActionList())},
+        {std::string(Key::FOOD), core::toJson(SessionRecord::FoodList(_food))},
+        {std::string(Key::COUNT_TOWARDS_PORTAL), _countTowardsPortal},
     };
     if (_genetics)
         saveForm.set("fid", _genetics->Fid());
@@ -135,15 +118,16 @@ core::Value PondSessionClass::SerialiseOut() const
 
 void PondSessionClass::SerialiseIn(const core::Value& saveForm)
 {
+    using Key = SessionRecord;
     _clientStartTime = saveForm["clientStartTime"].toInt(_clientStartTime);
-    _start = saveForm["start"].toInt(_start);
-    _end = saveForm["end"].toInt(_end);
+    _start = saveForm[Key::START].toInt(_start);
+    _end = saveForm[Key::END].toInt(_end);
     _fishDataAtStartOfSession = saveForm["fishDataAtStartOfSession"].toText();
     _openActionIndex = saveForm["openActionIndex"].toInt(_openActionIndex);
     _startingXp = ReadCount(saveForm["startingXp"].toText());
-    ReadLists(core::parseJson(saveForm["food"].toText("[]"), "a session's food"),
-              core::parseJson(saveForm["actions"].toText("[]"), "a session's actions"));
-    _countTowardsPortal = saveForm["countTowardsPortal"].toText() == "true";
+    _food = SessionRecord::ReadFood(core::parseJson(saveForm[Key::FOOD].toText("[]"), "a session's food"));
+    _actions = SessionRecord::ReadActions(core::parseJson(saveForm[Key::ACTIONS].toText("[]"), "a session's actions"));
+    _countTowardsPortal = saveForm[Key::COUNT_TOWARDS_PORTAL].toText() == "true";
     if (saveForm.has("fid"))
         _genetics = _host.GameData().GetFish(saveForm["fid"].toInt());
 }

@@ -2,32 +2,20 @@
 
 #include "tovan/model/GeneticsClass.h"
 #include "tovan/model/protocol/SessionAction.h"
+#include "tovan/model/protocol/SessionRecord.h"
 
 namespace tovan {
-
-/// How many prey of one kind were eaten.
-struct FoodClass {
-    int Type = 0;
-    int Count = 0;
-
-    bool operator==(const FoodClass&) const = default;
-};
 
 /// A span of play as it is reported to the server: the prey eaten and the things done, each an action text. A session
 /// is made open and is shared between its koi and the game state's queues.
 class PondSessionClass final {
 public:
-    /// The single key of the wire object.
-    static constexpr std::string_view WIRE_KEY = "class PondSessionClass";
-
     explicit PondSessionClass(ModelHost& host, GeneticsClass* koi = nullptr);
 
     /// Also feeds the koi's gem rows, while its portal is not open.
     void Eat(int preyType);
     /// A craft that repeats the last action is counted in that action.
     void AddAction(const SessionAction::Action& action) { AddAction(SessionAction::Write(action)); }
-    /// The text as it stands, as a session read back has it.
-    void AddAction(std::string text);
     /// A session holds one opening at most; a second is an error.
     void OpenTreasure(int fid, int seed, int treasureType);
     bool HasOpenedTreasure() const { return _openActionIndex >= 0; }
@@ -52,7 +40,7 @@ public:
     const std::string& SVR_fish() const { return _fishDataAtStartOfSession; }
     bool SVR_countTowardsPortal() const { return _countTowardsPortal; }
 
-    /// The wire object.
+    /// The wire object, `SessionRecord`'s.
     core::Value toJSON() const;
     void FromJSON(const core::Value& wireObject);
 
@@ -61,9 +49,8 @@ public:
     void SerialiseIn(const core::Value& saveForm);
 
 private:
-    core::Value FoodList() const;
+    void AddAction(std::string text);
     core::Value ActionList() const;
-    void ReadLists(const core::Value& food, const core::Value& actions);
 
     ModelHost& _host;
     int _clientStartTime;

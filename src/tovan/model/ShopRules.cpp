@@ -3,6 +3,7 @@
 #include "tovan/model/Fields.h"
 #include "tovan/model/GameDataClass.h"
 
+#include <algorithm>
 #include <ranges>
 #include <regex>
 
@@ -14,6 +15,11 @@ constexpr int UNLISTED_CLONE_PRICE = 90;
 constexpr double SECONDS_PER_DAY = 86400;
 
 } // namespace
+
+bool IsBoostItemId(std::string_view item)
+{
+    return std::ranges::find(BOOSTS, item) != BOOSTS.end();
+}
 
 std::string_view RandomKoiItemId(bool collectors, bool rare)
 {

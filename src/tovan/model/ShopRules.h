@@ -18,6 +18,9 @@ inline constexpr std::string_view SLOT = "SLT";
 inline constexpr std::string_view HATCH_NOW = "HCH";
 inline constexpr std::string_view CLONE_COMMON = "CLC";
 inline constexpr std::string_view CLONE_RARE = "CLR";
+/// The speed and agility boosts, which the shop gives the koi in the pond at once, and the server takes as bought.
+inline constexpr std::array<std::string_view, 4> BOOSTS = {"BSP", "BAG", "XSP", "XAG"};
+bool IsBoostItemId(std::string_view item);
 std::string_view RandomKoiItemId(bool collectors, bool rare);
 /// Whether it is the id of one of the four random koi.
 bool IsRandomKoiItemId(std::string_view item);

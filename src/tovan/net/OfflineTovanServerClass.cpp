@@ -7,6 +7,7 @@
 #include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/SessionRecord.h"
 #include "tovan/model/protocol/TickField.h"
 #include "tovan/net/ServerClientHost.h"
 
@@ -57,9 +58,9 @@ std::string OfflineTovanServerClass::CommunicationsTick(const core::Value& varia
 {
     const core::Value sessions = core::parseJson(CommandForm::Tick::Read(variables).sessions, "the tick's sessions");
     std::vector<std::string> ids;
-    for (const core::Value& wrapped : sessions.items()) {
-        const core::Value& session = wrapped[PondSessionClass::WIRE_KEY];
-        ids.push_back(PondSessionClass::SessionIdOf(session["clientStart"].toInt(), session["start"].toInt()));
+    for (const core::Value& wireObject : sessions.items()) {
+        const SessionRecord session = SessionRecord::Read(wireObject);
+        ids.push_back(PondSessionClass::SessionIdOf(session.clientStart, session.start));
     }
     core::Value answer = CommandAnswer::WithResult();
     TickField::Set(answer, TickField::Sessions{ids});

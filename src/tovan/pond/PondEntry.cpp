@@ -23,7 +23,6 @@ namespace {
 
 constexpr double INTRO_MUSIC_DELAY_SECONDS = 0.6;
 constexpr int PREY_HINT_DELAY_MS = 3000;
-constexpr std::string_view STARTING_TREASURE = "1|1|2|startingTreasure";
 
 bool IsFirstPlay(const GeneticsClass& record)
 {
@@ -132,7 +131,7 @@ void PondEntry::BeginIntro()
         scene::delayCall(INTRO_MUSIC_DELAY_SECONDS, {*this, [] { GameClass::Obj->Audio().Play("Qor_Music_Intro"); }});
     parts.header->Hide(true);
     parts.hints.ArmTapPreyHint();
-    parts.treasures->SetUnclaimedTreasure(STARTING_TREASURE);
+    parts.treasures->SetUnclaimedTreasure(TickField::STARTING_TREASURE);
     parts.breeding.BeginIntro();
 }
 

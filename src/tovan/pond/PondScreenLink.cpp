@@ -52,7 +52,7 @@ void PondScreenLink::UpdatePreyHint(int preyType, int accumulated, int rowIndex,
     _pond->Header().UpdatePreyHint(preyType, accumulated, rowIndex, first);
 }
 
-void PondScreenLink::OfferTreasure(std::string_view treasure)
+void PondScreenLink::OfferTreasure(const TickField::Treasure& treasure)
 {
     if (TreasureManagerClass::Obj)
         TreasureManagerClass::Obj->SetUnclaimedTreasure(treasure);

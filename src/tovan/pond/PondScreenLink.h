@@ -23,7 +23,7 @@ public:
     void Boost(int attribute, int increase, int seconds) override;
     void GemDataReinitialised() override;
     void UpdatePreyHint(int preyType, int accumulated, int rowIndex, bool first) override;
-    void OfferTreasure(std::string_view treasure) override;
+    void OfferTreasure(const TickField::Treasure& treasure) override;
     void RestorePond() override;
     void AddCollectionPanel(int event, int pattern, int spotColour, int baseColour) override;
     void AddAchievementPanel(int index, const Achievement& award) override;

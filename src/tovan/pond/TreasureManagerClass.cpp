@@ -4,7 +4,6 @@
 #include "tovan/hud/GemCraftingButtonControllerClass.h"
 #include "tovan/hud/ScreenPondHeaderClass.h"
 #include "tovan/koi/PlayerFishClass.h"
-#include "tovan/model/Fields.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/model/GemDataClass.h"
 #include "tovan/model/GeneticsClass.h"
@@ -60,15 +59,6 @@ std::shared_ptr<PondSessionClass> SessionOf(const PlayerFishClass* koi)
 
 } // namespace
 
-TreasureManagerClass::Treasure::Treasure(std::string_view offer)
-    : text(offer), isStarting(offer.find("startingTreasure") != std::string_view::npos)
-{
-    const Fields fields(offer, "|");
-    fid = fields.Int(0);
-    seed = fields.Int(1);
-    type = fields.Int(2);
-}
-
 TreasureManagerClass::TreasureManagerClass(ScreenPondClass& pond) : _pond(pond)
 {
     Obj = this;
@@ -86,16 +76,16 @@ void TreasureManagerClass::onDispose()
     Object::onDispose();
 }
 
-void TreasureManagerClass::SetUnclaimedTreasure(std::string_view text)
+void TreasureManagerClass::SetUnclaimedTreasure(const TickField::Treasure& treasure)
 {
-    Treasure offer(text);
+    const Treasure offer{treasure};
     const bool isKnown = offer.IsBoost() || offer.IsGem() || offer.type == TREASURE_PEARL;
     // A session can record only one opening. The server repeats its offer in the next.
     const auto session = SessionOf(_pond.Fish());
     if (!isKnown || _shown || _unclaimed || offer.seed == _lastSeed || (session && session->HasOpenedTreasure()))
         return;
     _lastSeed = offer.seed;
-    _unclaimed = std::move(offer);
+    _unclaimed = offer;
 }
 
 const scene::DisplayObject* TreasureManagerClass::ShownObject() const
@@ -107,9 +97,9 @@ void TreasureManagerClass::MaybeGiveItemToFlower(FlowerTreasureClass& flower)
 {
     if (!_unclaimed || _flower || !flower.isVisible() || flower.alpha() < 1)
         return;
-    if (_unclaimed->isStarting && GameClass::Obj->GetCurrentTime() < STARTING_TREASURE_AFTER_MS)
+    if (_unclaimed->IsStarting() && GameClass::Obj->GetCurrentTime() < STARTING_TREASURE_AFTER_MS)
         return;
-    flower.SetItem(_unclaimed->text);
+    flower.SetItem(_unclaimed->Value().toText());
     _flower = flower;
     _secondsToShow = SHOW_DELAY_SECONDS;
 }
@@ -186,7 +176,7 @@ void TreasureManagerClass::ShowArmature(std::string name, int index)
 void TreasureManagerClass::Open(PlayerFishClass& koi)
 {
     const Treasure treasure = *_shown;
-    if (treasure.isStarting)
+    if (treasure.IsStarting())
         GameClass::Obj->AnalyticsTrackFTUE("fid0_get_first_boost");
     if (treasure.IsBoost())
         GiveBoost(koi, treasure.type == TREASURE_SPEED);

@@ -22,19 +22,12 @@ public:
     static constexpr int TREASURE_GEM_MAX = 299;
     static constexpr double TREASURE_MAX_OPEN_DISTANCE = 50;
 
-    struct Treasure {
-        /// From "fid|seed|type", followed by "|startingTreasure" in a new player's first.
-        explicit Treasure(std::string_view text);
-
+    /// An offer as the tick's answer brings it; its seed is the identity of the offer.
+    struct Treasure : TickField::Treasure {
         bool IsBoost() const { return type == TREASURE_SPEED || type == TREASURE_AGILITY; }
         bool IsGem() const { return type >= TREASURE_GEM_MIN && type <= TREASURE_GEM_MAX; }
-
-        std::string text;
-        int fid;
-        /// The identity of the offer.
-        int seed;
-        int type;
-        bool isStarting;
+        /// A new player's first, which the pond offers itself.
+        bool IsStarting() const { return *this == TickField::STARTING_TREASURE; }
     };
 
     static inline TreasureManagerClass* Obj = nullptr;
@@ -48,7 +41,7 @@ public:
     const std::optional<Treasure>& UnclaimedTreasure() const { return _unclaimed; }
     /// An offer is dropped while there is another, when it repeats the last, and when the game has nothing to show for
     /// its type.
-    void SetUnclaimedTreasure(std::string_view text);
+    void SetUnclaimedTreasure(const TickField::Treasure& offer);
     /// The treasure on its flower; null while none shows.
     const scene::DisplayObject* ShownObject() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tovan/model/protocol/TickField.h"
+
 #include <memory>
 #include <string_view>
 
@@ -23,7 +25,7 @@ public:
     virtual void GemDataReinitialised() {}
     virtual void UpdatePreyHint(int /*preyType*/, int /*accumulated*/, int /*rowIndex*/, bool /*first*/) {}
     /// The pond takes it unless it already has a treasure.
-    virtual void OfferTreasure(std::string_view /*treasure*/) {}
+    virtual void OfferTreasure(const TickField::Treasure& /*treasure*/) {}
     /// Brings back what an ascension has hidden: the header, the panels, the gem button, the zoom and the koi.
     virtual void RestorePond() {}
 

@@ -181,8 +181,8 @@ void TickAnswer::ProcessTreasure(std::string_view text)
         std::ranges::any_of(_game.GameData().Sessions().SessionQueue(), &PondSessionClass::HasOpenedTreasure))
         return;
     if (const auto koi = _game.Pond().PlayerKoi(); koi && !koi->Gems().PortalCrafted())
-        if (Field::Treasure::Read(text))
-            _game.Pond().OfferTreasure(text);
+        if (const auto treasure = Field::Treasure::Read(text))
+            _game.Pond().OfferTreasure(*treasure);
 }
 
 void TickAnswer::ProcessBoughtFish(std::string_view text)

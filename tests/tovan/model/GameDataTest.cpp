@@ -147,7 +147,7 @@ TEST_F(GameState, ASnapshotRoundTripsAFullGameState)
     for (int session = 0; session < 13; ++session) {
         game.CurrentPondFish()->StartNewSession();
         game.CurrentSession()->Eat(3);
-        game.CurrentSession()->AddAction(fmt::format("SPURN|{}", session));
+        game.CurrentSession()->AddAction(SessionAction::Spurn{session});
         elapsedMs += 1000;
         game.CurrentPondFish()->StopSession();
         if (session == 0)

@@ -13,7 +13,9 @@ TEST_F(Sessions, AKoisPlayIsReportedAndAcknowledged)
     koi->StartNewSession();
     for (const int prey : {3, 3, 7, 3})
         game.CurrentSession()->Eat(prey);
-    for (const char* action : {"CRAFT|12", "CRAFT|1", "CRAFT|1", "CRAFT|1", "CRAFT|2", "MATE|1", "MATE|1"})
+    using namespace SessionAction;
+    for (const Action& action :
+         {Action{Craft{12}}, {Craft{1}}, {Craft{1}}, {Craft{1}}, {Craft{2}}, {Mate{1}}, {Mate{1}}})
         game.CurrentSession()->AddAction(action);
     elapsedMs = 70'500;
     koi->StopSession();
@@ -62,7 +64,7 @@ TEST_F(Sessions, OrderIsCheckedAfreshAfterEachLoad)
     elapsedMs = 5000;
     game.CurrentPondFish()->StartNewSession();
     EXPECT_THAT(errors, ElementsAre(testing::StartsWith("[AddSession] Session time error.")));
-    game.CurrentSession()->AddAction("OPEN_PORTAL");
+    game.CurrentSession()->AddAction(SessionAction::OpenPortal{});
     EXPECT_THAT(game.Sessions().SessionQueue(), IsEmpty());
 }
 

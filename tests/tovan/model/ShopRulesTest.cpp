@@ -21,6 +21,16 @@ TEST_F(Shop, Prices)
     }
 }
 
+TEST_F(Shop, TheBoostsOfTheShippedItemsAreTheOnesThatTheShopSellsAndTheServerTakes)
+{
+    std::vector<std::string_view> boosts;
+    for (const ShopItem& item : data.ItemData().items)
+        if (item.category == "boosts")
+            boosts.push_back(item.id);
+    EXPECT_THAT(boosts, testing::UnorderedElementsAreArray(ShopRules::BOOSTS));
+    EXPECT_FALSE(ShopRules::IsBoostItemId(ShopRules::SLOT));
+}
+
 TEST_F(Shop, EachClonePriceIsLookedUpOnceAndKept)
 {
     ShopRules::ClonePriceCache prices;

@@ -21,7 +21,7 @@ struct NotingPond final : PondLink {
     void DoNotAddPartnerFish(std::string_view reason) override { Note(reason); }
     bool SpawnEggs(const std::shared_ptr<EggDataClass>&) override { return Note("egg"); }
     bool HatchEgg(const std::shared_ptr<GeneticsClass>&, int) override { return Note("hatch"); }
-    void OfferTreasure(std::string_view) override { Note("treasure"); }
+    void OfferTreasure(const TickField::Treasure&) override { Note("treasure"); }
     void GemDataReinitialised() override { Note("gems"); }
     void AddCollectionPanel(int, int, int, int) override { Note("collection"); }
     void AddAchievementPanel(int, const Achievement&) override { Note("award"); }

@@ -94,9 +94,13 @@ struct Treasure {
     int seed = 0;
     int type = 0;
 
+    bool operator==(const Treasure&) const = default;
     core::Value Value() const;
     static std::optional<Treasure> Read(std::string_view text);
 };
+
+/// A new player's first treasure, a speed boost, which the game offers itself and the server takes when it is opened.
+inline constexpr Treasure STARTING_TREASURE{.fid = 1, .seed = 1, .type = Treasure::SPEED};
 
 /// A koi that the server gives: a destination and the koi's text.
 struct Delivery {

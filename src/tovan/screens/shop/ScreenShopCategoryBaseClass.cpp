@@ -2,6 +2,7 @@
 
 #include "lib/locale/Loc.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/ShopRules.h"
 #include "tovan/screens/shop/GameShopClass.h"
 #include "tovan/screens/shop/ShopList.h"
 #include "tovan/shell/AppClass.h"
@@ -12,8 +13,6 @@
 #include "tovan/ui/ScreenEvents.h"
 #include "tovan/ui/TovanMobileTheme.h"
 
-#include <array>
-
 namespace tovan {
 
 using lib::AlertType;
@@ -21,7 +20,6 @@ using lib::Loc;
 
 namespace {
 
-constexpr std::array<std::string_view, 4> BOOST_ITEM_IDS = {"BSP", "BAG", "XSP", "XAG"};
 constexpr std::string_view BOOST_SPEED_SUFFIX = "SP";
 constexpr core::Size PLAIN_ITEM_ICON{88, 75};
 
@@ -103,7 +101,7 @@ void ScreenShopCategoryBaseClass::ItemRendererTriggeredHandler(ShopItemRenderer&
 
 void ScreenShopCategoryBaseClass::ItemTriggered(const ShopItemData& item)
 {
-    if (std::ranges::find(BOOST_ITEM_IDS, item.id) != BOOST_ITEM_IDS.end())
+    if (ShopRules::IsBoostItemId(item.id))
         BuyBoost(item);
     else if (ShopRules::IsRandomKoiItemId(item.id))
         BuyRandomKoi(item);

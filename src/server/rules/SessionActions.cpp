@@ -149,7 +149,7 @@ void SessionReplay::apply(const Action::OpenTreasure& action)
 {
     const int seed = action.seed;
     const int type = action.type;
-    if (tovan::TickField::Treasure{action.fid, seed, type} == tovan::TickField::STARTING_TREASURE)
+    if (tovan::TickField::Treasure{action.fid, seed, type}.IsSameOffer(tovan::TickField::STARTING_TREASURE))
         return;
 
     auto& treasures = _account.ledger.treasures;

@@ -27,7 +27,7 @@ public:
         bool IsBoost() const { return type == TREASURE_SPEED || type == TREASURE_AGILITY; }
         bool IsGem() const { return type >= TREASURE_GEM_MIN && type <= TREASURE_GEM_MAX; }
         /// A new player's first, which the pond offers itself.
-        bool IsStarting() const { return *this == TickField::STARTING_TREASURE; }
+        bool IsStarting() const { return starting; }
     };
 
     static inline TreasureManagerClass* Obj = nullptr;

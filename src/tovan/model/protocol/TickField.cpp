@@ -71,7 +71,8 @@ std::optional<Egg> Egg::Read(std::string_view text)
 
 core::Value Treasure::Value() const
 {
-    return fmt::format("{1}{0}{2}{0}{3}", PARTS, fid, seed, type);
+    const std::string text = fmt::format("{1}{0}{2}{0}{3}", PARTS, fid, seed, type);
+    return starting ? fmt::format("{}{}{}", text, PARTS, STARTING) : text;
 }
 
 std::optional<Treasure> Treasure::Read(std::string_view text)
@@ -79,7 +80,7 @@ std::optional<Treasure> Treasure::Read(std::string_view text)
     const Fields fields(text, PARTS);
     if (fields.size() < 3)
         return std::nullopt;
-    return Treasure{fields.Int(0), fields.Int(1), fields.Int(2)};
+    return Treasure{fields.Int(0), fields.Int(1), fields.Int(2), text.find(STARTING) != std::string_view::npos};
 }
 
 core::Value Delivery::Value() const

@@ -90,17 +90,26 @@ struct Treasure {
     /// Plus the gem's id.
     static constexpr int GEM = 100;
 
+    /// Marks the offer that the pond makes itself, wherever it stands in the text.
+    static constexpr std::string_view STARTING = "startingTreasure";
+
     int fid = 0;
     int seed = 0;
     int type = 0;
+    bool starting = false;
 
     bool operator==(const Treasure&) const = default;
+    /// The same koi, seed and type, whether marked or not.
+    bool IsSameOffer(const Treasure& other) const
+    {
+        return fid == other.fid && seed == other.seed && type == other.type;
+    }
     core::Value Value() const;
     static std::optional<Treasure> Read(std::string_view text);
 };
 
 /// A new player's first treasure, a speed boost, which the game offers itself and the server takes when it is opened.
-inline constexpr Treasure STARTING_TREASURE{.fid = 1, .seed = 1, .type = Treasure::SPEED};
+inline constexpr Treasure STARTING_TREASURE{.fid = 1, .seed = 1, .type = Treasure::SPEED, .starting = true};
 
 /// A koi that the server gives: a destination and the koi's text.
 struct Delivery {

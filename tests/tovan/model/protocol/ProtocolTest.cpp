@@ -113,7 +113,13 @@ TEST(TickFieldText, EachFieldIsWrittenAsTheServerAnswersAndReadsBackTheSame)
 
     const auto [treasure, readTreasure] = RoundTrip(Field::Treasure{2, 9, 104});
     EXPECT_EQ(treasure, "treasure=2%7C9%7C104");
-    EXPECT_EQ(std::tuple(readTreasure->fid, readTreasure->seed, readTreasure->type), std::tuple(2, 9, 104));
+    EXPECT_EQ(std::tuple(readTreasure->fid, readTreasure->seed, readTreasure->type, readTreasure->starting),
+              std::tuple(2, 9, 104, false));
+    // The pond's own first offer is known by its mark, wherever it stands, and not by its numbers.
+    EXPECT_EQ(core::decodeForm(RoundTrip(Field::STARTING_TREASURE).first)["treasure"], "1|1|2|startingTreasure");
+    EXPECT_TRUE(Field::Treasure::Read("3|8|2|x|startingTreasure")->starting);
+    EXPECT_FALSE(Field::Treasure::Read("1|1|2")->starting);
+    EXPECT_TRUE(Field::Treasure::Read("1|1|2")->IsSameOffer(Field::STARTING_TREASURE));
 
     const auto [bought, readBought] = RoundTrip(Field::BoughtFish{{"SLOTS", koi}});
     EXPECT_EQ(core::decodeForm(bought)["BOUGHT_FISH"], "SLOTS|" + koi);

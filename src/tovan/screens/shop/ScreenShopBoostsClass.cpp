@@ -1,7 +1,7 @@
 #include "tovan/screens/shop/ScreenShopBoostsClass.h"
 
 #include "lib/locale/Loc.h"
-#include "tovan/model/ShopRules.h"
+#include "tovan/model/tuning/ItemCatalogue.h"
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ ScreenShopBoostsClass::ScreenShopBoostsClass(std::string title, std::vector<std:
 
 bool ScreenShopBoostsClass::IsShopItem(const ShopItem& item) const
 {
-    return ShopRules::IsBoostItemId(item.id) &&
+    return item.category == "boosts" &&
            std::ranges::any_of(_suffixes, [&](std::string_view suffix) { return item.id.ends_with(suffix); });
 }
 

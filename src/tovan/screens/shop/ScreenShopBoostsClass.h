@@ -10,7 +10,7 @@ public:
     ScreenShopBoostsClass();
 
 protected:
-    /// Lists the boosts, `ShopRules::BOOSTS`, whose ids end in one of the suffixes.
+    /// Lists the boosts whose ids end in one of the suffixes.
     ScreenShopBoostsClass(std::string title, std::vector<std::string_view> suffixes);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "lib/locale/Loc.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/model/protocol/TickField.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/koi/ScreenFishSlotsClass.h"
@@ -63,7 +64,7 @@ void TickAnswer::CommunicationsTick_CompleteHandler(const core::Value& answer)
         "the steps go in the fields' order");
 
     // Without a state there is nothing to apply it to, and the start data that are to come will hold it all.
-    if (answer["result"].toText() != "ok" || !_game.GameData().IsLoaded())
+    if (CommandAnswer::ResultOf(answer) != ResultCode::OK || !_game.GameData().IsLoaded())
         return;
     const WipeWatch intact = _game.GameData().WatchWipes();
     for (const auto& [key, step] : STEPS)

@@ -2,6 +2,7 @@
 
 #include "lib/locale/Loc.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/ResultCode.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
@@ -83,7 +84,7 @@ void GameFriendsClass::AwaitAnswer(const std::string& socialId)
     // A bare "ok" may answer an earlier removal, so it is left to the time-out.
     ServerInterfaceClass& server = GameClass::Obj->ServerPhp();
     server.listen(ServerResponseEvent::UPDATE_SERVER_FRIENDS_DATA, *this, [this](const ServerResponseEvent& answer) {
-        if (answer.Result() != "ok")
+        if (answer.Result() != ResultCode::OK)
             GiveUp();
     });
     server.listen(ServerInterfaceClass::CHANGE, *this, [this] {

@@ -157,7 +157,7 @@ void PopupNewEggClass::HatchNowButtonHandler()
         data.CurrentSession()->AddAction(SessionAction::Hatch{_eggData->Egid()});
         if (!GameClass::Obj->CommunicationsTickHandler())
             return;
-    } else if (!GameShopClass::BuyHatchNow(*_eggData)) {
+    } else if (GameShopClass::BuyHatchNow(*_eggData) != Purchase::Bought) {
         return;
     }
     // It lies on in the pond until the server's answer hatches it.

@@ -184,7 +184,7 @@ void ScreenEggDetailClass::ShowReady()
 
 void ScreenEggDetailClass::BuyHatchNowButtonTriggered()
 {
-    if (CanHatchNow() && GameShopClass::BuyHatchNow(*_record))
+    if (CanHatchNow() && GameShopClass::BuyHatchNow(*_record) == Purchase::Bought)
         TidyUpAndGoToPond();
 }
 

@@ -109,6 +109,26 @@ TEST(BreedingJourney, TheIntroComesToItsEndThroughStalls)
     journey.waitFor([] { return Pond().Fish(); }, 20);
 }
 
+TEST(BreedingJourney, AnIntroEggWhoseParentsWipeTheStateIsNotLaid)
+{
+    Journey journey;
+    journey.start();
+    journey.waitFor([] { return Breeding().IsMating(); }, 5);
+    // The dance writes its parents down for the egg, and reads them back, as the rays gather.
+    Breeding().PartnerFish()->Genetics()->SetSVR_spot("99");
+    journey.expectError("invalid colour spot index");
+    journey.play("until 8 We've encountered an error\nwait 1");
+    journey.shot("intro-wiped");
+    EXPECT_FALSE(Breeding().hatchery.Egg());
+    EXPECT_EQ(journey.look()["popups"].size(), 1u);
+
+    journey.play("press Ok\nuntil 10 In-App Purchases\npress Ok\nwait 1\nkey back\nwait 1");
+    journey.shot("intro-reloaded");
+    journey.waitFor([] { return Pond().Fish() != nullptr; }, 30, "the intro after the reload");
+    EXPECT_THAT(journey.silentErrors(), testing::IsEmpty());
+    journey.expectSameBooks();
+}
+
 TEST(BreedingJourney, ANewPlayerGetsFromTheFirstEggToTheSecond)
 {
     Journey journey;

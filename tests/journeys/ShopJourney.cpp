@@ -8,6 +8,7 @@
 #include "tovan/hud/InfoPanels.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/shop/GameShopClass.h"
@@ -156,6 +157,43 @@ TEST_F(Shop, ASlotIsBoughtFromTheAlertThatAsksForOne)
     Go({"buySlotButton"});
     ExpectPearls(PEARLS - 20);
     EXPECT_EQ(Data().FishSlotCount(), 5);
+}
+
+TEST_F(Shop, APurchaseWhoseTickWipesTheStateGoesNoFurther)
+{
+    const struct {
+        std::vector<std::string_view> toTheOffer;
+        std::string_view buy;
+        std::string_view thanks;
+    } purchases[] = {
+        {{"mainMenuButton", "Shop", "Boosts"}, "(5 mins)", "Your new boost"},
+        {{"mainMenuButton", "Shop", "Random Koi", "1/32", "Random common"}, "Yes", "delivered to your Inbox"},
+        {{"mainMenuButton", "My Koi", "Add koi slot"}, "Yes", "You now have an additional free slot"},
+    };
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.thanks);
+        Start();
+        for (const std::string_view press : purchase.toTheOffer)
+            Go({press});
+
+        // The purchase's tick goes out inside the press, and a fault in sending it wipes the state there.
+        ServerInterfaceClass& server = journey->game().ServerPhp();
+        server.listen(ServerInterfaceClass::CHANGE, *journey, [&] {
+            if (server.ConnectionState() == ServerInterfaceClass::COMMUNICATIONS_REFRESHING)
+                GameClass::HandleError("a fault in the purchase's tick");
+        });
+        journey->expectError("a fault in the purchase's tick");
+        journey->play(fmt::format("press {}\nuntil 2 We've encountered an error\nwait 1", purchase.buy));
+        server.unlisten(ServerInterfaceClass::CHANGE, *journey);
+        EXPECT_FALSE(journey->shows(purchase.thanks));
+        EXPECT_EQ(journey->look()["popups"].size(), 1u);
+
+        journey->play("press Ok");
+        journey->waitFor([this] { return ScreenPondClass::Obj->Fish() && Data().IsLoaded(); }, 10, "the reload");
+        journey->wait(1);
+        ExpectNoAlert();
+        journey->expectSameBooks();
+    }
 }
 
 TEST_F(Shop, TheStarterPackIsSoldOnceAndEndsTheAdverts)

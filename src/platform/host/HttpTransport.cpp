@@ -71,6 +71,12 @@ HttpTransfer::HttpTransfer(HttpTransport& transport, const HttpRequest& request)
     set(CURLOPT_WRITEDATA, this);
     if (isLoopback(request.url))
         set(CURLOPT_PROXY, "");
+    // The library sends a request again, unasked, when the kept-alive connection that it chose dies before an answer.
+    // On a fresh connection it does not.
+    if (request.sendAtMostOnce) {
+        set(CURLOPT_FRESH_CONNECT, 1L);
+        set(CURLOPT_FORBID_REUSE, 1L);
+    }
     if (request.method == HttpMethod::Post) {
         _headers = curl_slist_append(_headers, ("Content-Type: " + request.contentType).c_str());
         _headers = curl_slist_append(_headers, "Expect:");

@@ -78,9 +78,11 @@ bool ServerInterfaceClass::SendFirstQueuedMessage()
 
 void ServerInterfaceClass::SendServerRequest(const Message& message)
 {
+    // A queued command that arrives twice is known by its number the second time; any other would be carried out again.
     const host::HttpRequest request{.url = message.RootUrl.value_or(_rootUrl) + message.CorePhpName + ".php",
                                     .method = host::HttpMethod::Post,
-                                    .body = core::encodeForm(message.ScriptVars)};
+                                    .body = core::encodeForm(message.ScriptVars),
+                                    .sendAtMostOnce = !ServerCommand::IsQueued(message.CorePhpName)};
     host::Device::current().http().send(request,
                                         {*this, [this, message, resets = _resets](const host::HttpResponse& response) {
                                              OnResponse(message, resets != _resets, response);

@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "tovan/koi/PartnerFishClass.h"
 #include "tovan/model/EggDataClass.h"
+#include "tovan/model/GameDataClass.h"
 #include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/PondViewportClass.h"
 #include "tovan/pond/ScreenPondClass.h"
@@ -108,12 +109,23 @@ void MatingWheelClass::Circle(double lastTime)
 
 void MatingWheelClass::OnRaysGathered()
 {
-    if (_intro)
-        SpawnEggs(std::make_shared<EggDataClass>(
-            GameClass::Obj->Host(), EggDataClass::SCRIPTED_EGID, _first->Genetics()->ToFullString(),
-            _partner->Genetics()->ToFullString(), GameClass::Obj->ServerTimeNow()));
+    if (_intro && !SpawnIntroEgg())
+        return;
     if (_eggArrived)
         _rays.Spread();
+}
+
+bool MatingWheelClass::SpawnIntroEgg()
+{
+    GameClass& game = *GameClass::Obj;
+    const WipeWatch intact = game.GameData().WatchWipes();
+    auto egg =
+        std::make_shared<EggDataClass>(game.Host(), EggDataClass::SCRIPTED_EGID, _first->Genetics()->ToFullString(),
+                                       _partner->Genetics()->ToFullString(), game.ServerTimeNow());
+    if (!intact)
+        return false;
+    SpawnEggs(std::move(egg));
+    return true;
 }
 
 void MatingWheelClass::LayEgg()

@@ -32,6 +32,9 @@ private:
     void MoveKoi(double seconds, int now);
     void Circle(double lastTime);
     void OnRaysGathered();
+    /// The intro's egg, from its parents' texts. False when reading them wiped the game state: the dance then goes no
+    /// further.
+    [[nodiscard]] bool SpawnIntroEgg();
     void LayEgg();
     void EndCircling(double seconds, int now);
     void Stop();

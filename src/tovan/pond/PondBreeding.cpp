@@ -186,9 +186,7 @@ void PondBreeding::StopMating()
 
 void PondBreeding::OfferNewEgg()
 {
-    const auto popup = scene::make<PopupNewEggClass>();
-    _eggOffer = popup;
-    popup->Show();
+    _eggOffer = PopupNewEggClass::Offer();
 }
 
 void PondBreeding::DestoryMatingWheel()

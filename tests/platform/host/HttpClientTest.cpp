@@ -5,6 +5,13 @@
 #include <gmock/gmock.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -48,6 +55,107 @@ private:
 
     MHD_Daemon* _daemon;
     std::string _body;
+};
+
+/// Keeps its connections alive and answers each request with "ok", but for two paths: "/closing", which it reads and
+/// then closes the connection on without a word when the request came on a connection that it had kept alive, as a
+/// server does whose patience with an idle connection has just run out; and "/dropped", on which it does that always.
+/// It notes every body that reaches it.
+class ClosingServer {
+public:
+    ClosingServer()
+    {
+        _listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 4) != 0 ||
+            getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("The test server cannot listen");
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { serve(); });
+    }
+    ~ClosingServer()
+    {
+        _stop = true;
+        _thread.join();
+        close(_listener);
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::vector<std::string> bodies() const
+    {
+        const std::lock_guard lock(_mutex);
+        return _bodies;
+    }
+    int connections() const { return _connections; }
+
+private:
+    struct Connection {
+        int socket;
+        std::string data;
+        bool kept = false;
+    };
+
+    void serve()
+    {
+        std::vector<Connection> open;
+        while (!_stop) {
+            std::vector<pollfd> ready{{.fd = _listener, .events = POLLIN}};
+            for (const Connection& connection : open)
+                ready.push_back({.fd = connection.socket, .events = POLLIN});
+            if (poll(ready.data(), ready.size(), 50) <= 0)
+                continue;
+            if (ready[0].revents != 0) {
+                open.push_back({accept(_listener, nullptr, nullptr)});
+                ++_connections;
+            }
+            for (std::size_t index = 1; index < ready.size(); ++index)
+                if (ready[index].revents != 0 && !take(open[index - 1]))
+                    close(std::exchange(open[index - 1].socket, -1));
+            std::erase_if(open, [](const Connection& connection) { return connection.socket < 0; });
+        }
+        for (const Connection& connection : open)
+            close(connection.socket);
+    }
+
+    /// False when the connection is to be closed.
+    bool take(Connection& connection)
+    {
+        char bytes[4096];
+        const ssize_t count = recv(connection.socket, bytes, sizeof bytes, 0);
+        if (count <= 0)
+            return false;
+        std::string& data = connection.data;
+        data.append(bytes, count);
+        const std::size_t headEnd = data.find("\r\n\r\n");
+        if (headEnd == std::string::npos)
+            return true;
+        const std::size_t field = data.find("Content-Length: ");
+        const std::size_t length = field < headEnd ? std::stoul(data.substr(field + 16)) : 0;
+        if (data.size() < headEnd + 4 + length)
+            return true;
+
+        const std::size_t pathStart = data.find(' ') + 1;
+        const std::string path = data.substr(pathStart, data.find(' ', pathStart) - pathStart);
+        {
+            const std::lock_guard lock(_mutex);
+            _bodies.push_back(data.substr(headEnd + 4, length));
+        }
+        data.erase(0, headEnd + 4 + length);
+        if (path == "/dropped" || (path == "/closing" && connection.kept))
+            return false;
+        connection.kept = true;
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        return send(connection.socket, answer.data(), answer.size(), MSG_NOSIGNAL) == std::ssize(answer);
+    }
+
+    int _listener;
+    int _port;
+    std::atomic<bool> _stop = false;
+    std::atomic<int> _connections = 0;
+    mutable std::mutex _mutex;
+    std::vector<std::string> _bodies;
+    std::thread _thread;
 };
 
 struct HttpClientTest : testing::Test, support::Frames {
@@ -146,6 +254,32 @@ TEST_F(HttpClientTest, LatencyHoldsBackEvenAnInterceptedAnswer)
     frame(0.2);
     ASSERT_EQ(answers.size(), 1);
     EXPECT_EQ(answers[0].body, "http://news.invalid/");
+}
+
+TEST_F(HttpClientTest, ARequestSentAtMostOnceIsNotRepeatedWhenAKeptConnectionTurnsOutClosed)
+{
+    ClosingServer closing;
+    const auto post = [&](const std::string& path, std::string body, bool once) {
+        answers.clear();
+        send({.url = closing.url(path),
+              .method = host::HttpMethod::Post,
+              .body = std::move(body),
+              .sendAtMostOnce = once});
+        frame();
+        EXPECT_EQ(answers.size(), 1) << path;
+        return answers.empty() ? HttpResponse{.outcome = HttpOutcome::IoError, .error = "no answer"} : answers[0];
+    };
+    EXPECT_TRUE(post("/", "first", false).ok());
+    EXPECT_TRUE(post("/", "second", false).ok());
+    EXPECT_EQ(closing.connections(), 1) << "the connection is kept alive";
+
+    // It does not go on the kept connection, which the server closes under it.
+    EXPECT_TRUE(post("/closing", "once", true).ok());
+    const HttpResponse lost = post("/dropped", "lost", true);
+    EXPECT_EQ(lost.outcome, HttpOutcome::IoError) << lost.error;
+    EXPECT_EQ(lost.status, 0);
+    EXPECT_TRUE(post("/", "third", false).ok());
+    EXPECT_THAT(closing.bodies(), testing::ElementsAre("first", "second", "once", "lost", "third"));
 }
 
 } // namespace

@@ -56,6 +56,8 @@ public:
         const std::string seq = lastForm["seq"].toText();
         posted.push_back(core::replaceAll(script, ".php", "") + (seq.empty() ? "" : " " + seq) +
                          (lastForm.has("offline") ? " offline" : ""));
+        if (request.sendAtMostOnce)
+            sentAtMostOnce.push_back(posted.back());
 
         std::string body = seq.empty() ? "result=ok" : "result=ok&seq=" + seq;
         if (!answers.empty()) {
@@ -94,6 +96,7 @@ public:
     bool hasPendingData = false;
     std::deque<std::string> answers;
     Texts posted;
+    Texts sentAtMostOnce;
     Texts heard;
     core::Value lastForm;
     core::Value lastAnswer;
@@ -143,6 +146,18 @@ TEST_F(ServerClient, CommandsCarryTheirVariables)
     expectPost("SendSupportMessage", "var4=YUBi&var5=Pz8.");
     client->UpdateUserPermissions(true);
     expectPost("UpdateUserPermissions", "var4=1");
+}
+
+TEST_F(ServerClient, OnlyACommandThatIsQueuedMayBeSentAgainByTheNetwork)
+{
+    client->GetGameStartData();
+    client->SendSupportMessage("a@b", "???");
+    client->CommunicationsTick("[]");
+    client->UpdateUserPermissions(true);
+    client->ReportErrorRequest("D", "a fault");
+    Settle();
+    EXPECT_THAT(posted, testing::IsSupersetOf({"GetGameStartData 0", "CommunicationsTick 1"}));
+    EXPECT_THAT(sentAtMostOnce, ElementsAre("SendSupportMessage", "UpdateUserPermissions", "ReportError"));
 }
 
 TEST_F(ServerClient, AnErrorReportQuotesTheLastTrafficAndItsAnswerIsNotRead)

@@ -52,7 +52,17 @@ std::string ListFullTitle()
 
 } // namespace
 
-PopupNewEggClass::PopupNewEggClass() : _eggData(Eggs().NewEgg())
+std::shared_ptr<PopupNewEggClass> PopupNewEggClass::Offer()
+{
+    const WipeWatch intact = GameClass::Obj->GameData().WatchWipes();
+    auto popup = scene::make<PopupNewEggClass>(Key{});
+    if (!intact)
+        return nullptr;
+    popup->Show();
+    return popup;
+}
+
+PopupNewEggClass::PopupNewEggClass(Key) : _eggData(Eggs().NewEgg())
 {
     _showPearls = true;
     _showCloseButton = false;
@@ -62,7 +72,8 @@ void PopupNewEggClass::initialize()
 {
     PopupBaseClass::initialize();
     _title->setText(Loc::T("Congratulations!\nYou have a new egg.", "IDS_NEW_EGG_TITLE"));
-    InitialiseEgg();
+    if (!InitialiseEgg())
+        return;
     InitialiseButtons();
     EnterFrameHandler();
     listen(ENTER_FRAME, *this, &PopupNewEggClass::EnterFrameHandler);
@@ -73,7 +84,7 @@ void PopupNewEggClass::InitialiseTitleLayout()
     _title->setAnchors({.horizontalCentre = 0, .verticalCentre = ui::share(-TITLE_ABOVE_CENTRE)});
 }
 
-void PopupNewEggClass::InitialiseEgg()
+bool PopupNewEggClass::InitialiseEgg()
 {
     _picture = addChild(scene::make<scene::Sprite>());
     _picture->setX(width() / 2);
@@ -82,10 +93,12 @@ void PopupNewEggClass::InitialiseEgg()
     _egg->setY(EGG_Y * height());
     const double glowSize = GLOW_SIZE * _egg->scaleX();
     lib::ControlsHelper::PositionDisplayObject(*glow, {0, _egg->y(), true, glowSize, glowSize});
-    _picture
-        ->addChild(
-            scene::make<PossibleOffspringsDiagramClass>(_eggData->SVR_triggerFishData(), _eggData->SVR_partnerData()))
-        ->setY(DIAGRAM_Y * height());
+    const auto diagram =
+        PossibleOffspringsDiagramClass::Make(_eggData->SVR_triggerFishData(), _eggData->SVR_partnerData());
+    if (!diagram)
+        return false;
+    _picture->addChild(diagram)->setY(DIAGRAM_Y * height());
+    return true;
 }
 
 void PopupNewEggClass::InitialiseButtons()
@@ -157,7 +170,7 @@ void PopupNewEggClass::HatchNowButtonHandler()
         data.CurrentSession()->AddAction(SessionAction::Hatch{_eggData->Egid()});
         if (!GameClass::Obj->CommunicationsTickHandler())
             return;
-    } else if (!GameShopClass::BuyHatchNow(*_eggData)) {
+    } else if (GameShopClass::BuyHatchNow(*_eggData) != Purchase::Bought) {
         return;
     }
     // It lies on in the pond until the server's answer hatches it.

@@ -10,13 +10,19 @@ class EggDataClass;
 /// Greets the game's new egg, which lies in the pond beneath, and stays until the player has kept, hatched or released
 /// it. The pond shows it.
 class PopupNewEggClass final : public PopupBaseClass {
+    struct Key {};
+
 public:
-    PopupNewEggClass();
+    /// Shows it. Null, and nothing is shown, when reading the egg's parents wiped the game state.
+    [[nodiscard]] static std::shared_ptr<PopupNewEggClass> Offer();
+    /// Made only by `Offer`.
+    explicit PopupNewEggClass(Key);
 
 private:
     void initialize() override;
     void InitialiseTitleLayout() override;
-    void InitialiseEgg();
+    /// False when reading the egg's parents wiped the game state.
+    [[nodiscard]] bool InitialiseEgg();
     void InitialiseButtons();
     void AnimateInUIComponents(double backgroundSeconds, double titleSeconds) override;
     void AnimateOutUIComponents(double backgroundSeconds, double titleSeconds) override;

@@ -70,8 +70,19 @@ std::vector<KoiLook> Diagram::CreateOffspringPermutations(const KoiLook& parent1
     return looks;
 }
 
-Diagram::PossibleOffspringsDiagramClass(std::string_view parent1, std::string_view parent2)
-    : _parents{YoungParent(parent1), YoungParent(parent2)},
+std::shared_ptr<Diagram> Diagram::Make(std::string_view parent1, std::string_view parent2)
+{
+    const WipeWatch intact = GameClass::Obj->GameData().WatchWipes();
+    Parents parents;
+    const std::array texts{parent1, parent2};
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        if (parents._koi.at(index) = YoungParent(texts.at(index)); !intact)
+            return nullptr;
+    return scene::make<Diagram>(std::move(parents));
+}
+
+Diagram::PossibleOffspringsDiagramClass(Parents parents)
+    : _parents(std::move(parents._koi)),
       _offspring(CreateOffspringPermutations(_parents[0]->Look().Safe(), _parents[1]->Look().Safe()))
 {
 }

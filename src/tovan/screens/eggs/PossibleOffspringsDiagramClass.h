@@ -17,8 +17,18 @@ public:
     /// Each mix of the parents' base colours, spot colours and patterns, once; the pattern changes fastest.
     static std::vector<KoiLook> CreateOffspringPermutations(const KoiLook& parent1, const KoiLook& parent2);
 
-    /// The parents are koi texts.
-    PossibleOffspringsDiagramClass(std::string_view parent1, std::string_view parent2);
+    /// The parents, as only `Make` reads them.
+    class Parents {
+        friend class PossibleOffspringsDiagramClass;
+        Parents() = default;
+        std::array<std::shared_ptr<GeneticsClass>, 2> _koi;
+    };
+
+    /// The parents are koi texts. Null when reading them reported an error, which wiped the game state: the caller then
+    /// has an egg from a state that is gone, and goes no further.
+    [[nodiscard]] static std::shared_ptr<PossibleOffspringsDiagramClass> Make(std::string_view parent1,
+                                                                              std::string_view parent2);
+    explicit PossibleOffspringsDiagramClass(Parents parents);
 
 private:
     void initialize() override;

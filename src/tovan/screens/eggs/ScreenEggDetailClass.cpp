@@ -82,7 +82,8 @@ ScreenEggDetailClass::ScreenEggDetailClass()
 void ScreenEggDetailClass::initializeHandler()
 {
     ScreenBasePanelClass::initializeHandler();
-    AddEggAndOffspring();
+    if (!AddEggAndOffspring())
+        return;
     AddCountdown();
     AddButtons();
     ClearEggNotification();
@@ -103,7 +104,7 @@ void ScreenEggDetailClass::AddCountdown()
     _progress->setAnchors({.left = margin, .right = margin, .top = ui::from(*_countdown, 4)});
 }
 
-void ScreenEggDetailClass::AddEggAndOffspring()
+bool ScreenEggDetailClass::AddEggAndOffspring()
 {
     const auto nest = content().addChild(scene::make<ui::Control>());
     nest->setAnchors({.horizontalCentre = 0, .verticalCentre = MiddleAt(EGG_MIDDLE)});
@@ -112,10 +113,12 @@ void ScreenEggDetailClass::AddEggAndOffspring()
         {.centrePivot = true, .width = DETAIL_GLOW_SIZE, .height = DETAIL_GLOW_SIZE});
     _egg = nest->addChild(scene::make<EggClass>(_record, EggClass::EGG_MODE_INCUBATING, EggClass::EGG_SIZE_BIG));
 
-    content()
-        .addChild(
-            scene::make<PossibleOffspringsDiagramClass>(_record->SVR_triggerFishData(), _record->SVR_partnerData()))
-        ->setAnchors({.horizontalCentre = 0, .verticalCentre = MiddleAt(DIAGRAM_MIDDLE)});
+    const auto diagram =
+        PossibleOffspringsDiagramClass::Make(_record->SVR_triggerFishData(), _record->SVR_partnerData());
+    if (!diagram)
+        return false;
+    content().addChild(diagram)->setAnchors({.horizontalCentre = 0, .verticalCentre = MiddleAt(DIAGRAM_MIDDLE)});
+    return true;
 }
 
 void ScreenEggDetailClass::AddButtons()
@@ -191,7 +194,7 @@ void ScreenEggDetailClass::ShowReady()
 
 void ScreenEggDetailClass::BuyHatchNowButtonTriggered()
 {
-    if (CanHatchNow() && GameShopClass::BuyHatchNow(*_record))
+    if (CanHatchNow() && GameShopClass::BuyHatchNow(*_record) == Purchase::Bought)
         TidyUpAndGoToPond();
 }
 

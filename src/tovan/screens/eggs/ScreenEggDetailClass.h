@@ -18,7 +18,8 @@ public:
 private:
     void initializeHandler() override;
     void AddCountdown();
-    void AddEggAndOffspring();
+    /// False when reading the egg's parents wiped the game state.
+    [[nodiscard]] bool AddEggAndOffspring();
     void AddButtons();
     void EnterFrameHandler();
     void ShowPrice();

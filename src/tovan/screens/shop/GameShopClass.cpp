@@ -11,21 +11,23 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 namespace tovan {
 
 using lib::AlertType;
 using lib::Loc;
 
-bool GameShopClass::BuyItem(const SessionAction::Action& purchase, int price, int slotIndex)
+Purchase GameShopClass::BuyItem(const SessionAction::Action& purchase, int price, int slotIndex)
 {
     const std::string_view itemId = SessionAction::PurchasedItem(purchase);
     GameClass& game = *GameClass::Obj;
     GameDataClass& gameData = game.GameData();
     if (!gameData.IsLoaded())
-        return false;
+        return Purchase::NothingBought;
     if (gameData.PremiumCurrency() < price) {
         NotEnoughPearlsAskBuyPearls(price - gameData.PremiumCurrency());
-        return false;
+        return Purchase::NothingBought;
     }
 
     gameData.AddPremiumCurrency(-price);
@@ -35,7 +37,7 @@ bool GameShopClass::BuyItem(const SessionAction::Action& purchase, int price, in
                               price);
     gameData.CurrentSession()->AddAction(purchase);
 
-    return game.CommunicationsTickHandler();
+    return game.CommunicationsTickHandler() ? Purchase::Bought : Purchase::Wiped;
 }
 
 std::optional<int> GameShopClass::NextFishSlotPrice()
@@ -43,13 +45,14 @@ std::optional<int> GameShopClass::NextFishSlotPrice()
     return ShopRules::NextFishSlotPrice(GameClass::Obj->GameData());
 }
 
-bool GameShopClass::BuyFishSlot(int price, int slotIndex)
+Purchase GameShopClass::BuyFishSlot(int price, int slotIndex)
 {
-    if (!BuyItem(SessionAction::BuyItem{std::string(ShopRules::SLOT)}, price, slotIndex))
-        return false;
+    const Purchase purchase = BuyItem(SessionAction::BuyItem{std::string(ShopRules::SLOT)}, price, slotIndex);
+    if (purchase != Purchase::Bought)
+        return purchase;
     GameDataClass& gameData = GameClass::Obj->GameData();
     gameData.SetFishSlotCount(gameData.FishSlotCount() + 1);
-    return true;
+    return purchase;
 }
 
 void GameShopClass::AskBuyFishSlot()
@@ -59,7 +62,7 @@ void GameShopClass::AskBuyFishSlot()
         return;
     const auto buy = [] {
         if (const auto price = NextFishSlotPrice())
-            BuyFishSlot(*price, GameClass::Obj->GameData().FishSlotCount());
+            std::ignore = BuyFishSlot(*price, GameClass::Obj->GameData().FishSlotCount());
     };
     const auto alert =
         GameClass::ShowAlert(Loc::T("You have no more free slots in the koi list. Would you like to unlock one?",
@@ -73,14 +76,18 @@ void GameShopClass::AskBuyFishSlot()
     alert->buttons().front()->setName("buySlotButton");
 }
 
-bool GameShopClass::BuyHatchNow(const EggDataClass& egg)
+Purchase GameShopClass::BuyHatchNow(const EggDataClass& egg)
 {
     if (!GameClass::Obj->GameData().HasFreeSlot()) {
         AskBuyFishSlot();
-        return false;
+        return Purchase::NothingBought;
     }
+    // An egg without both parents is reported as its price is worked out.
+    const WipeWatch intact = GameClass::Obj->GameData().WatchWipes();
     const auto price = egg.HatchNowCost();
-    return price && BuyItem(SessionAction::BuyHatchNow{egg.Egid(), *price}, *price);
+    if (!intact)
+        return Purchase::Wiped;
+    return price ? BuyItem(SessionAction::BuyHatchNow{egg.Egid(), *price}, *price) : Purchase::NothingBought;
 }
 
 int GameShopClass::ClonePrice(bool rare)

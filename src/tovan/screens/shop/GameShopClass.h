@@ -8,24 +8,32 @@ namespace tovan {
 
 class EggDataClass;
 
+/// What came of a purchase. A caller goes on only after `Bought`: `Wiped` means that the purchase was paid and sent,
+/// and its tick then emptied the game state, so that what would follow (an alert, a screen, a further step) must not.
+enum class [[nodiscard]] Purchase{
+    Bought,
+    /// Nothing was paid; the player has been told why where it is not plain.
+    NothingBought,
+    Wiped,
+};
+
 /// Spends the player's pearls, and asks for more when they do not suffice. A payment is complete on the client at once;
 /// the server delivers what was bought. Prices and the rules for offers, which the server shares, are in `ShopRules`.
 class GameShopClass final {
 public:
     GameShopClass() = delete;
 
-    /// Pays, records the purchase and sends that at once. False when nothing was bought. The slot index only goes to
-    /// analytics.
-    static bool BuyItem(const SessionAction::Action& purchase, int price, int slotIndex = -1);
+    /// Pays, records the purchase and sends that at once. The slot index only goes to analytics.
+    static Purchase BuyItem(const SessionAction::Action& purchase, int price, int slotIndex = -1);
 
     /// None, after a silent report, when the item data give no price.
     static std::optional<int> NextFishSlotPrice();
-    static bool BuyFishSlot(int price, int slotIndex);
+    static Purchase BuyFishSlot(int price, int slotIndex);
     /// For when a koi needs a slot and none is free. What needed the slot is not resumed.
     static void AskBuyFishSlot();
 
     /// The caller removes the egg and has the pond play the hatching.
-    static bool BuyHatchNow(const EggDataClass& egg);
+    static Purchase BuyHatchNow(const EggDataClass& egg);
     static int ClonePrice(bool rare);
     /// Says that a bought koi comes by the inbox and, with a connection, offers to go there.
     static void AnnounceKoiDelivery(const core::Callback<>& yesGotoInbox);

@@ -2,7 +2,11 @@
 #include "support/Accounts.h"
 #include "support/Journey.h"
 #include "tovan/koi/FishClass.h"
+#include "tovan/model/GameDataClass.h"
+#include "tovan/pond/PondBreeding.h"
+#include "tovan/pond/ScreenPondClass.h"
 #include "tovan/screens/eggs/PossibleOffspringsDiagramClass.h"
+#include "tovan/shell/GameClass.h"
 
 namespace {
 
@@ -16,7 +20,7 @@ TEST(PossibleOffspring, StandInARowApartAndAboveTheLegendAsTheySwim)
     journey.start();
     // Parents that differ in every trait have eight children.
     const support::Koi mother{.look = {0, 0, 2}}, father{.id = 9, .look = {12, 3, 6}};
-    const auto diagram = scene::make<Diagram>(mother.text(), father.text());
+    const auto diagram = Diagram::Make(mother.text(), father.text());
     diagram->setPosition(Diagram::WIDTH / 2, Diagram::HEIGHT / 2);
     ui::Kit::current().popUps().add(diagram);
     journey.wait(2);
@@ -42,6 +46,41 @@ TEST(PossibleOffspring, StandInARowApartAndAboveTheLegendAsTheySwim)
         }
         if (HasFailure())
             break;
+    }
+}
+
+TEST(PossibleOffspring, AParentWhoseTextWipesTheStateLeavesTheEggsScreenAndPopUpUnbuilt)
+{
+    const auto openDetail = [](Journey& journey, const std::shared_ptr<EggDataClass>&) {
+        journey.play("press mainMenuButton\nwait 1\npress Eggs\nuntil 2 Ready!\nwait 0.5\npress Ready!");
+    };
+    const auto offerAsNew = [](Journey&, const std::shared_ptr<EggDataClass>& egg) {
+        GameClass::Obj->GameData().Eggs().SetNewEgg(egg);
+        ScreenPondClass::Obj->Breeding().ShowPendingNewEgg();
+    };
+    for (const auto& [show, leftOut] : {std::pair{+openDetail, "Release Egg"}, {+offerAsNew, "Add to Egg list"}}) {
+        SCOPED_TRACE(leftOut);
+        const support::Koi koi;
+        core::Value account = core::parseJson(support::accountWith({koi}));
+        account.set("eggs", support::eggsOf(koi, koi, {600}));
+        Journey journey({.account = core::toJson(account)});
+        journey.start();
+
+        // The egg keeps a parent as it came, which the diagram reads again from its text.
+        const auto egg = GameClass::Obj->GameData().Eggs().EggList().at(0);
+        egg->TriggerFish()->SetSVR_spot("99");
+        journey.expectError("invalid colour spot index");
+        show(journey, egg);
+        journey.play("until 3 We've encountered an error\nwait 2");
+        journey.shot("diagram-wiped");
+        EXPECT_FALSE(journey.shows("Possible Offspring"));
+        EXPECT_FALSE(journey.shows(leftOut));
+
+        journey.play("press Ok");
+        journey.waitFor([] { return GameClass::Obj->GameData().IsLoaded(); }, 10, "the reload");
+        journey.wait(2);
+        EXPECT_EQ(journey.look()["popups"].size(), 0u);
+        journey.expectSameBooks();
     }
 }
 

@@ -98,6 +98,7 @@ bool PopupNewEggClass::InitialiseEgg()
     if (!diagram)
         return false;
     _picture->addChild(diagram)->setY(DIAGRAM_Y * height());
+    diagram->LayoutComponents();
     return true;
 }
 

@@ -32,6 +32,11 @@ constexpr double OFFSPRING_GAP = 3;
 constexpr double SWIMMING_ROOM = 0.94;
 constexpr double LEGEND_TOP = 233;
 constexpr double DIVIDER_WIDTH = 363.8;
+constexpr std::array DIVIDER_Y{115.26, LEGEND_TOP, PossibleOffspringsDiagramClass::HEIGHT};
+constexpr std::array PARENT_GLOW_ACROSS{0.35, 0.65};
+constexpr double PARENT_GLOW_WIDTH = 140, PARENT_GLOW_HEIGHT = 70;
+/// "Parents" and "Possible Offspring".
+constexpr std::array CAPTION_TOP{6.78, 90.4};
 
 // Seconds.
 constexpr double FIRST_FISH_DELAY = 0.5;
@@ -99,32 +104,41 @@ void Diagram::initialize()
 
 void Diagram::CreateComponents()
 {
-    for (const double across : {0.35, 0.65})
-        ControlsHelper::PositionDisplayObject(
-            *ControlsHelper::CreateImage(AssetManagerClass::Obj->getTexture("glow"), this),
-            {across * WIDTH, PARENT_FISH_POSITION_Y, true, 140, 70});
-    for (const double y : {115.26, LEGEND_TOP, HEIGHT})
-        ControlsHelper::PositionDisplayObject(*addChild(art::slotDividerTexture.Image()),
-                                              {WIDTH / 2, y, true, DIVIDER_WIDTH});
-
-    const auto addCaption = [this](std::string text, double top) {
-        ControlsHelper::CreateLabel(std::move(text), styles::BODY_WHITE_CENTER_LABEL, this)
-            ->setAnchors({.left = 0, .right = 0, .top = top});
+    for (auto& glow : _parentGlows)
+        glow = ControlsHelper::CreateImage(AssetManagerClass::Obj->getTexture("glow"), this);
+    for (auto& divider : _dividers)
+        divider = addChild(art::slotDividerTexture.Image());
+    _captions = {
+        ControlsHelper::CreateLabel(lib::Loc::T("Parents", "IDS_POSSIBLE_OFFSPRING_PARENTS"),
+                                    styles::BODY_WHITE_CENTER_LABEL, this),
+        ControlsHelper::CreateLabel(lib::Loc::T("Possible Offspring", "IDS_POSSIBLE_OFFSPRING"),
+                                    styles::BODY_WHITE_CENTER_LABEL, this),
     };
-    addCaption(lib::Loc::T("Parents", "IDS_POSSIBLE_OFFSPRING_PARENTS"), 6.78);
-    addCaption(lib::Loc::T("Possible Offspring", "IDS_POSSIBLE_OFFSPRING"), 90.4);
 }
 
 void Diagram::CreateLegend()
 {
-    const auto legend = ControlsHelper::CreateLayoutGroup(
+    _legend = ControlsHelper::CreateLayoutGroup(
         ui::LinearLayout{.direction = ui::Direction::Horizontal, .gap = 6, .across = ui::Align::Centre}, this);
-    legend->setAnchors({.horizontalCentre = 0, .verticalCentre = LEGEND_TOP / 2});
-    legend->addChild(MakeTick());
+    _legend->addChild(MakeTick());
     ControlsHelper::CreateLabel(
         lib::Loc::T("means Koi is in your collection", "IDS_POSSIBLE_OFFSPRING_KOI_IN_COLLECTION") + "  ",
-        styles::BODY_DKBLUE_LEFT_LABEL, legend)
+        styles::BODY_DKBLUE_LEFT_LABEL, _legend)
         ->setMaxWidth(DIVIDER_WIDTH - 30);
+}
+
+void Diagram::LayoutComponents()
+{
+    for (std::size_t index = 0; index < _parentGlows.size(); ++index)
+        ControlsHelper::PositionDisplayObject(*_parentGlows.at(index),
+                                              {PARENT_GLOW_ACROSS.at(index) * WIDTH, PARENT_FISH_POSITION_Y, true,
+                                               PARENT_GLOW_WIDTH, PARENT_GLOW_HEIGHT});
+    for (std::size_t index = 0; index < _dividers.size(); ++index)
+        ControlsHelper::PositionDisplayObject(*_dividers.at(index),
+                                              {WIDTH / 2, DIVIDER_Y.at(index), true, DIVIDER_WIDTH});
+    for (std::size_t index = 0; index < _captions.size(); ++index)
+        _captions.at(index)->setAnchors({.left = 0, .right = 0, .top = CAPTION_TOP.at(index)});
+    _legend->setAnchors({.horizontalCentre = 0, .verticalCentre = LEGEND_TOP / 2});
 }
 
 void Diagram::CreateNextFish()

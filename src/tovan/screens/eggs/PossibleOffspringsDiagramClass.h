@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "tovan/model/GeneticsClass.h"
 
@@ -30,6 +32,9 @@ public:
                                                                               std::string_view parent2);
     explicit PossibleOffspringsDiagramClass(Parents parents);
 
+    /// Places the glows, dividers, captions and legend; the host calls it once it has placed the diagram.
+    void LayoutComponents();
+
 private:
     void initialize() override;
     void CreateComponents();
@@ -43,6 +48,10 @@ private:
                                           double scale);
 
     std::array<std::shared_ptr<GeneticsClass>, 2> _parents;
+    std::array<std::shared_ptr<scene::Image>, 2> _parentGlows;
+    std::array<std::shared_ptr<scene::DisplayObject>, 3> _dividers;
+    std::array<std::shared_ptr<ui::Label>, 2> _captions;
+    std::shared_ptr<ui::LayoutGroup> _legend;
     std::vector<KoiLook> _offspring;
     /// How many koi are shown, parents first.
     int _created = 0;

@@ -22,6 +22,7 @@ TEST(PossibleOffspring, StandInARowApartAndAboveTheLegendAsTheySwim)
     const support::Koi mother{.look = {0, 0, 2}}, father{.id = 9, .look = {12, 3, 6}};
     const auto diagram = Diagram::Make(mother.text(), father.text());
     diagram->setPosition(Diagram::WIDTH / 2, Diagram::HEIGHT / 2);
+    diagram->LayoutComponents();
     ui::Kit::current().popUps().add(diagram);
     journey.wait(2);
 

@@ -1,5 +1,6 @@
 #include "lib/ingamestore/GooglePlayInGameStoreClass.h"
 
+#include "lib/serialisation/StoreReceipt.h"
 #include "lib/utils/Base64.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
@@ -182,9 +183,11 @@ void GooglePlayInGameStoreClass::SendForVerification(const std::string& productI
     if (_buying == productId)
         _buying.reset();
 
-    const core::Value receipt =
-        core::Value::Map{{"receipt", Base64::encode(record->json, false)}, {"signature", record->signature}};
-    SendInGameStoreEvent(VERIFY_TRANSACTION, productId, "GooglePlayInAppPurchase", core::toJson(receipt));
+    core::Value receipt;
+    receipt.set(StoreReceipt::GooglePlay::RECORD, Base64::encode(record->json, false));
+    receipt.set(StoreReceipt::GooglePlay::SIGNATURE, record->signature);
+    SendInGameStoreEvent(VERIFY_TRANSACTION, productId, std::string(StoreReceipt::GooglePlay::STORE),
+                         core::toJson(receipt));
 
     const core::Value purchase = PublicFields(*record);
     _awaitingVerification.set(purchase["orderId"].toText(), purchase);

@@ -1,5 +1,6 @@
 #include "lib/ingamestore/TestInGameStoreClass.h"
 
+#include "lib/serialisation/StoreReceipt.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Scheduler.h"
@@ -15,9 +16,11 @@ void TestInGameStoreClass::BuyProduct(const std::string& identifier, unsigned qu
         return;
     }
     const std::uint32_t nowMs = core::toUint(core::Scheduler::current().clock().unixSeconds() * 1000);
-    const core::Value receipt =
-        core::Value::Map{{"transactionId", nowMs}, {"identifier", identifier}, {"quantity", quantity}};
-    SendInGameStoreEvent(VERIFY_TRANSACTION, identifier, "TestInAppPurchase", core::toJson(receipt));
+    core::Value receipt;
+    receipt.set(StoreReceipt::Test::TRANSACTION_ID, nowMs);
+    receipt.set(StoreReceipt::Test::IDENTIFIER, identifier);
+    receipt.set(StoreReceipt::Test::QUANTITY, quantity);
+    SendInGameStoreEvent(VERIFY_TRANSACTION, identifier, std::string(StoreReceipt::Test::STORE), core::toJson(receipt));
 }
 
 void TestInGameStoreClass::OnReceiptVerifiedByServer(const ReceiptVerdict& verdict)

@@ -1,3 +1,4 @@
+#include "lib/serialisation/StoreReceipt.h"
 #include "lib/utils/Base64.h"
 #include "lib/utils/MD5.h"
 #include "platform/core/Json.h"
@@ -9,6 +10,9 @@
 namespace server {
 
 namespace {
+
+using lib::StoreReceipt::GooglePlay;
+using lib::StoreReceipt::Test;
 
 constexpr std::string_view LOCAL_ORDER_PREFIX = "LOCAL.";
 constexpr std::size_t MAX_TRANSACTION_ID = 128;
@@ -36,12 +40,12 @@ Receipt readReceipt(const tovan::CommandForm::Purchase& purchase)
 {
     const std::string& type = purchase.store;
     const core::Value receipt = core::tryParseJson(purchase.receipt).value_or(core::Value());
-    if (type == "TestInAppPurchase")
-        return {type, receipt["transactionId"].toText(), receipt["identifier"].toText(), true};
-    if (type != "GooglePlayInAppPurchase")
+    if (type == Test::STORE)
+        return {type, receipt[Test::TRANSACTION_ID].toText(), receipt[Test::IDENTIFIER].toText(), true};
+    if (type != GooglePlay::STORE)
         return {type};
     const core::Value record =
-        core::tryParseJson(lib::Base64::decode(receipt["receipt"].toText(), false)).value_or(core::Value());
+        core::tryParseJson(lib::Base64::decode(receipt[GooglePlay::RECORD].toText(), false)).value_or(core::Value());
     const std::string orderId = record["orderId"].toText();
     return {type, orderId, record["productId"].toText(), orderId.starts_with(LOCAL_ORDER_PREFIX)};
 }

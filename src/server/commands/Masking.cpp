@@ -6,6 +6,9 @@
 #include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ServerCommand.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace server {
 
 namespace {

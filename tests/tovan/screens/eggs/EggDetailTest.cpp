@@ -59,7 +59,8 @@ public:
     {
         journey->shot(fmt::format("egg-detail-{}-{}", sight, GetParam()));
         std::vector<std::string> problems;
-        for (const core::Value& problem : journey->play("audit")["problems"].items())
+        const core::Value audit = journey->play("audit");
+        for (const core::Value& problem : audit["problems"].items())
             problems.push_back(problem["message"].toText());
         EXPECT_TRUE(problems.empty()) << core::join(problems, "\n");
     }

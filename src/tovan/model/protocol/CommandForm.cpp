@@ -121,10 +121,8 @@ core::Value::List ErrorReport::Arguments() const
 
 ErrorReport ErrorReport::Read(const core::Value& variables)
 {
-    std::vector<std::string> texts;
-    for (std::size_t index = 0; index < 8; ++index)
-        texts.push_back(ArgumentText(variables, index));
-    return {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7]};
+    const auto text = [&](std::size_t index) { return ArgumentText(variables, index); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
 }
 
 core::Value::List UserPermissions::Arguments() const

@@ -68,6 +68,22 @@ TEST_F(Http, RefusesBodiesThatAreTooLargeChunkedOrMalformedAndHostsThatAreNot)
     EXPECT_EQ(HttpConnection(server->port()).exchange(post(good + "&var4=" + std::string(1'000'000, 'x'))).status, 200);
 }
 
+TEST_F(Http, ARefusedCommandSaysWhichOfItsVariablesIsWrong)
+{
+    const std::pair<std::string_view, std::string_view> CASES[] = {
+        {"var1=neighbour:1001&var3=h&seq=0", "var1 is not a device id"},
+        {"var1=d&var3=%01&seq=0", "var3 is not a session hash"},
+        {"var1=d&seq=0", "var1 and var3 are needed"},
+        {"var1=d&var3=h&seq=-1", "seq is not a sequence number"},
+        {"var1=d&var1=e&var3=h&seq=0", "a variable is given twice"},
+    };
+    for (const auto& [body, reason] : CASES) {
+        const auto reply = HttpConnection(server->port()).request("POST", "/Tovan/GetGameStartData.php", body);
+        EXPECT_EQ(reply.status, 400) << body;
+        EXPECT_EQ(reply.body, reason) << body;
+    }
+}
+
 TEST_F(Http, IdleConnectionsHoldNobodyUpAndAreDropped)
 {
     options.idleSeconds = 3;

@@ -46,10 +46,12 @@ constexpr CommandKind KINDS[] = {
     kind(Names::REGISTER_FEEDS, acknowledge),
 };
 
-void require(bool condition, std::string_view otherwise)
+/// The reason is written out only for a request that is refused, so that one that passes costs no formatting.
+template <typename... Names>
+void require(bool condition, fmt::format_string<Names...> otherwise, Names&&... names)
 {
     if (!condition)
-        throw BadRequest(std::string(otherwise));
+        throw BadRequest(fmt::format(otherwise, std::forward<Names>(names)...));
 }
 
 bool isId(std::string_view text)
@@ -61,8 +63,7 @@ std::uint32_t readSeq(const std::string& text)
 {
     std::uint32_t seq = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seq);
-    require(error == std::errc() && end == text.data() + text.size(),
-            fmt::format("{} is not a sequence number", Form::SEQ));
+    require(error == std::errc() && end == text.data() + text.size(), "{} is not a sequence number", Form::SEQ);
     return seq;
 }
 
@@ -80,13 +81,12 @@ Command Command::parse(const CommandKind& kind, std::string_view body)
     for (const auto& [name, value] : command.variables.entries())
         require(value.isText(), "a variable is given twice");
 
-    require(isId(command.device()) && !command.device().starts_with(Neighbour::DEVICE_PREFIX),
-            fmt::format("{} is not a device id", Form::DEVICE));
-    require(isId(command.hash()), fmt::format("{} is not a session hash", Form::HASH));
+    require(isId(command.device()) && !command.device().starts_with(Neighbour::DEVICE_PREFIX), "{} is not a device id",
+            Form::DEVICE);
+    require(isId(command.hash()), "{} is not a session hash", Form::HASH);
     if (kind.queued) {
         // Only here: a client may report an error before it has either, and a failed request would put it offline.
-        require(!command.device().empty() && !command.hash().empty(),
-                fmt::format("{} and {} are needed", Form::DEVICE, Form::HASH));
+        require(!command.device().empty() && !command.hash().empty(), "{} and {} are needed", Form::DEVICE, Form::HASH);
         command.seq = readSeq(command.variables[Form::SEQ].toText());
     }
     return command;

@@ -195,7 +195,7 @@ void ScreenEggDetailClass::ShowReady()
 
 void ScreenEggDetailClass::BuyHatchNowButtonTriggered()
 {
-    if (CanHatchNow() && GameShopClass::BuyHatchNow(*_record) == Purchase::Bought)
+    if (CanHatchNow() && GameShopClass::BuyHatchNow(*_record) == PurchaseOutcome::Bought)
         TidyUpAndGoToPond();
 }
 

@@ -98,7 +98,6 @@ bool PopupNewEggClass::InitialiseEgg()
     if (!diagram)
         return false;
     _picture->addChild(diagram)->setY(DIAGRAM_Y * height());
-    diagram->LayoutComponents();
     return true;
 }
 

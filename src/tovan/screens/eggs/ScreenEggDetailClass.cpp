@@ -118,7 +118,6 @@ bool ScreenEggDetailClass::AddEggAndOffspring()
     if (!diagram)
         return false;
     content().addChild(diagram)->setAnchors({.horizontalCentre = 0, .verticalCentre = MiddleAt(DIAGRAM_MIDDLE)});
-    diagram->LayoutComponents();
     return true;
 }
 

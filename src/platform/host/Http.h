@@ -15,9 +15,10 @@ struct HttpRequest {
     /// Real seconds for the whole exchange. Connecting, and a transfer that stalls, give up sooner.
     double timeoutSeconds = 60;
     std::size_t maxBodyBytes = 8 << 20;
-    /// Sent on a connection of its own, which is closed after it. A connection kept alive from an earlier request may
-    /// turn out to have been closed by the server as the request went out, and the request is then sent again at once
-    /// on a new one: which only a request that may safely arrive twice can allow.
+    /// Sent on a new connection, which is closed after it. Otherwise the request goes on a connection kept alive from
+    /// an earlier one when one is idle, and when that turns out to have been closed before an answer came, it is sent
+    /// again at once on the next idle one, and so on, and then on a new one: it may arrive several times, which only a
+    /// request that may safely be repeated can allow.
     bool sendAtMostOnce = false;
 };
 

@@ -71,8 +71,8 @@ HttpTransfer::HttpTransfer(HttpTransport& transport, const HttpRequest& request)
     set(CURLOPT_WRITEDATA, this);
     if (isLoopback(request.url))
         set(CURLOPT_PROXY, "");
-    // The library sends a request again, unasked, when the kept-alive connection that it chose dies before an answer.
-    // On a fresh connection it does not.
+    // The library sends a request again, unasked, when the kept-alive connection that it chose dies before an answer:
+    // on each idle kept-alive connection in turn, then on a new one. On a connection just opened it does not.
     if (request.sendAtMostOnce) {
         set(CURLOPT_FRESH_CONNECT, 1L);
         set(CURLOPT_FORBID_REUSE, 1L);

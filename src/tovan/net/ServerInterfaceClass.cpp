@@ -78,7 +78,7 @@ bool ServerInterfaceClass::SendFirstQueuedMessage()
 
 void ServerInterfaceClass::SendServerRequest(const Message& message)
 {
-    // A queued command that arrives twice is known by its number the second time; any other would be carried out again.
+    // A queued command that arrives again is known by its number and answered as before; any other would be done again.
     const host::HttpRequest request{.url = message.RootUrl.value_or(_rootUrl) + message.CorePhpName + ".php",
                                     .method = host::HttpMethod::Post,
                                     .body = core::encodeForm(message.ScriptVars),

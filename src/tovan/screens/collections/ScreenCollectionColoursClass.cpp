@@ -44,7 +44,7 @@ void ScreenCollectionColoursClass::BuyClone(const KoiLook& look)
 {
     const auto item = look.IsRare() ? ShopRules::CLONE_RARE : ShopRules::CLONE_COMMON;
     if (GameShopClass::BuyItem(SessionAction::BuyClone{std::string(item), look},
-                               GameShopClass::ClonePrice(look.IsRare())) == Purchase::Bought)
+                               GameShopClass::ClonePrice(look.IsRare())) == PurchaseOutcome::Bought)
         GameShopClass::AnnounceKoiDelivery({*this, &ScreenCollectionColoursClass::yesGotoInboxButton_triggeredHandler});
 }
 

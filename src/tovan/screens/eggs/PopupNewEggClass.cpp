@@ -98,7 +98,6 @@ bool PopupNewEggClass::InitialiseEgg()
     if (!diagram)
         return false;
     _picture->addChild(diagram)->setY(DIAGRAM_Y * height());
-    diagram->LayoutComponents();
     return true;
 }
 
@@ -171,7 +170,7 @@ void PopupNewEggClass::HatchNowButtonHandler()
         data.CurrentSession()->AddAction(SessionAction::Hatch{_eggData->Egid()});
         if (!GameClass::Obj->CommunicationsTickHandler())
             return;
-    } else if (GameShopClass::BuyHatchNow(*_eggData) != Purchase::Bought) {
+    } else if (GameShopClass::BuyHatchNow(*_eggData) != PurchaseOutcome::Bought) {
         return;
     }
     // It lies on in the pond until the server's answer hatches it.

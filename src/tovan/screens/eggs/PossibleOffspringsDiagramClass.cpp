@@ -127,6 +127,12 @@ void Diagram::CreateLegend()
         ->setMaxWidth(DIVIDER_WIDTH - 30);
 }
 
+void Diagram::layoutChildren()
+{
+    LayoutComponents();
+    LayoutGroup::layoutChildren();
+}
+
 void Diagram::LayoutComponents()
 {
     for (std::size_t index = 0; index < _parentGlows.size(); ++index)

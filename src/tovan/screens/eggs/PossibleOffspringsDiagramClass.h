@@ -32,13 +32,14 @@ public:
                                                                               std::string_view parent2);
     explicit PossibleOffspringsDiagramClass(Parents parents);
 
-    /// Places the glows, dividers, captions and legend; the host calls it once it has placed the diagram.
-    void LayoutComponents();
-
 private:
     void initialize() override;
     void CreateComponents();
     void CreateLegend();
+    /// The fixed parts are laid out with the diagram itself, so that a host has only to place it.
+    void layoutChildren() override;
+    /// Places the glows, dividers, captions and legend.
+    void LayoutComponents();
 
     void CreateNextFish();
     void CreateAndPositionParentFish(int index);

@@ -118,7 +118,6 @@ bool ScreenEggDetailClass::AddEggAndOffspring()
     if (!diagram)
         return false;
     content().addChild(diagram)->setAnchors({.horizontalCentre = 0, .verticalCentre = MiddleAt(DIAGRAM_MIDDLE)});
-    diagram->LayoutComponents();
     return true;
 }
 
@@ -195,7 +194,7 @@ void ScreenEggDetailClass::ShowReady()
 
 void ScreenEggDetailClass::BuyHatchNowButtonTriggered()
 {
-    if (CanHatchNow() && GameShopClass::BuyHatchNow(*_record) == Purchase::Bought)
+    if (CanHatchNow() && GameShopClass::BuyHatchNow(*_record) == PurchaseOutcome::Bought)
         TidyUpAndGoToPond();
 }
 

@@ -96,7 +96,8 @@ void ScreenFishSlotsClass::OnRowTriggered(ListItemRendererFishSlotsClass& row)
 void ScreenFishSlotsClass::BuyKoiSlotHandler()
 {
     const auto price = GameShopClass::NextFishSlotPrice();
-    if (!price || GameShopClass::BuyFishSlot(*price, GameClass::Obj->GameData().FishSlotCount()) != Purchase::Bought)
+    if (!price ||
+        GameShopClass::BuyFishSlot(*price, GameClass::Obj->GameData().FishSlotCount()) != PurchaseOutcome::Bought)
         return;
     GameClass::ShowAlertOk(Loc::T("You now have an additional free slot in your Koi List.", "IDS_NEW_SLOT_MESSAGE"), {},
                            AlertType::ALERT_SUCCESS);

@@ -18,16 +18,16 @@ namespace tovan {
 using lib::AlertType;
 using lib::Loc;
 
-Purchase GameShopClass::BuyItem(const SessionAction::Action& purchase, int price, int slotIndex)
+PurchaseOutcome GameShopClass::BuyItem(const SessionAction::Action& purchase, int price, int slotIndex)
 {
     const std::string_view itemId = SessionAction::PurchasedItem(purchase);
     GameClass& game = *GameClass::Obj;
     GameDataClass& gameData = game.GameData();
     if (!gameData.IsLoaded())
-        return Purchase::NothingBought;
+        return PurchaseOutcome::NothingBought;
     if (gameData.PremiumCurrency() < price) {
         NotEnoughPearlsAskBuyPearls(price - gameData.PremiumCurrency());
-        return Purchase::NothingBought;
+        return PurchaseOutcome::NothingBought;
     }
 
     gameData.AddPremiumCurrency(-price);
@@ -37,7 +37,7 @@ Purchase GameShopClass::BuyItem(const SessionAction::Action& purchase, int price
                               price);
     gameData.CurrentSession()->AddAction(purchase);
 
-    return game.CommunicationsTickHandler() ? Purchase::Bought : Purchase::Wiped;
+    return game.CommunicationsTickHandler() ? PurchaseOutcome::Bought : PurchaseOutcome::Wiped;
 }
 
 std::optional<int> GameShopClass::NextFishSlotPrice()
@@ -45,14 +45,14 @@ std::optional<int> GameShopClass::NextFishSlotPrice()
     return ShopRules::NextFishSlotPrice(GameClass::Obj->GameData());
 }
 
-Purchase GameShopClass::BuyFishSlot(int price, int slotIndex)
+PurchaseOutcome GameShopClass::BuyFishSlot(int price, int slotIndex)
 {
-    const Purchase purchase = BuyItem(SessionAction::BuyItem{std::string(ShopRules::SLOT)}, price, slotIndex);
-    if (purchase != Purchase::Bought)
-        return purchase;
+    const PurchaseOutcome outcome = BuyItem(SessionAction::BuyItem{std::string(ShopRules::SLOT)}, price, slotIndex);
+    if (outcome != PurchaseOutcome::Bought)
+        return outcome;
     GameDataClass& gameData = GameClass::Obj->GameData();
     gameData.SetFishSlotCount(gameData.FishSlotCount() + 1);
-    return purchase;
+    return outcome;
 }
 
 void GameShopClass::AskBuyFishSlot()
@@ -76,18 +76,18 @@ void GameShopClass::AskBuyFishSlot()
     alert->buttons().front()->setName("buySlotButton");
 }
 
-Purchase GameShopClass::BuyHatchNow(const EggDataClass& egg)
+PurchaseOutcome GameShopClass::BuyHatchNow(const EggDataClass& egg)
 {
     if (!GameClass::Obj->GameData().HasFreeSlot()) {
         AskBuyFishSlot();
-        return Purchase::NothingBought;
+        return PurchaseOutcome::NothingBought;
     }
     // An egg without both parents is reported as its price is worked out.
     const WipeWatch intact = GameClass::Obj->GameData().WatchWipes();
     const auto price = egg.HatchNowCost();
     if (!intact)
-        return Purchase::Wiped;
-    return price ? BuyItem(SessionAction::BuyHatchNow{egg.Egid(), *price}, *price) : Purchase::NothingBought;
+        return PurchaseOutcome::Wiped;
+    return price ? BuyItem(SessionAction::BuyHatchNow{egg.Egid(), *price}, *price) : PurchaseOutcome::NothingBought;
 }
 
 int GameShopClass::ClonePrice(bool rare)

@@ -8,12 +8,14 @@ namespace tovan {
 
 class EggDataClass;
 
-/// What came of a purchase. A caller goes on only after `Bought`: `Wiped` means that the purchase was paid and sent,
-/// and its tick then emptied the game state, so that what would follow (an alert, a screen, a further step) must not.
-enum class [[nodiscard]] Purchase{
+/// What came of a purchase. A caller goes on only after `Bought`.
+enum class [[nodiscard]] PurchaseOutcome{
     Bought,
     /// Nothing was paid; the player has been told why where it is not plain.
     NothingBought,
+    /// The game state was emptied during the purchase: as its price was worked out, before anything was paid, or by
+    /// the tick forced once it was paid and recorded. What the caller holds belongs to the state that is gone, so what
+    /// would follow (an alert, a screen, a further step) must not.
     Wiped,
 };
 
@@ -24,16 +26,16 @@ public:
     GameShopClass() = delete;
 
     /// Pays, records the purchase and sends that at once. The slot index only goes to analytics.
-    static Purchase BuyItem(const SessionAction::Action& purchase, int price, int slotIndex = -1);
+    static PurchaseOutcome BuyItem(const SessionAction::Action& purchase, int price, int slotIndex = -1);
 
     /// None, after a silent report, when the item data give no price.
     static std::optional<int> NextFishSlotPrice();
-    static Purchase BuyFishSlot(int price, int slotIndex);
+    static PurchaseOutcome BuyFishSlot(int price, int slotIndex);
     /// For when a koi needs a slot and none is free. What needed the slot is not resumed.
     static void AskBuyFishSlot();
 
     /// The caller removes the egg and has the pond play the hatching.
-    static Purchase BuyHatchNow(const EggDataClass& egg);
+    static PurchaseOutcome BuyHatchNow(const EggDataClass& egg);
     static int ClonePrice(bool rare);
     /// Says that a bought koi comes by the inbox and, with a connection, offers to go there.
     static void AnnounceKoiDelivery(const core::Callback<>& yesGotoInbox);

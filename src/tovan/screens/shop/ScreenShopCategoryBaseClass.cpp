@@ -117,7 +117,7 @@ void ScreenShopCategoryBaseClass::BuyBoost(const ShopItemData& item)
             {}, AlertType::ALERT_STOP, {*this, &ScreenShopCategoryBaseClass::yesGotoFishListButton_triggeredHandler});
         return;
     }
-    if (GameShopClass::BuyItem(SessionAction::BuyItem{item.id}, item.price) != Purchase::Bought)
+    if (GameShopClass::BuyItem(SessionAction::BuyItem{item.id}, item.price) != PurchaseOutcome::Bought)
         return;
 
     GameClass::Obj->Pond().Boost(item.id.ends_with(BOOST_SPEED_SUFFIX) ? GeneticsClass::eSpeed
@@ -132,7 +132,8 @@ void ScreenShopCategoryBaseClass::BuyBoost(const ShopItemData& item)
 
 void ScreenShopCategoryBaseClass::BuyRandomKoi(const ShopItemData& item)
 {
-    if (GameShopClass::BuyItem(SessionAction::BuyRandomKoi{item.id, item.patternIndex}, item.price) == Purchase::Bought)
+    if (GameShopClass::BuyItem(SessionAction::BuyRandomKoi{item.id, item.patternIndex}, item.price) ==
+        PurchaseOutcome::Bought)
         GameShopClass::AnnounceKoiDelivery({*this, &ScreenShopCategoryBaseClass::yesGotoInboxButton_triggeredHandler});
 }
 

@@ -1,5 +1,6 @@
 #include "platform/host/TextLayout.h"
 
+#include "platform/core/Text.h"
 #include "platform/host/TextLines.h"
 
 namespace host {
@@ -32,6 +33,8 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Te
 void TextLayout::setLanguage(std::string_view language)
 {
     fonts::setLanguage(language);
+    const std::string tag = core::asciiLower(language);
+    _wrapsBetweenWords = tag.substr(0, tag.find_first_of("-_.@")) == "ko";
 }
 
 const std::string& TextLayout::plainText() const

@@ -39,7 +39,8 @@ public:
     /// Malformed UTF-8 shows as replacement characters.
     TextLayout(std::string_view text, const TextFormat& format, const TextOptions& options = {});
 
-    /// The language, such as "ja" or "zh-TW", whose forms of Chinese characters later layouts use.
+    /// The language, such as "ja" or "zh-TW", whose forms of Chinese characters and whose rules of wrapping later
+    /// layouts use.
     static void setLanguage(std::string_view language);
 
     /// Without markup.
@@ -70,6 +71,9 @@ public:
 
 private:
     struct Lines;
+
+    /// Korean readers expect lines to break between words, not between any two syllables.
+    static inline bool _wrapsBetweenWords = false;
 
     std::shared_ptr<const Lines> _lines;
 };

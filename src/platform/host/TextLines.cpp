@@ -59,13 +59,64 @@ void TextLayout::Lines::configure(const TextOptions& options)
         fonts::applyFormat(attributes, spans[i].format, spans[i].start,
                            i + 1 < spans.size() ? spans[i + 1].start : PANGO_ATTR_INDEX_TO_TEXT_END);
     pango_layout_set_attributes(layout.get(), attributes);
-    pango_attr_list_unref(attributes);
 
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (options.width && *options.width < MAX_WIDTH && (options.wrap || options.ellipsis))
-        pango_layout_set_width(layout.get(), pango_units_from_double(std::max(0.0, *options.width) + SLACK));
+    if (options.width && *options.width < MAX_WIDTH && (options.wrap || options.ellipsis)) {
+        const double room = std::max(0.0, *options.width) + SLACK;
+        if (options.wrap && _wrapsBetweenWords)
+            keepWordsWhole(attributes, room);
+        pango_layout_set_width(layout.get(), pango_units_from_double(room));
+    }
+    pango_attr_list_unref(attributes);
     if (options.ellipsis && !options.wrap)
         pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+}
+
+void TextLayout::Lines::keepWordsWhole(PangoAttrList* attributes, double room)
+{
+    // Measured on lines as long as their paragraphs.
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    int count = 0;
+    const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+    // A word that may not break overflows its line, so one wider than the room keeps its breaks. Pango ignores a
+    // list equal to the one it has, hence a new one.
+    PangoAttrList* words = pango_attr_list_copy(attributes);
+    std::optional<std::size_t> wordStart;
+    std::size_t offset = 0;
+    for (int i = 0; i < count; ++i) {
+        const bool inWord = i + 1 < count && !characters[i].is_white;
+        if (inWord && !wordStart) {
+            wordStart = offset;
+        } else if (!inWord && wordStart) {
+            if (widthOf(*wordStart, offset) <= room) {
+                PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+                whole->start_index = *wordStart;
+                whole->end_index = offset;
+                pango_attr_list_insert(words, whole);
+            }
+            wordStart.reset();
+        }
+        if (i + 1 < count)
+            offset = g_utf8_next_char(text.data() + offset) - text.data();
+    }
+    pango_layout_set_attributes(layout.get(), words);
+    pango_attr_list_unref(words);
+}
+
+double TextLayout::Lines::widthOf(std::size_t start, std::size_t end) const
+{
+    int lineNumber = 0;
+    int x = 0;
+    pango_layout_index_to_line_x(layout.get(), static_cast<int>(start), FALSE, &lineNumber, &x);
+    int* ranges = nullptr;
+    int rangeCount = 0;
+    pango_layout_line_get_x_ranges(pango_layout_get_line_readonly(layout.get(), lineNumber), static_cast<int>(start),
+                                   static_cast<int>(end), &ranges, &rangeCount);
+    int units = 0;
+    for (int i = 0; i < rangeCount; ++i)
+        units += ranges[2 * i + 1] - ranges[2 * i];
+    g_free(ranges);
+    return pango_units_to_double(units);
 }
 
 void TextLayout::Lines::breakLines(const std::string& shown)

@@ -38,6 +38,10 @@ struct TextLayout::Lines {
 
 private:
     void configure(const TextOptions& options);
+    /// Lets lines break inside a word only when the word alone is wider than the room.
+    void keepWordsWhole(PangoAttrList* attributes, double room);
+    /// Of the bytes from `start` to `end`, which lie on one line.
+    double widthOf(std::size_t start, std::size_t end) const;
     void breakLines(const std::string& shown);
     void shortenTo(double height);
     void align(std::optional<double> room);

@@ -38,9 +38,8 @@ void SessionExpiredClass::initialize()
 {
     setName(std::string(NAME));
     setSolid(true);
-    const auto veil = scene::make<scene::Quad>(1, 1, DEEP_WATER);
-    veil->setAlpha(0.9);
-    setBackground(veil);
+    // Opaque: whatever opens later goes beneath it, and its letters would cross these.
+    setBackground(scene::make<scene::Quad>(1, 1, DEEP_WATER));
     setLayout(ui::LinearLayout{.gap = 20, .along = ui::Align::Centre, .across = ui::Align::Centre});
 
     addChild(MakeText(Loc::T("Session expired", "IDS_SESSION_EXPIRED_TITLE"), 34, 0xE9C46A));

@@ -1,8 +1,12 @@
+#include "platform/core/Text.h"
+
 #include "platform/core/Random.h"
 #include "platform/host/Html.h"
 #include "platform/host/TextLayout.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace {
 
@@ -87,6 +91,50 @@ TEST(TextLayoutTest, ThaiBreaksBetweenWords)
     const std::string first = "อาหาร";
     const TextLayout layout(first + "อร่อย", {}, {.width = TextLayout(first + "อร่", {}).size().width + 1, .wrap = true});
     EXPECT_EQ(layout.caretAt({0, 30}), first.size());
+}
+
+TEST(TextLayoutTest, KoreanWrapsBetweenWordsWhereOtherLanguagesBreakBetweenSyllables)
+{
+    const std::string sentence = "서버에 연결되어 있지 않습니다. 연결 후 다시 시도하세요.";
+    const double room = TextLayout("서버에 연결되어 있지 않습니", {}).size().width + 1;
+    const auto lineStarts = [&](const TextLayout& layout) {
+        std::vector<std::size_t> starts;
+        for (int line = 0; line < layout.lineCount(); ++line)
+            starts.push_back(layout.caretAt({0, 20.0 * line + 10}));
+        return starts;
+    };
+    for (const auto& [language, atSpaces] :
+         {std::pair("ko_KR.UTF-8", true), std::pair("ja", false), std::pair("zh-CN", false), std::pair("en", false)}) {
+        TextLayout::setLanguage(language);
+        const TextLayout layout(sentence, {}, {.width = room, .wrap = true});
+        EXPECT_LE(layout.size().width, room + 0.01) << language;
+        const auto starts = lineStarts(layout);
+        ASSERT_GE(starts.size(), 2u) << language;
+        EXPECT_EQ(std::ranges::all_of(starts | std::views::drop(1),
+                                      [&](std::size_t start) { return sentence[start - 1] == ' '; }),
+                  atSpaces)
+            << language;
+    }
+
+    TextLayout::setLanguage("ko");
+    // A word too long for any line still breaks, within the room.
+    const TextLayout word("가나다라마바사아자차카타파하 연못에서는", {}, {.width = 100, .wrap = true});
+    EXPECT_GE(word.lineCount(), 3);
+    EXPECT_LE(word.size().width, 100.01);
+    EXPECT_EQ(word.plainText().substr(lineStarts(word).back()), "연못에서는");
+
+    // Carets, measures and ellipses work on the words as on any text.
+    const TextLayout wrapped(sentence, {}, {.width = room, .wrap = true});
+    std::size_t stops = 0;
+    for (std::size_t offset = 0; offset < sentence.size(); offset = wrapped.nextCaret(offset), ++stops)
+        EXPECT_EQ(wrapped.caretAt(wrapped.caretRect(offset).centre()), offset);
+    EXPECT_EQ(stops, core::decodeUtf8(sentence).size());
+    EXPECT_EQ(TextLayout(sentence, {}, {.width = TextLayout(sentence, {}).size().width, .wrap = true}).lineCount(), 1);
+    const TextLayout shortened(sentence, {}, {.width = room, .wrap = true, .ellipsis = true, .height = 25});
+    EXPECT_EQ(shortened.lineCount(), 1);
+    EXPECT_TRUE(shortened.isShortened());
+    EXPECT_LE(shortened.size().width, room + 0.01);
+    TextLayout::setLanguage("en");
 }
 
 TEST(TextLayoutTest, HanCharactersTakeTheLanguagesForms)

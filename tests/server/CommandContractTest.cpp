@@ -89,8 +89,8 @@ TEST_F(CommandContract, APurchaseIsAnsweredWithItsTransactionItsProductAndWhyItW
 
     const auto again = Answer::Purchase::Read(send(purchase));
     EXPECT_EQ(std::tuple(again.result, again.transactionId, again.productIndex, again.errorCode),
-              std::tuple(std::string(Answer::Purchase::ALREADY_PAID.result), std::string("41"), paid.productIndex,
-                         std::optional(Answer::Purchase::ALREADY_PAID.errorCode)));
+              std::tuple(std::string(Code::Purchase::ALREADY_PAID.result), std::string("41"), paid.productIndex,
+                         std::optional(Code::Purchase::ALREADY_PAID.errorCode)));
     EXPECT_THAT(again.details.value_or(""), testing::Not(testing::IsEmpty()));
 }
 

@@ -82,20 +82,13 @@ struct Gift {
     static Gift Read(const core::Value& answer);
 };
 
-/// The verdict on a receipt. A refusal carries its error code and, for the player, why.
+/// The verdict on a receipt: `OK`, or a refusal from `ResultCode::Purchase`, which carries its error code and, for the
+/// player, why.
 struct Purchase {
     static constexpr std::string_view TRANSACTION_ID = "transactionId";
     static constexpr std::string_view PRODUCT_INDEX = "productIndex";
     static constexpr std::string_view ERROR_CODE = "errorCode";
     static constexpr std::string_view DETAILS = "details";
-
-    struct Refusal {
-        std::string_view result;
-        int errorCode;
-    };
-    static constexpr Refusal UNVERIFIED{"ok_unverified", 1};
-    static constexpr Refusal UNKNOWN_PRODUCT{"ok_unknownProduct", 2};
-    static constexpr Refusal ALREADY_PAID{"ok_alreadyPaid", 3};
 
     std::string result{ResultCode::OK};
     std::string transactionId;

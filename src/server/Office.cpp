@@ -3,6 +3,7 @@
 #include "server/account/AccountFile.h"
 #include "server/rules/Breeding.h"
 #include "tovan/model/Fields.h"
+#include "tovan/model/StartDataKey.h"
 
 namespace server {
 
@@ -14,8 +15,9 @@ core::Value neighboursFile(const Neighbour& neighbour)
     tovan::Collection collection;
     for (int pattern = 0; pattern < tovan::KoiLook::PATTERNS; ++pattern)
         collection.Add({.pattern = pattern});
-    return core::Value::Map{
-        {"socialId", neighbour.socialId}, {"dp", neighbour.dragonPoints}, {"collection", collection.toJSON()}};
+    return core::Value::Map{{"socialId", neighbour.socialId},
+                            {std::string(tovan::StartDataKey::DRAGON_POINTS), neighbour.dragonPoints},
+                            {std::string(tovan::StartDataKey::COLLECTION), collection.toJSON()}};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "server/Errors.h"
+#include "tovan/model/protocol/UpTestScript.h"
 
 #include <fmt/format.h>
 
@@ -33,8 +34,8 @@ void Router::route(const Request& request, Responder respond) const
         return respond({Status::NotFound, "the game is served below /Tovan/"});
 
     const std::string name = request.path.substr(ROOT.size());
-    if (name == "UpTest.php")
-        return respond({.body = "ok"});
+    if (name == tovan::UpTestScript::SCRIPT)
+        return respond({.body = std::string(tovan::UpTestScript::Answer())});
     if (name.ends_with(SCRIPT_SUFFIX))
         if (const CommandKind* kind = findCommand(name.substr(0, name.size() - SCRIPT_SUFFIX.size())))
             return post(*kind, request, std::move(respond));

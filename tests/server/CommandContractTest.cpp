@@ -1,7 +1,10 @@
+#include "server/Office.h"
 #include "server/ServerFixture.h"
+#include "server/storage/Database.h"
 #include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ResultCode.h"
+#include "tovan/model/protocol/UpTestScript.h"
 
 namespace server {
 namespace {
@@ -25,14 +28,23 @@ struct CommandContract : ServerFixture {
     Player other{server->port(), clock, "other"};
 };
 
+TEST_F(CommandContract, TheUpTestLetsTheGameIn)
+{
+    const support::HttpReply reply = support::HttpConnection(server->port())
+                                         .request("POST", "/Tovan/" + tovan::UpTestScript::Path("1.2", "Android"));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_TRUE(tovan::UpTestScript::IsUp(reply.body)) << reply.body;
+}
+
 TEST_F(CommandContract, StartDataSayWhetherTheAccountIsNewAndTellTheServerTime)
 {
-    const Value first = player.start();
+    const Form::StartData form{"Brand|Model|14", "en"};
+    const Value first = send(form);
     EXPECT_TRUE(Answer::StartData::IsGranted(Answer::ResultOf(first)));
     EXPECT_EQ(Answer::StartData::Read(first).isNewUser, true);
     EXPECT_EQ(Answer::StartData::Read(first).time, 1'800'000'000);
 
-    const Value again = player.start();
+    const Value again = send(form);
     EXPECT_TRUE(Answer::StartData::IsGranted(Answer::ResultOf(again)));
     EXPECT_EQ(Answer::StartData::Read(again).isNewUser, false);
     EXPECT_EQ(Answer::StartData::Read(again).time, 1'800'000'001);
@@ -42,6 +54,31 @@ TEST_F(CommandContract, StartDataSayWhetherTheAccountIsNewAndTellTheServerTime)
     const Value reset = send(other, Form::Tick{"[]"});
     EXPECT_EQ(Answer::ResultOf(reset), Code::RESETTING_CLIENT);
     EXPECT_EQ(reset[Answer::Reset::REASON], "an unknown account");
+}
+
+TEST_F(CommandContract, StartDataLoadAsTheServerKeepsTheAccount)
+{
+    // A new player's game, as the server makes it up.
+    tovan::GameDataClass& game = player.game;
+    game.Load(send(Form::StartData{"Brand|Model|14", "en"}));
+    EXPECT_EQ(std::tuple(game.PremiumCurrency(), game.FishSlotCount(), game.PreferenceFlags(), game.UserCreatedTime()),
+              std::tuple(5, 2, 3, 1'800'000'000));
+    ASSERT_EQ(game.FishList().size(), 1u);
+    EXPECT_EQ(game.CurrentPondFish(), game.FishList()[0]);
+    EXPECT_FALSE(game.VendorIdMismatchReported());
+
+    for (const bool reported : {true, false}) {
+        server->putAccount(player.device, Value::Map{{"fishList", Value::List{koiText(1), koiText(2)}},
+                                                     {"currentFishID", 2},
+                                                     {"dp", 40},
+                                                     {"vendorIdMismatchReported", reported}});
+        game.ClearAllData(true);
+        game.Load(send(Form::StartData{"Brand|Model|14", "en"}));
+        EXPECT_EQ(game.VendorIdMismatchReported(), reported);
+        EXPECT_EQ(game.DragonPoints(), 40);
+        ASSERT_TRUE(game.CurrentPondFish());
+        EXPECT_EQ(game.CurrentPondFish()->Fid(), 2);
+    }
 }
 
 TEST_F(CommandContract, AFriendIsAddedListedWithTheScoreAndRemoved)
@@ -89,21 +126,52 @@ TEST_F(CommandContract, APurchaseIsAnsweredWithItsTransactionItsProductAndWhyItW
 
     const auto again = Answer::Purchase::Read(send(purchase));
     EXPECT_EQ(std::tuple(again.result, again.transactionId, again.productIndex, again.errorCode),
-              std::tuple(std::string(Answer::Purchase::ALREADY_PAID.result), std::string("41"), paid.productIndex,
-                         std::optional(Answer::Purchase::ALREADY_PAID.errorCode)));
+              std::tuple(std::string(Code::Purchase::ALREADY_PAID.result), std::string("41"), paid.productIndex,
+                         std::optional(Code::Purchase::ALREADY_PAID.errorCode)));
     EXPECT_THAT(again.details.value_or(""), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(CommandContract, TheSupportHistoryHoldsTheMessagesBothWaysAndTheAddressLastSent)
+{
+    startWith();
+    EXPECT_EQ(Answer::ResultOf(send(Form::SupportMessage{"me@pond.test", "Where is Kōyō?"})), Code::OK);
+    clock.advance(60);
+    Office(options.folders, clock, 1).replyToSupport(player.device, "Pattern 12.");
+
+    const auto history = Answer::SupportHistory::Read(player.post(tovan::ServerCommand::GET_SUPPORT_HISTORY));
+    ASSERT_TRUE(history.email);
+    EXPECT_EQ(lib::Base64::decode(*history.email, true), "me@pond.test");
+    using Message = Answer::SupportHistory::Message;
+    EXPECT_EQ(history.messages,
+              std::vector<Message>({{false, "Where is Kōyō?", 1'800'000'000}, {true, "Pattern 12.", 1'800'000'060}}));
 }
 
 TEST_F(CommandContract, TheOtherCommandsTakeTheirArgumentsAsTheGameSendsThem)
 {
     startWith({{"pc", 400}});
-    EXPECT_EQ(Answer::ResultOf(send(Form::SupportMessage{"me@pond.test", "Hello?"})), Code::OK);
-    const Value history = player.post(tovan::ServerCommand::GET_SUPPORT_HISTORY);
-    EXPECT_EQ(lib::Base64::decode(history[Answer::SupportHistory::EMAIL].toText(), true), "me@pond.test");
-    EXPECT_THAT(history[Answer::SupportHistory::DATA].toText(), testing::HasSubstr("SGVsbG8."));
+    const Form::ErrorReport report{.name = "Player",
+                                   .error = "the error",
+                                   .lastSent = "sent last",
+                                   .previousSent = "sent before",
+                                   .lastReceived = "received last",
+                                   .screenshot = "",
+                                   .inputTrace = "",
+                                   .previousReceived = "received before"};
+    EXPECT_EQ(Answer::ResultOf(send(report)), Code::OK);
+    const auto stored = Database(options.folders.home / "accounts.sqlite").run("SELECT report FROM errors");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(core::parseJson(stored[0][0]), Value(Value::Map{{"error", "the error"},
+                                                              {"lastSent", "sent last"},
+                                                              {"previousSent", "sent before"},
+                                                              {"lastAnswer", "received last"},
+                                                              {"previousAnswer", "received before"}}));
+
+    EXPECT_EQ(Answer::ResultOf(send(Form::UserPermissions{true})), Code::OK);
+    // The game no longer sends it, and has no arguments for it.
+    EXPECT_EQ(Answer::ResultOf(player.post(tovan::ServerCommand::REGISTER_FEEDS)), Code::OK);
 
     EXPECT_EQ(Answer::ResultOf(send(Form::ResetAccount{})), Code::OK);
-    EXPECT_EQ(player.start()["pc"].toInt(), 5) << "the account is new";
+    EXPECT_EQ(send(Form::StartData{"Brand|Model|14", "en"})["pc"].toInt(), 5) << "the account is new";
 }
 
 } // namespace

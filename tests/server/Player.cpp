@@ -1,6 +1,7 @@
 #include "server/Player.h"
 
 #include "platform/core/Json.h"
+#include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/model/protocol/SessionAction.h"
 #include "tovan/model/protocol/SessionRecord.h"
@@ -94,7 +95,10 @@ Value Player::send()
 
 Value Player::start()
 {
-    Value answer = post(tovan::ServerCommand::GET_GAME_START_DATA);
+    const tovan::CommandForm::StartData form{"Brand|Model|14", "en"};
+    Value arguments = Value::Map();
+    tovan::CommandForm::AddArguments(arguments, form.Arguments());
+    Value answer = post(form.COMMAND, arguments.entries());
     serverStart = answer["t"].toInt();
     _startedAt = _clock.unixSeconds();
     game.ClearAllData(true);

@@ -21,7 +21,7 @@ public:
     /// Posts the last command again, as after a lost answer.
     core::Value repeat();
 
-    /// Asks for start data and loads them.
+    /// Asks for start data as the game does, and loads them.
     core::Value start();
     /// Checks that fresh start data hold what this client shows.
     void expectInStep();

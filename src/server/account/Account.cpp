@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "server/rules/Breeding.h"
+#include "tovan/model/StartDataKey.h"
 
 #include <fmt/format.h>
 
@@ -59,13 +60,14 @@ void Account::startNewGame()
 {
     ledger = {};
     game.ClearAllData(true);
+    namespace Key = tovan::StartDataKey;
     game.Load(core::Value::Map{
-        {"pc", world.rules.startingPearls},
-        {"fishSlots", world.rules.startingSlots},
-        {"flags", world.rules.startingFlags},
-        {"created", world.now},
-        {"fishList", "[]"},
-        {"inboxData", ""},
+        {std::string(Key::PEARLS), world.rules.startingPearls},
+        {std::string(Key::FISH_SLOTS), world.rules.startingSlots},
+        {std::string(Key::FLAGS), world.rules.startingFlags},
+        {std::string(Key::CREATED), world.now},
+        {std::string(Key::FISH_LIST), "[]"},
+        {std::string(Key::INBOX_DATA), ""},
     });
     addKoi(breeding::starterKoi(*this));
 }

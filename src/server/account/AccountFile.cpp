@@ -1,6 +1,7 @@
 #include "server/account/AccountFile.h"
 
 #include "platform/core/Json.h"
+#include "tovan/model/StartDataKey.h"
 
 #include <fmt/format.h>
 
@@ -12,10 +13,14 @@ using core::Value;
 
 namespace {
 
+namespace Key = tovan::StartDataKey;
+
+// A file names the state's numbers and lists as start data do.
 constexpr std::string_view NUMBER_KEYS[] = {
-    "pc", "dp", "fishSlots", "flags", "achievements", "currentFishID", "created", "lastAskPlayerRateUsTime"};
+    Key::PEARLS,       Key::DRAGON_POINTS,   Key::FISH_SLOTS, Key::FLAGS,
+    Key::ACHIEVEMENTS, Key::CURRENT_FISH_ID, Key::CREATED,    Key::LAST_ASK_PLAYER_RATE_US_TIME};
 /// Lists that start data carry as JSON texts, and that a file carries as they are.
-constexpr std::string_view PLAIN_LIST_KEYS[] = {"collection", "dragons", "friendsProfiles"};
+constexpr std::string_view PLAIN_LIST_KEYS[] = {Key::COLLECTION, Key::DRAGONS, Key::FRIENDS_PROFILES};
 constexpr int HIGHEST_ID = 1'000'000'000;
 
 void require(bool condition, const std::string& otherwise)
@@ -38,11 +43,12 @@ void takeId(std::set<int>& taken, int id, std::string_view kind)
 
 tovan::GeneticsList readKoi(Account& account, const Value& file)
 {
-    if (!file.has("fishList"))
+    // The file lists the koi as their texts.
+    if (!file.has(Key::FISH_LIST))
         return account.game.FishList();
     tovan::GeneticsList list;
     std::set<int> fids;
-    for (const Value& text : listAt(file, "fishList")) {
+    for (const Value& text : listAt(file, Key::FISH_LIST)) {
         const Koi koi = list.emplace_back(readKoiText(account, text.toText()));
         takeId(fids, koi->Fid(), "koi");
         koi->SetAltName(file["names"][koi->SVR_fid()].toText());
@@ -58,7 +64,7 @@ Value readEggs(Account& account, const Value& file)
 {
     Value::List eggs;
     std::set<int> egids;
-    for (const Value& egg : listAt(file, "eggs")) {
+    for (const Value& egg : listAt(file, Key::EGGS)) {
         const int egid = egg["egid"].toInt(account.ledger.nextEgid);
         takeId(egids, egid, "egg");
         account.ledger.nextEgid = *egids.rbegin() + 1;
@@ -98,11 +104,11 @@ void readAccountFile(Account& account, const Value& file)
     tovan::Collection ownKoi;
     for (const Koi& each : koi)
         ownKoi.Add(each->Look());
-    startData.set("fishList", core::toJson(ToJSONList(koi)));
-    startData.set("collection", core::toJson(ownKoi.toJSON()));
-    startData.set("fishSlots", std::max<std::size_t>(koi.size(), account.game.FishSlotCount()));
-    startData.erase("currentFishID");
-    startData.set("eggs", core::toJson(readEggs(account, file)));
+    startData.set(Key::FISH_LIST, core::toJson(ToJSONList(koi)));
+    startData.set(Key::COLLECTION, core::toJson(ownKoi.toJSON()));
+    startData.set(Key::FISH_SLOTS, std::max<std::size_t>(koi.size(), account.game.FishSlotCount()));
+    startData.erase(Key::CURRENT_FISH_ID);
+    startData.set(Key::EGGS, core::toJson(readEggs(account, file)));
 
     for (const auto key : NUMBER_KEYS) {
         if (const Value* number = file.find(key)) {
@@ -114,9 +120,9 @@ void readAccountFile(Account& account, const Value& file)
     for (const auto key : PLAIN_LIST_KEYS)
         if (file.has(key))
             startData.set(key, core::toJson(listAt(file, key)));
-    startData.set("inboxData", file["inboxData"].toText());
-    startData.set("vendorIdMismatchReported", file["vendorIdMismatchReported"].toBool());
-    require(std::ssize(koi) <= startData["fishSlots"].toInt(), "there are more koi than slots");
+    startData.set(Key::INBOX_DATA, file[Key::INBOX_DATA].toText());
+    startData.set(Key::VENDOR_ID_MISMATCH_REPORTED, file[Key::VENDOR_ID_MISMATCH_REPORTED].toBool());
+    require(std::ssize(koi) <= startData[Key::FISH_SLOTS].toInt(), "there are more koi than slots");
     account.game.Load(startData);
 
     if (file.has("socialId"))
@@ -144,11 +150,11 @@ Value writeAccountFile(const Account& account)
                                   {"triggerFishData", egg->SVR_triggerFishData()},
                                   {"partnerData", egg->SVR_partnerData()},
                                   {"created", egg->Created()}});
-    file.set("fishList", koi);
+    file.set(Key::FISH_LIST, koi);
     file.set("names", names);
-    file.set("eggs", eggs);
-    file.set("inboxData", startData["inboxData"]);
-    file.set("vendorIdMismatchReported", startData["vendorIdMismatchReported"]);
+    file.set(Key::EGGS, eggs);
+    file.set(Key::INBOX_DATA, startData[Key::INBOX_DATA]);
+    file.set(Key::VENDOR_ID_MISMATCH_REPORTED, startData[Key::VENDOR_ID_MISMATCH_REPORTED]);
     file.set("socialId", account.identity.socialId);
     return file;
 }

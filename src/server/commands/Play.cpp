@@ -3,6 +3,7 @@
 #include "server/Errors.h"
 #include "server/commands/Handlers.h"
 #include "server/rules/Deliveries.h"
+#include "tovan/model/StartDataKey.h"
 #include "tovan/model/protocol/SessionRecord.h"
 #include "tovan/model/protocol/TickField.h"
 
@@ -45,7 +46,8 @@ core::Value getGameStartData(Account& account, const Command&)
     core::Value answer = tovan::CommandAnswer::StartData{isNew, account.link.lastStartTime}.Value();
     for (const core::Value startData = account.game.ToStartData(); const auto& [key, value] : startData.entries())
         answer.set(key, value);
-    answer.set("vendorIdMismatchReported", account.game.VendorIdMismatchReported() ? "1" : "");
+    // Start data count any text as a set flag, so an unset one goes as an empty text.
+    answer.set(tovan::StartDataKey::VENDOR_ID_MISMATCH_REPORTED, account.game.VendorIdMismatchReported() ? "1" : "");
     return answer;
 }
 

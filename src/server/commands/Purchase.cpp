@@ -27,14 +27,16 @@ struct Receipt {
 
 using PurchaseAnswer = tovan::CommandAnswer::Purchase;
 
+namespace Refused = tovan::ResultCode::Purchase;
+
 /// With the words for the player.
 struct Refusal {
-    PurchaseAnswer::Refusal code;
+    Refused::Refusal code;
     std::string_view details;
 };
-constexpr Refusal UNVERIFIED{PurchaseAnswer::UNVERIFIED, "This server cannot verify the receipt."};
-constexpr Refusal UNKNOWN_PRODUCT{PurchaseAnswer::UNKNOWN_PRODUCT, "The product is not on sale."};
-constexpr Refusal ALREADY_PAID{PurchaseAnswer::ALREADY_PAID, "This purchase has already been delivered."};
+constexpr Refusal UNVERIFIED{Refused::UNVERIFIED, "This server cannot verify the receipt."};
+constexpr Refusal UNKNOWN_PRODUCT{Refused::UNKNOWN_PRODUCT, "The product is not on sale."};
+constexpr Refusal ALREADY_PAID{Refused::ALREADY_PAID, "This purchase has already been delivered."};
 
 Receipt readReceipt(const tovan::CommandForm::Purchase& purchase)
 {

@@ -33,18 +33,11 @@ core::Value sendSupportMessage(Account& account, const Command& command)
 
 core::Value getSupportHistory(Account& account, const Command&)
 {
-    core::Value::List rows;
+    tovan::CommandAnswer::SupportHistory history{.email = account.link.supportEmail};
     for (const SupportMessage& message : account.world.store.supportMessages(account.identity))
-        rows.push_back(core::Value::Map{{"admin", message.fromOperator ? 1 : 0},
-                                        {"text", lib::Base64::encode(message.text, true)},
-                                        {"created", message.created}});
+        history.messages.push_back({message.fromOperator, message.text, static_cast<double>(message.created)});
     account.game.ReplaceFlags(account.game.PreferenceFlags() & ~tovan::Settings::FLAG_SUPPORT_NEW);
-
-    using History = tovan::CommandAnswer::SupportHistory;
-    core::Value answer = result();
-    answer.set(History::EMAIL, account.link.supportEmail);
-    answer.set(History::DATA, core::toJson(rows));
-    return answer;
+    return history.Value();
 }
 
 core::Value reportError(Account& account, const Command& command)

@@ -2,10 +2,13 @@
 
 #include "platform/core/Json.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/StartDataKey.h"
 
 namespace tovan {
 
 namespace {
+
+namespace Key = StartDataKey;
 
 /// Start data are flat, so lists and records travel in them as JSON texts. Null when the key is absent.
 core::Value Unpack(const core::Value& startData, std::string_view key)
@@ -38,25 +41,25 @@ void GameDataClass::LoadPendingData()
 void GameDataClass::LoadCounters(const core::Value& startData)
 {
     _loaded = true;
-    _flags = startData["flags"].toInt(Settings::FLAG_SOUND | Settings::FLAG_MUSIC);
-    _dragonPoints = startData["dp"].toInt(_dragonPoints);
-    _premiumCurrency = startData["pc"].toInt(_premiumCurrency);
-    _fishSlotCount = startData["fishSlots"].toInt(_fishSlotCount);
-    _fishCollection = Collection::FromJSON(Unpack(startData, "collection"));
-    _dragonCollection = Collection::FromJSON(Unpack(startData, "dragons"));
+    _flags = startData[Key::FLAGS].toInt(Settings::FLAG_SOUND | Settings::FLAG_MUSIC);
+    _dragonPoints = startData[Key::DRAGON_POINTS].toInt(_dragonPoints);
+    _premiumCurrency = startData[Key::PEARLS].toInt(_premiumCurrency);
+    _fishSlotCount = startData[Key::FISH_SLOTS].toInt(_fishSlotCount);
+    _fishCollection = Collection::FromJSON(Unpack(startData, Key::COLLECTION));
+    _dragonCollection = Collection::FromJSON(Unpack(startData, Key::DRAGONS));
 }
 
 void GameDataClass::LoadEggs(const core::Value& startData)
 {
     const auto wipes = _wipeCount;
     std::vector<Nest::Egg> eggs;
-    for (const core::Value objects = Unpack(startData, "eggs"); const auto& object : objects.items())
+    for (const core::Value objects = Unpack(startData, Key::EGGS); const auto& object : objects.items())
         if (!object.isNull() && wipes == _wipeCount)
             eggs.push_back(EggDataClass::ToModel(_host, object));
 
     Nest::Egg newEgg = _eggs.NewEgg();
-    if (startData.has("newEgg") && wipes == _wipeCount)
-        newEgg = EggDataClass::ToModel(_host, Unpack(startData, "newEgg"));
+    if (startData.has(Key::NEW_EGG) && wipes == _wipeCount)
+        newEgg = EggDataClass::ToModel(_host, Unpack(startData, Key::NEW_EGG));
 
     if (wipes == _wipeCount) {
         _eggs.ReplaceEggList(std::move(eggs));
@@ -67,37 +70,37 @@ void GameDataClass::LoadEggs(const core::Value& startData)
 void GameDataClass::LoadFish(const core::Value& startData)
 {
     _fishList.clear();
-    _hasFishList = startData.has("fishList");
+    _hasFishList = startData.has(Key::FISH_LIST);
     if (!_hasFishList)
         return;
-    for (const core::Value objects = Unpack(startData, "fishList"); const auto& object : objects.items())
+    for (const core::Value objects = Unpack(startData, Key::FISH_LIST); const auto& object : objects.items())
         if (!object.isNull() && (_fishList.empty() || HasFreeSlot()))
             _fishList.push_back(GeneticsClass::ToModel(_host, object));
 
-    const auto named = startData.has("currentFishID") ? GetFish(startData["currentFishID"].toInt()) : nullptr;
+    const auto named = startData.has(Key::CURRENT_FISH_ID) ? GetFish(startData[Key::CURRENT_FISH_ID].toInt()) : nullptr;
     _currentFish = named ? named : GetLastPlayedFish();
 }
 
 void GameDataClass::LoadInbox(const core::Value& startData)
 {
-    if (!startData.has("inboxData"))
+    if (!startData.has(Key::INBOX_DATA))
         return;
     const int before = _inbox.length();
-    _inbox.FromString(startData["inboxData"].toText());
+    _inbox.FromString(startData[Key::INBOX_DATA].toText());
     _newGift |= _inbox.length() > before;
 }
 
 void GameDataClass::LoadFriends(const core::Value& startData)
 {
-    _friends.Load(Unpack(startData, "friendsProfiles"));
+    _friends.Load(Unpack(startData, Key::FRIENDS_PROFILES));
 }
 
 void GameDataClass::LoadHistory(const core::Value& startData)
 {
-    _awards.SetUnlocked(startData["achievements"].toInt());
-    _lastAskPlayerRateUsTime = startData["lastAskPlayerRateUsTime"].toInt();
-    _userCreatedTime = startData["created"].toInt();
-    const std::string reported = startData["vendorIdMismatchReported"].toText();
+    _awards.SetUnlocked(startData[Key::ACHIEVEMENTS].toInt());
+    _lastAskPlayerRateUsTime = startData[Key::LAST_ASK_PLAYER_RATE_US_TIME].toInt();
+    _userCreatedTime = startData[Key::CREATED].toInt();
+    const std::string reported = startData[Key::VENDOR_ID_MISMATCH_REPORTED].toText();
     // A save writes the flag as a Boolean, and a false one must not read as set.
     _vendorIdMismatchReported = !reported.empty() && reported != "false";
     _sessions.Load(startData);
@@ -114,26 +117,26 @@ void GameDataClass::StartTimers(const core::Value&)
 core::Value GameDataClass::ToStartData() const
 {
     core::Value record = core::Value::Map{
-        {"dp", _dragonPoints},
-        {"pc", _premiumCurrency},
-        {"fishSlots", _fishSlotCount},
-        {"flags", _flags},
-        {"achievements", _awards.Unlocked()},
-        {"lastAskPlayerRateUsTime", _lastAskPlayerRateUsTime},
-        {"created", _userCreatedTime},
-        {"vendorIdMismatchReported", _vendorIdMismatchReported},
-        {"inboxData", _inbox.ToString()},
-        {"friendsProfiles", core::toJson(ToJSONList(_friends.FriendsProfiles()))},
+        {std::string(Key::DRAGON_POINTS), _dragonPoints},
+        {std::string(Key::PEARLS), _premiumCurrency},
+        {std::string(Key::FISH_SLOTS), _fishSlotCount},
+        {std::string(Key::FLAGS), _flags},
+        {std::string(Key::ACHIEVEMENTS), _awards.Unlocked()},
+        {std::string(Key::LAST_ASK_PLAYER_RATE_US_TIME), _lastAskPlayerRateUsTime},
+        {std::string(Key::CREATED), _userCreatedTime},
+        {std::string(Key::VENDOR_ID_MISMATCH_REPORTED), _vendorIdMismatchReported},
+        {std::string(Key::INBOX_DATA), _inbox.ToString()},
+        {std::string(Key::FRIENDS_PROFILES), core::toJson(ToJSONList(_friends.FriendsProfiles()))},
     };
     if (_loaded) {
-        record.set("collection", core::toJson(_fishCollection.toJSON()));
-        record.set("dragons", core::toJson(_dragonCollection.toJSON()));
-        record.set("eggs", core::toJson(ToJSONList(_eggs.EggList())));
+        record.set(Key::COLLECTION, core::toJson(_fishCollection.toJSON()));
+        record.set(Key::DRAGONS, core::toJson(_dragonCollection.toJSON()));
+        record.set(Key::EGGS, core::toJson(ToJSONList(_eggs.EggList())));
     }
     if (_hasFishList)
-        record.set("fishList", core::toJson(ToJSONList(_fishList)));
+        record.set(Key::FISH_LIST, core::toJson(ToJSONList(_fishList)));
     if (_currentFish)
-        record.set("currentFishID", _currentFish->Fid());
+        record.set(Key::CURRENT_FISH_ID, _currentFish->Fid());
     return record;
 }
 
@@ -141,7 +144,7 @@ void GameDataClass::SaveDataToCache(core::Value& tree, int clientServerTimeDiffe
 {
     core::Value record = ToStartData();
     if (_eggs.NewEgg())
-        record.set("newEgg", core::toJson(_eggs.NewEgg()->toJSON()));
+        record.set(Key::NEW_EGG, core::toJson(_eggs.NewEgg()->toJSON()));
     _sessions.Save(record);
     record.set("clientServerTimeDifference", clientServerTimeDifference);
 
@@ -160,7 +163,7 @@ bool GameDataClass::LoadDataFromCache(const core::Value& tree, int& clientServer
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as an error while it loads empties the tree
     const core::Value record = tree["gameData"];
     clientServerTimeDifference = record["clientServerTimeDifference"].toInt(clientServerTimeDifference);
-    if (!record.has("fishList")) {
+    if (!record.has(Key::FISH_LIST)) {
         _playerProfile.Clear();
         return false;
     }

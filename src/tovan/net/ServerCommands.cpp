@@ -6,6 +6,7 @@
 #include "platform/host/Device.h"
 #include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/UpTestScript.h"
 #include "tovan/net/ServerInterfaceClass.h"
 
 #include <fmt/format.h>
@@ -63,8 +64,7 @@ void ServerInterfaceClass::Initialise(UpTest::Listener listener)
         _hash = settings.profile.loaderParameters["client_hash"].toText();
 
     if (listener)
-        _upTest.Start(fmt::format("{}UpTest.php?v={}&p={}", _rootUrl, _game.AppVersion(), device.Platform()),
-                      std::move(listener));
+        _upTest.Start(_rootUrl + UpTestScript::Path(_game.AppVersion(), device.Platform()), std::move(listener));
 }
 
 void ServerInterfaceClass::SetPlayerInfo(const std::optional<std::string>& playerUid,

@@ -9,6 +9,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/UpTestScript.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
@@ -42,7 +43,7 @@ bool IsServerUp(const std::optional<host::HttpResponse>& upTest)
 {
     if (!upTest)
         return DeviceSettings().profile.loaderParameters.has("game_start_data");
-    return upTest->ok() && upTest->body.starts_with("ok");
+    return upTest->ok() && UpTestScript::IsUp(upTest->body);
 }
 
 bool IsFirstTimePlayer(const GameDataClass& gameData)
@@ -77,8 +78,8 @@ void StartUp::ServerConnectResponseHandler(const std::optional<host::HttpRespons
 {
     const bool online = IsServerUp(response);
     _game.ServerPhp().SetServerIsOffline(!online);
-    // Only a server that let the client in may stop it: an answer other than "ok" leaves the player offline, and an
-    // offline player is never held behind the update alert.
+    // Only a server that let the client in may stop it: any other answer leaves the player offline, and an offline
+    // player is never held behind the update alert.
     _clientNeedsUpdate = online && response && IsClientOutdated(response->body, AppClass::Version());
     if (_clientNeedsUpdate)
         _game.ShowClientNeedsToBeUpdated();

@@ -1,6 +1,9 @@
 #include "tovan/model/protocol/CommandAnswer.h"
 
+#include "lib/utils/Base64.h"
 #include "platform/core/Json.h"
+
+#include <cmath>
 
 namespace tovan::CommandAnswer {
 
@@ -13,6 +16,12 @@ constexpr std::string_view NO_MATCH = "no_match_found";
 constexpr std::string_view FRIEND_UID = "uid";
 constexpr std::string_view FRIEND_SOCIAL_ID = "fbid";
 constexpr std::string_view FRIEND_SCORE = "score";
+
+// A message's row in the support history. Its text is in URL-safe Base64, as players' free text travels.
+constexpr std::string_view MESSAGE_FROM_OPERATOR = "admin";
+constexpr std::string_view MESSAGE_TEXT = "text";
+constexpr std::string_view MESSAGE_CREATED = "created";
+constexpr bool URL_SAFE = true;
 
 } // namespace
 
@@ -130,6 +139,41 @@ Purchase Purchase::Read(const core::Value& answer)
     if (const core::Value* details = answer.find(DETAILS))
         read.details = details->toText();
     return read;
+}
+
+core::Value SupportHistory::Value() const
+{
+    core::Value::List rows;
+    for (const Message& message : messages)
+        rows.push_back(core::Value::Map{{std::string(MESSAGE_FROM_OPERATOR), message.fromOperator ? 1 : 0},
+                                        {std::string(MESSAGE_TEXT), lib::Base64::encode(message.text, URL_SAFE)},
+                                        {std::string(MESSAGE_CREATED), message.created}});
+    core::Value answer = WithResult();
+    if (email)
+        answer.set(EMAIL, *email);
+    answer.set(DATA, core::toJson(rows));
+    return answer;
+}
+
+SupportHistory SupportHistory::Read(const core::Value& answer)
+{
+    const core::Value* email = answer.find(EMAIL);
+    const core::Value rows = core::tryParseJson(answer[DATA].toText()).value_or(nullptr);
+    return {email ? std::optional(email->toText()) : std::nullopt, ReadMessages(rows)};
+}
+
+std::vector<SupportHistory::Message> SupportHistory::ReadMessages(const core::Value& rows)
+{
+    std::vector<Message> messages;
+    for (const core::Value& row : rows.items()) {
+        if (!row.has(MESSAGE_FROM_OPERATOR) || !row.has(MESSAGE_TEXT) || !row.has(MESSAGE_CREATED))
+            continue;
+        const double created = row[MESSAGE_CREATED].toNumber();
+        messages.push_back({row[MESSAGE_FROM_OPERATOR].toInt() != 0,
+                            lib::Base64::decode(row[MESSAGE_TEXT].toText(), URL_SAFE),
+                            std::isnan(created) ? 0 : created});
+    }
+    return messages;
 }
 
 } // namespace tovan::CommandAnswer

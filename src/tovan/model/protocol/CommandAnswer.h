@@ -82,20 +82,13 @@ struct Gift {
     static Gift Read(const core::Value& answer);
 };
 
-/// The verdict on a receipt. A refusal carries its error code and, for the player, why.
+/// The verdict on a receipt: `OK`, or a refusal from `ResultCode::Purchase`, which carries its error code and, for the
+/// player, why.
 struct Purchase {
     static constexpr std::string_view TRANSACTION_ID = "transactionId";
     static constexpr std::string_view PRODUCT_INDEX = "productIndex";
     static constexpr std::string_view ERROR_CODE = "errorCode";
     static constexpr std::string_view DETAILS = "details";
-
-    struct Refusal {
-        std::string_view result;
-        int errorCode;
-    };
-    static constexpr Refusal UNVERIFIED{"ok_unverified", 1};
-    static constexpr Refusal UNKNOWN_PRODUCT{"ok_unknownProduct", 2};
-    static constexpr Refusal ALREADY_PAID{"ok_alreadyPaid", 3};
 
     std::string result{ResultCode::OK};
     std::string transactionId;
@@ -109,13 +102,31 @@ struct Purchase {
     static Purchase Read(const core::Value& answer);
 };
 
-/// The support history. The offline stand-in answers it with the `OFFLINE` mark.
+/// The support history: the conversation with the game's operators. The offline stand-in answers it with the
+/// `OFFLINE` mark.
 struct SupportHistory {
     /// The address last sent, in URL-safe Base64.
     static constexpr std::string_view EMAIL = "email";
     /// A JSON list of the messages.
     static constexpr std::string_view DATA = "data";
     static constexpr std::string_view OFFLINE = CommandForm::OFFLINE;
+
+    /// One row of the list. `created` is in Unix seconds by the server's clock.
+    struct Message {
+        bool fromOperator = false;
+        std::string text;
+        double created = 0;
+        bool operator==(const Message&) const = default;
+    };
+
+    /// As the account keeps it, in URL-safe Base64; none when the answer has none.
+    std::optional<std::string> email;
+    std::vector<Message> messages;
+
+    core::Value Value() const;
+    static SupportHistory Read(const core::Value& answer);
+    /// The messages of a list as it stands under `DATA`, in its order. A row without all of its keys is left out.
+    static std::vector<Message> ReadMessages(const core::Value& rows);
 };
 
 } // namespace tovan::CommandAnswer

@@ -40,6 +40,19 @@ inline constexpr std::string_view GIFTED_TOO_OFTEN = "ok_fail_maxTimesFishCanBeG
 inline constexpr std::string_view LEVEL_TOO_HIGH = "ok_fail_maxLevelFishCanBeGifted_exceeded";
 } // namespace Gift
 
+/// The purchase's refusals, each with the error code that the answer carries for the player
+/// (`CommandAnswer::Purchase::ERROR_CODE`). Nothing is delivered.
+namespace Purchase {
+struct Refusal {
+    std::string_view result;
+    int errorCode;
+};
+/// The receipt cannot be shown to be paid.
+inline constexpr Refusal UNVERIFIED{"ok_unverified", 1};
+inline constexpr Refusal UNKNOWN_PRODUCT{"ok_unknownProduct", 2};
+inline constexpr Refusal ALREADY_PAID{"ok_alreadyPaid", 3};
+} // namespace Purchase
+
 /// What the game answers itself while the server cannot be reached.
 namespace Offline {
 /// A queued command's real answer is still to come.

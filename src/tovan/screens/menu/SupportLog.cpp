@@ -1,14 +1,13 @@
 #include "tovan/screens/menu/SupportLog.h"
 
 #include "lib/locale/Loc.h"
-#include "lib/utils/Base64.h"
 #include "lib/utils/Texts.h"
 #include "lib/utils/Times.h"
 #include "platform/core/Text.h"
+#include "tovan/model/protocol/CommandAnswer.h"
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 namespace tovan::SupportLog {
 
@@ -17,12 +16,6 @@ namespace {
 using lib::Loc;
 
 constexpr double RECENT_SECONDS = 5;
-
-double Created(const core::Value& row)
-{
-    const double time = row["created"].toNumber();
-    return std::isnan(time) ? 0 : time;
-}
 
 } // namespace
 
@@ -39,13 +32,12 @@ std::string FormatMessage(bool fromOperator, std::string_view message, double cr
 
 std::string FormatHistory(const core::Value& rows, double now)
 {
-    core::Value::List ordered = rows.items();
-    std::ranges::stable_sort(ordered, {}, Created);
+    using Message = CommandAnswer::SupportHistory::Message;
+    std::vector<Message> messages = CommandAnswer::SupportHistory::ReadMessages(rows);
+    std::ranges::stable_sort(messages, {}, &Message::created);
     std::string html;
-    for (const core::Value& row : ordered)
-        if (row.has("admin") && row.has("text") && row.has("created"))
-            html += FormatMessage(row["admin"].toInt() != 0, lib::Base64::decode(row["text"].toText(), true),
-                                  Created(row), now);
+    for (const Message& message : messages)
+        html += FormatMessage(message.fromOperator, message.text, message.created, now);
     return html;
 }
 

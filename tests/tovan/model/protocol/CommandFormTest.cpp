@@ -152,17 +152,17 @@ TEST(ResultCodeText, EachResultIsSpeltAsTheGameAndTheServerOfEveryBuildKnowIt)
         {Code::Gift::LAST_KOI, "ok_fail_lastKoi"},
         {Code::Gift::GIFTED_TOO_OFTEN, "ok_fail_maxTimesFishCanBeGifted_exceeded"},
         {Code::Gift::LEVEL_TOO_HIGH, "ok_fail_maxLevelFishCanBeGifted_exceeded"},
-        {Answer::Purchase::UNVERIFIED.result, "ok_unverified"},
-        {Answer::Purchase::UNKNOWN_PRODUCT.result, "ok_unknownProduct"},
-        {Answer::Purchase::ALREADY_PAID.result, "ok_alreadyPaid"},
+        {Code::Purchase::UNVERIFIED.result, "ok_unverified"},
+        {Code::Purchase::UNKNOWN_PRODUCT.result, "ok_unknownProduct"},
+        {Code::Purchase::ALREADY_PAID.result, "ok_alreadyPaid"},
         {Code::Offline::WAIT_FOR_SERVER, "ok_waitForServer"},
         {Code::Offline::USE_CACHED_DATA, "ok_useCachedData"},
         {Code::Offline::CONNECT_TO_SERVER, "ok_connectToServer"},
     };
     for (const auto& [code, text] : cases)
         EXPECT_EQ(code, text);
-    EXPECT_EQ(std::tuple(Answer::Purchase::UNVERIFIED.errorCode, Answer::Purchase::UNKNOWN_PRODUCT.errorCode,
-                         Answer::Purchase::ALREADY_PAID.errorCode),
+    EXPECT_EQ(std::tuple(Code::Purchase::UNVERIFIED.errorCode, Code::Purchase::UNKNOWN_PRODUCT.errorCode,
+                         Code::Purchase::ALREADY_PAID.errorCode),
               std::tuple(1, 2, 3));
     // Every refusal leaves the game's state alone; only a reset does not begin so.
     EXPECT_FALSE(Code::IsOk(Code::RESETTING_CLIENT));

@@ -167,8 +167,7 @@ TEST_F(CommandContract, TheOtherCommandsTakeTheirArgumentsAsTheGameSendsThem)
                                                               {"previousAnswer", "received before"}}));
 
     EXPECT_EQ(Answer::ResultOf(send(Form::UserPermissions{true})), Code::OK);
-    // The game no longer sends it, and has no arguments for it.
-    EXPECT_EQ(Answer::ResultOf(player.post(tovan::ServerCommand::REGISTER_FEEDS)), Code::OK);
+    EXPECT_EQ(Answer::ResultOf(send(Form::Feeds{"post 1", "story 2"})), Code::OK);
 
     EXPECT_EQ(Answer::ResultOf(send(Form::ResetAccount{})), Code::OK);
     EXPECT_EQ(send(Form::StartData{"Brand|Model|14", "en"})["pc"].toInt(), 5) << "the account is new";

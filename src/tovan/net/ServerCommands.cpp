@@ -175,6 +175,12 @@ void ServerInterfaceClass::UpdateUserPermissions(bool granted)
     SendWithoutEvent(form.COMMAND, form.Arguments());
 }
 
+void ServerInterfaceClass::RegisterFeeds(std::string_view postId, std::string_view storyId)
+{
+    const Form::Feeds form{std::string(postId), std::string(storyId)};
+    SendWithoutEvent(form.COMMAND, form.Arguments());
+}
+
 ServerInterfaceClass::Message ServerInterfaceClass::MakeMessage(std::string_view command,
                                                                 const core::Value::List& arguments) const
 {

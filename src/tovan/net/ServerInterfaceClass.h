@@ -58,6 +58,7 @@ public:
     void ReportErrorRequest(std::string_view name, std::string_view errorText, std::string_view screenshotName = {},
                             std::string_view inputTrace = {});
     void UpdateUserPermissions(bool granted);
+    void RegisterFeeds(std::string_view postId, std::string_view storyId);
 
     // The connection
 

@@ -118,6 +118,11 @@ void GameClass::SetPermissions(bool granted)
     ServerPhp().UpdateUserPermissions(granted);
 }
 
+void GameClass::RegisterFeedsIveSent(std::string_view postId, std::string_view storyId)
+{
+    ServerPhp().RegisterFeeds(postId, storyId);
+}
+
 void GameClass::SetPaused(bool paused)
 {
     if (_jobs->clock.SetPaused(paused))

@@ -147,6 +147,8 @@ public:
     std::string RootURL() const;
     bool Permissions() const;
     void SetPermissions(bool granted);
+    /// Tells the server of a story that the player has posted on the social network.
+    void RegisterFeedsIveSent(std::string_view postId, std::string_view storyId);
 
     /// Sends the play so far at once. Offline, the answer is applied before this returns, and an error in it may wipe
     /// the game state: false then, and the caller goes no further.

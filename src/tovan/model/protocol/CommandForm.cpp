@@ -130,6 +130,11 @@ core::Value::List UserPermissions::Arguments() const
     return {granted ? "1" : "0"};
 }
 
+core::Value::List Feeds::Arguments() const
+{
+    return {postId, storyId};
+}
+
 std::vector<std::string> SecretVariables(std::string_view command)
 {
     std::vector<std::string> secrets{std::string(HASH)};

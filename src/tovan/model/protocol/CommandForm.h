@@ -137,6 +137,15 @@ struct UserPermissions {
     core::Value::List Arguments() const;
 };
 
+/// A story that the player has posted on the social network.
+struct Feeds {
+    static constexpr std::string_view COMMAND = ServerCommand::REGISTER_FEEDS;
+    std::string postId;
+    std::string storyId;
+
+    core::Value::List Arguments() const;
+};
+
 /// The variables of a posted form that hold secrets, such as a stored copy of the form must not show: the hash, and
 /// those of the command's own arguments that do.
 std::vector<std::string> SecretVariables(std::string_view command);

@@ -16,7 +16,7 @@ inline constexpr std::string_view SEND_SUPPORT_MESSAGE = "SendSupportMessage";
 inline constexpr std::string_view GET_SUPPORT_HISTORY = "GetSupportHistory";
 inline constexpr std::string_view REPORT_ERROR = "ReportError";
 inline constexpr std::string_view UPDATE_USER_PERMISSIONS = "UpdateUserPermissions";
-/// The server still answers it; the game no longer sends it.
+/// Answered by the server with an acknowledgement only.
 inline constexpr std::string_view REGISTER_FEEDS = "RegisterFeeds";
 
 /// Whether the command changes the player's state, and so must reach the server in its turn.

@@ -1,13 +1,20 @@
 #include "lib/locale/Loc.h"
 #include "platform/core/Text.h"
+#include "platform/host/Device.h"
+#include "server/Office.h"
 #include "support/Accounts.h"
+#include "support/Audit.h"
 #include "support/Hunter.h"
 #include "support/Journey.h"
 #include "tovan/model/GeneticsClass.h"
 #include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/ScreenPondClass.h"
+#include "tovan/shell/ScreenTable.h"
 
 #include <fmt/format.h>
+
+#include <set>
+#include <span>
 
 namespace {
 
@@ -35,29 +42,122 @@ support::JourneyOptions seasonedPlayer(const std::string& language, int width)
     return {.account = core::toJson(account), .width = width, .settings = core::Value::Map{{"language", language}}};
 }
 
-/// The main menu's buttons by their English labels and ids, in the order they stand.
-const std::pair<const char*, const char*> MENU_DOORS[] = {
-    {"My Koi", "IDS_MY_KOI"},     {"Eggs", "IDS_EGGS"}, {"Collection", "IDS_COLLECTION"},
-    {"Dragons", "IDS_DRAGONS"},   {"Shop", "IDS_SHOP"}, {"Awards", "IDS_ACHIEVEMENTS"},
-    {"Settings", "IDS_SETTINGS"}, {"Help", "IDS_HELP"}, {"Inbox", "IDS_INBOX"},
-    {"Ranking", "IDS_RANKING"},   {"News", "IDS_NEWS"}, {"Orvane", "IDS_ORVANE"},
+/// The main menu's buttons by their English labels and ids, in the order they stand, and the screens they open.
+const std::tuple<const char*, const char*, const char*> MENU_DOORS[] = {
+    {"My Koi", "IDS_MY_KOI", "fishSlots"},
+    {"Eggs", "IDS_EGGS", "eggs"},
+    {"Collection", "IDS_COLLECTION", "collectionPatterns"},
+    {"Dragons", "IDS_DRAGONS", "dragonsPatterns"},
+    {"Shop", "IDS_SHOP", "shop"},
+    {"Awards", "IDS_ACHIEVEMENTS", "achievements"},
+    {"Settings", "IDS_SETTINGS", "settings"},
+    {"Help", "IDS_HELP", "help"},
+    {"Inbox", "IDS_INBOX", "inbox"},
+    {"Ranking", "IDS_RANKING", "ranking"},
+    {"News", "IDS_NEWS", "news"},
+    {"Orvane", "IDS_ORVANE", "orvane"},
 };
+
+/// A moment of a journey at which the audit looks: the screen that shows, and the pop-up on top, if any.
+struct Sight {
+    std::string_view name;
+    std::string_view screen;
+    std::string_view popup = {};
+};
+
+// Each test's sights, in the order it reaches them. Together they must show every screen of the screen table.
+
+const Sight MENU_ROUTE[] = {
+    {"pond", "pond"},
+    {"mainMenu", "mainMenu"},
+    {"fishSlots", "fishSlots"},
+    {"eggs", "eggs"},
+    {"collectionPatterns", "collectionPatterns"},
+    {"dragonsPatterns", "dragonsPatterns"},
+    {"shop", "shop"},
+    {"achievements", "achievements"},
+    {"settings", "settings"},
+    {"help", "help"},
+    {"inbox", "inbox"},
+    {"ranking", "ranking"},
+    {"news", "news"},
+    {"orvane", "orvane"},
+    {"quit-alert", "mainMenu", "Alert"},
+};
+
+const Sight BEYOND_THE_MENU_ROUTE[] = {
+    {"slot-alert", "fishSlots", "Alert"},
+    {"fishDetail", "fishDetail"},
+    {"shopSpeedBoost", "shopSpeedBoost"},
+    {"shopAgilityBoost", "shopAgilityBoost"},
+    {"gift-refused-alert", "fishDetail", "Alert"},
+    {"release-alert", "fishDetail", "Alert"},
+    {"giftKoi", "giftKoi"},
+    {"eggDetail-incubating", "eggDetail"},
+    {"release-egg-alert", "eggDetail", "Alert"},
+    {"collectionColours", "collectionColours"},
+    {"dragonsColours", "dragonsColours"},
+    {"shopPearls", "shopPearls"},
+    {"shopBoosts", "shopBoosts"},
+    {"shopChooseNormalPattern", "shopChooseNormalPattern"},
+    {"shopRandomKoi", "shopRandomKoi"},
+    {"shopChooseCollectorsPattern", "shopChooseCollectorsPattern"},
+    {"pearls-popup", "shop", "PopupGetPearlsClass"},
+    {"credits", "credits"},
+    {"gift-accepted-alert", "inbox", "Alert"},
+    {"eggDetail-ready", "eggDetail"},
+    {"collection-rewards", "pond", "PopupRewardsClass"},
+    {"collectors-pattern-popup", "pond", "PopupUnlockCollectorsPatternClass"},
+};
+
+const Sight POND_ROUTE[] = {
+    {"gem-sheet", "pond", "PopupUnlockLevelClass"},
+    {"gem-sheet-alert", "pond", "Alert"},
+    {"level-up", "pond"},
+    {"fishDetail-levelled-up", "fishDetail"},
+    {"new-egg", "pond", "PopupNewEggClass"},
+    {"feedback-alert", "pond", "Alert"},
+    {"video-watched", "pond", "PopupVideoAdWatchedClass"},
+    {"out-of-energy", "pond", "PopupOutOfEnergyClass"},
+};
+
+const Sight HELP_AND_FRIENDS_ROUTE[] = {
+    {"support-log", "help", "PopupSupportClass"},
+    // The social network's friends, from the ranking.
+    {"connect-alert", "ranking", "Alert"},
+    {"add-friends", "ranking", "PopupAddFriendsClass"},
+    // Support without a network.
+    {"support-loading", "help", "PopupSupportClass"},
+    {"support-no-connection", "help", "Alert"},
+};
+
+const std::span<const Sight> ROUTES[] = {MENU_ROUTE, BEYOND_THE_MENU_ROUTE, POND_ROUTE, HELP_AND_FRIENDS_ROUTE};
 
 class AuditJourney : public testing::TestWithParam<std::tuple<std::string, int>> {
 protected:
-    /// Lets the screen come to rest, then fails with every problem that the audit finds on it.
+    /// The test goes by these sights, each in its turn.
+    void follow(std::span<const Sight> route) { _route = route; }
+
+    void TearDown() override
+    {
+        if (!HasFailure())
+            for (const Sight& missed : _route.subspan(_reached))
+                ADD_FAILURE() << "The route's sight " << missed.name << " was never reached";
+    }
+
+    /// Lets the screen come to rest, checks that it is the route's next sight, then fails with every problem that the
+    /// audit finds on it.
     void expectClean(Journey& journey, std::string_view sight)
     {
         journey.wait(1.5);
+        ASSERT_LT(_reached, _route.size()) << sight << " is not on the route";
+        const Sight& expected = _route[_reached++];
+        ASSERT_EQ(sight, expected.name) << "out of the route's order";
+        ASSERT_EQ(journey.screen(), expected.screen) << sight;
+        const auto shown = popups(journey);
+        ASSERT_EQ(shown.empty() ? "" : shown.back(), expected.popup) << sight;
         const auto& [language, width] = GetParam();
-        journey.shot(fmt::format("audit-{}-{}-{}", language, width, sight));
-        std::vector<std::string> problems;
-        const core::Value audit = journey.play("audit");
-        for (const core::Value& problem : audit["problems"].items())
-            problems.push_back(problem["message"].toText());
-        EXPECT_TRUE(problems.empty()) << fmt::format("{} at {} in {}: {} problems\n  ", sight, width, language,
-                                                     problems.size())
-                                      << core::join(problems, "\n  ");
+        EXPECT_TRUE(support::ShowsItsTextsWhole(journey, fmt::format("audit-{}-{}-{}", language, width, sight)));
     }
 
     /// Presses the control whose label has that id, in the player's language.
@@ -119,24 +219,28 @@ protected:
             10, "the menu");
         journey.wait(0.5);
     }
+
+private:
+    std::span<const Sight> _route;
+    std::size_t _reached = 0;
 };
 
 TEST_P(AuditJourney, ThePondTheMenuAndEveryScreenOfTheMenuShowTheirTextsWhole)
 {
     const auto& [language, width] = GetParam();
+    follow(MENU_ROUTE);
     Journey journey(seasonedPlayer(language, width));
     journey.start();
-    ASSERT_EQ(journey.screen(), "pond");
     expectClean(journey, "pond");
 
     journey.play("key back");
     journey.waitFor([&] { return journey.screen() == "mainMenu"; }, 2, "the menu");
     expectClean(journey, "mainMenu");
 
-    for (const auto& [english, id] : MENU_DOORS) {
+    for (const auto& [english, id, screen] : MENU_DOORS) {
         journey.press(core::trim(lib::Loc::T(english, id)));
         journey.waitFor([&] { return journey.screen() != "mainMenu"; }, 2, english);
-        expectClean(journey, journey.screen());
+        expectClean(journey, screen);
         journey.play("key back");
         journey.waitFor([&] { return journey.screen() == "mainMenu"; }, 2, "the menu");
         journey.wait(1);
@@ -148,6 +252,7 @@ TEST_P(AuditJourney, ThePondTheMenuAndEveryScreenOfTheMenuShowTheirTextsWhole)
 
 TEST_P(AuditJourney, TheScreensBeyondTheMenuShowTheirTextsWhole)
 {
+    follow(BEYOND_THE_MENU_ROUTE);
     const auto& [language, width] = GetParam();
     Journey journey(seasonedPlayer(language, width));
     journey.start();
@@ -243,6 +348,7 @@ TEST_P(AuditJourney, TheScreensBeyondTheMenuShowTheirTextsWhole)
 
 TEST_P(AuditJourney, ThePopUpsOfThePondShowTheirTextsWhole)
 {
+    follow(POND_ROUTE);
     const auto& [language, width] = GetParam();
     {
         // One meal short of level 12, with a portal's gems still to craft.
@@ -266,11 +372,12 @@ TEST_P(AuditJourney, ThePopUpsOfThePondShowTheirTextsWhole)
         expectClean(journey, "fishDetail-levelled-up");
     }
     {
-        // One meal short of the middle of level 4, where a partner is sure to come.
+        // One meal short of the middle of level 4, where a partner is sure to come. The game asks the player of a first
+        // koi for feedback once an egg has been seen to.
         support::JourneyOptions options = seasonedPlayer(language, width);
-        options.account =
-            support::accountWith({{.xp = static_cast<int>(std::ceil(tovan::GeneticsClass::MidLevelXp(4))) - 1}},
-                                 R"({"pc": 50, "fishSlots": 4, "achievements": 2147483647})");
+        options.account = support::accountWith(
+            {{.id = 1, .xp = static_cast<int>(std::ceil(tovan::GeneticsClass::MidLevelXp(4))) - 1}},
+            R"({"pc": 50, "fishSlots": 4, "achievements": 2147483647})");
         Journey journey(options);
         journey.start();
         support::Hunter hunter(journey);
@@ -278,7 +385,106 @@ TEST_P(AuditJourney, ThePopUpsOfThePondShowTheirTextsWhole)
         raise(journey, "PopupNewEggClass",
               [&] { hunter.wooUntil([] { return tovan::ScreenPondClass::Obj->Breeding().IsMating(); }); });
         expectClean(journey, "new-egg");
+
+        pressText(journey, "Add to Egg list", "IDS_NEW_EGG_ADD_TO_EGG_LIST_BUTTON");
+        const std::string feedback{core::trim(lib::Loc::T("Feedback", "IDS_INFO_PANEL_FEEDBACK_TITLE"))};
+        journey.waitFor([&] { return journey.shows(feedback); }, 30, "the feedback panel");
+        raise(journey, "Alert", [&] { journey.press(feedback); });
+        expectClean(journey, "feedback-alert");
+        raise(journey, "PopupSupportClass", [&] { pressText(journey, "Support", "IDS_HELP_SUPPORT"); });
+        journey.play("wait 1\n press closeButton\n wait 1");
+
+        // The first line of the pearls' row that plays a video, then the whole video.
+        const std::string earn =
+            core::split(lib::Loc::T("Earn Pearls\n(Watch videos)", "IDS_PEARLS_DESCRIPTION_9"), "\n").front();
+        raise(journey, "PopupGetPearlsClass", [&] { journey.press("pearlBox"); });
+        journey.wait(1);
+        raise(journey, "PopupVideoAdWatchedClass", [&] { journey.press(core::trim(earn)); });
+        expectClean(journey, "video-watched");
+        pressText(journey, "No", "IDS_NO");
+        journey.play("wait 1\n press closeButton\n wait 1");
+        ASSERT_TRUE(popups(journey).empty());
+
+        // Nothing in the game opens it yet, so the test opens it as the pond would.
+        raise(journey, "PopupOutOfEnergyClass", [] { tovan::ScreenPondClass::Obj->ShowOutOfEnergyPopup(); });
+        expectClean(journey, "out-of-energy");
+        pressText(journey, "Continue", "IDS_OOE_CONTINUE_BUTTON");
+        journey.wait(1);
     }
+}
+
+TEST_P(AuditJourney, TheSupportAndTheAddFriendsPopUpsShowTheirTextsWhole)
+{
+    follow(HELP_AND_FRIENDS_ROUTE);
+    const auto& [language, width] = GetParam();
+    Journey journey(seasonedPlayer(language, width));
+    journey.start();
+    journey.play("key back\n wait 1");
+
+    // A message of the player's, and some minutes later an operator's reply.
+    reach(journey, "help", [&] { pressText(journey, "Help", "IDS_HELP"); });
+    const auto openSupport = [&] {
+        raise(journey, "PopupSupportClass", [&] { pressText(journey, "Support", "IDS_HELP_SUPPORT"); });
+    };
+    openSupport();
+    journey.play("wait 1\n press emailInput\n type koi.keeper@pond.invalid\n press messageInput\n"
+                 "type My koi swims in circles around the lotus and will not eat. Is it ill?");
+    pressText(journey, "Send", "IDS_SUPPORT_SEND_BUTTON");
+    journey.play("wait 1\n press closeButton\n wait 1\n skip 180");
+    server::Office({.home = journey.home(), .data = journey.device().settings().assets / "data"},
+                   journey.device().scheduler().clock(), 1)
+        .replyToSupport(journey.deviceId(),
+                        "It is only curious. Koi circle what is new to them, and it will eat again.");
+    openSupport();
+    journey.waitFor([&] { return journey.shows("It is only curious"); }, 5, "the operator's reply");
+    expectClean(journey, "support-log");
+    journey.play("press closeButton\n wait 1");
+    backToTheMenu(journey);
+
+    // The ranking's "Add" asks to connect to the social network, whose friends then show.
+    reach(journey, "ranking", [&] { pressText(journey, "Ranking", "IDS_RANKING"); });
+    const std::string add{core::trim(lib::Loc::T("Add", "IDS_ADD"))};
+    journey.waitFor([&] { return journey.shows(add); }, 5, "the ranking");
+    raise(journey, "Alert", [&] { journey.press(add); });
+    expectClean(journey, "connect-alert");
+    tapControl(journey, 0);
+    raise(journey, "PopupAddFriendsClass", [&] {
+        journey.wait(1);
+        pressText(journey, "Log in", "IDS_LOCAL_LOG_IN");
+    });
+    expectClean(journey, "add-friends");
+    journey.play("press closeButton\n wait 1");
+    backToTheMenu(journey);
+
+    // Without a network the history never comes, and then the server client knows that it is offline.
+    journey.play("network off");
+    reach(journey, "help", [&] { pressText(journey, "Help", "IDS_HELP"); });
+    openSupport();
+    expectClean(journey, "support-loading");
+    journey.play("press closeButton\n wait 1");
+    raise(journey, "Alert", [&] { pressText(journey, "Support", "IDS_HELP_SUPPORT"); });
+    expectClean(journey, "support-no-connection");
+    tapControl(journey, 0);
+    journey.wait(1);
+}
+
+TEST(AuditRoute, EveryScreenOfTheScreenTableHasASight)
+{
+    std::set<std::string_view> seen;
+    for (const std::span<const Sight> route : ROUTES)
+        for (const Sight& sight : route)
+            seen.insert(sight.screen);
+    std::vector<std::string> unseen;
+    std::set<std::string_view> known;
+    const std::vector<tovan::ScreenRow> table = tovan::ScreenTable();
+    for (const tovan::ScreenRow& row : table) {
+        known.insert(row.id);
+        if (!seen.contains(row.id))
+            unseen.push_back(row.id);
+    }
+    EXPECT_THAT(unseen, testing::IsEmpty()) << "screens of the screen table that the audit journey never shows";
+    for (const std::string_view screen : seen)
+        EXPECT_TRUE(known.contains(screen)) << "the route names a screen that the table lacks: " << screen;
 }
 
 const std::string LANGUAGES[] = {"en", "de", "fr", "it", "es", "pt_BR", "ja", "ko", "th", "zh_CN", "zh_TW"};

@@ -1,7 +1,7 @@
-#include "platform/core/Text.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
 #include "support/Accounts.h"
+#include "support/Audit.h"
 #include "support/Journey.h"
 #include "support/SceneTree.h"
 #include "tovan/pond/EggClass.h"
@@ -57,12 +57,7 @@ public:
     /// Nothing clipped, cut short or overlapping.
     void ExpectClean(std::string_view sight)
     {
-        journey->shot(fmt::format("egg-detail-{}-{}", sight, GetParam()));
-        std::vector<std::string> problems;
-        const core::Value audit = journey->play("audit");
-        for (const core::Value& problem : audit["problems"].items())
-            problems.push_back(problem["message"].toText());
-        EXPECT_TRUE(problems.empty()) << core::join(problems, "\n");
+        EXPECT_TRUE(support::ShowsItsTextsWhole(*journey, fmt::format("egg-detail-{}-{}", sight, GetParam())));
     }
 
     std::optional<Journey> journey;

@@ -139,8 +139,7 @@ TEST_F(CommandContract, TheSupportHistoryHoldsTheMessagesBothWaysAndTheAddressLa
     Office(options.folders, clock, 1).replyToSupport(player.device, "Pattern 12.");
 
     const auto history = Answer::SupportHistory::Read(player.post(tovan::ServerCommand::GET_SUPPORT_HISTORY));
-    ASSERT_TRUE(history.email);
-    EXPECT_EQ(lib::Base64::decode(*history.email, true), "me@pond.test");
+    EXPECT_EQ(history.email, "me@pond.test");
     using Message = Answer::SupportHistory::Message;
     EXPECT_EQ(history.messages,
               std::vector<Message>({{false, "Where is Kōyō?", 1'800'000'000}, {true, "Pattern 12.", 1'800'000'060}}));

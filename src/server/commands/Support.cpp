@@ -33,7 +33,8 @@ core::Value sendSupportMessage(Account& account, const Command& command)
 
 core::Value getSupportHistory(Account& account, const Command&)
 {
-    tovan::CommandAnswer::SupportHistory history{.email = account.link.supportEmail};
+    // The account keeps the address in URL-safe Base64.
+    tovan::CommandAnswer::SupportHistory history{.email = lib::Base64::decode(account.link.supportEmail, true)};
     for (const SupportMessage& message : account.world.store.supportMessages(account.identity))
         history.messages.push_back({message.fromOperator, message.text, static_cast<double>(message.created)});
     account.game.ReplaceFlags(account.game.PreferenceFlags() & ~tovan::Settings::FLAG_SUPPORT_NEW);

@@ -25,11 +25,7 @@ std::string OnlyResult(std::string_view result)
 
 std::string SupportHistory()
 {
-    using History = CommandAnswer::SupportHistory;
-    core::Value answer = CommandAnswer::WithResult();
-    answer.set(History::DATA, "");
-    answer.set(History::OFFLINE, 1);
-    return core::encodeForm(answer);
+    return core::encodeForm(CommandAnswer::SupportHistory{.offline = true}.Value());
 }
 
 } // namespace

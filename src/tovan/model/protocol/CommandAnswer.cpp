@@ -143,37 +143,40 @@ Purchase Purchase::Read(const core::Value& answer)
 
 core::Value SupportHistory::Value() const
 {
+    core::Value answer = WithResult();
+    if (offline) {
+        answer.set(DATA, "");
+        answer.set(OFFLINE, 1);
+        return answer;
+    }
     core::Value::List rows;
     for (const Message& message : messages)
         rows.push_back(core::Value::Map{{std::string(MESSAGE_FROM_OPERATOR), message.fromOperator ? 1 : 0},
                                         {std::string(MESSAGE_TEXT), lib::Base64::encode(message.text, URL_SAFE)},
                                         {std::string(MESSAGE_CREATED), message.created}});
-    core::Value answer = WithResult();
     if (email)
-        answer.set(EMAIL, *email);
+        answer.set(EMAIL, lib::Base64::encode(*email, URL_SAFE));
     answer.set(DATA, core::toJson(rows));
     return answer;
 }
 
 SupportHistory SupportHistory::Read(const core::Value& answer)
 {
-    const core::Value* email = answer.find(EMAIL);
-    const core::Value rows = core::tryParseJson(answer[DATA].toText()).value_or(nullptr);
-    return {email ? std::optional(email->toText()) : std::nullopt, ReadMessages(rows)};
-}
-
-std::vector<SupportHistory::Message> SupportHistory::ReadMessages(const core::Value& rows)
-{
-    std::vector<Message> messages;
+    if (answer[OFFLINE].toBool())
+        return {.offline = true};
+    SupportHistory history;
+    if (const core::Value* email = answer.find(EMAIL))
+        history.email = lib::Base64::decode(email->toText(), URL_SAFE);
+    const core::Value rows = core::parseJson(answer[DATA].toText(), "the support history");
     for (const core::Value& row : rows.items()) {
         if (!row.has(MESSAGE_FROM_OPERATOR) || !row.has(MESSAGE_TEXT) || !row.has(MESSAGE_CREATED))
             continue;
         const double created = row[MESSAGE_CREATED].toNumber();
-        messages.push_back({row[MESSAGE_FROM_OPERATOR].toInt() != 0,
-                            lib::Base64::decode(row[MESSAGE_TEXT].toText(), URL_SAFE),
-                            std::isnan(created) ? 0 : created});
+        history.messages.push_back({row[MESSAGE_FROM_OPERATOR].toInt() != 0,
+                                    lib::Base64::decode(row[MESSAGE_TEXT].toText(), URL_SAFE),
+                                    std::isnan(created) ? 0 : created});
     }
-    return messages;
+    return history;
 }
 
 } // namespace tovan::CommandAnswer

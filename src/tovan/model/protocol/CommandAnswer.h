@@ -103,7 +103,7 @@ struct Purchase {
 };
 
 /// The support history: the conversation with the game's operators. The offline stand-in answers it with the
-/// `OFFLINE` mark.
+/// `OFFLINE` mark and nothing else.
 struct SupportHistory {
     /// The address last sent, in URL-safe Base64.
     static constexpr std::string_view EMAIL = "email";
@@ -119,14 +119,15 @@ struct SupportHistory {
         bool operator==(const Message&) const = default;
     };
 
-    /// As the account keeps it, in URL-safe Base64; none when the answer has none.
+    /// The server could not be asked.
+    bool offline = false;
+    /// None when the answer has none.
     std::optional<std::string> email;
     std::vector<Message> messages;
 
     core::Value Value() const;
+    /// Throws when the list is not JSON. A row without all of its keys is left out.
     static SupportHistory Read(const core::Value& answer);
-    /// The messages of a list as it stands under `DATA`, in its order. A row without all of its keys is left out.
-    static std::vector<Message> ReadMessages(const core::Value& rows);
 };
 
 } // namespace tovan::CommandAnswer

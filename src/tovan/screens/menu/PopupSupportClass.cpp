@@ -3,8 +3,6 @@
 #include "lib/controls/ControlsHelper.h"
 #include "lib/locale/Loc.h"
 #include "lib/platforms/PlatformInterfaceClass.h"
-#include "lib/utils/Base64.h"
-#include "platform/core/Json.h"
 #include "platform/scene/Quad.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/net/ServerResponseEvent.h"
@@ -123,16 +121,15 @@ void PopupSupportClass::GetSupportHistory_CompleteHandler(const ServerResponseEv
 {
     if (answer.Result() != ResultCode::OK)
         return;
-    using History = CommandAnswer::SupportHistory;
-    if (answer.data[History::OFFLINE].toBool()) {
+    const auto history = CommandAnswer::SupportHistory::Read(answer.data);
+    if (history.offline) {
         ShowNoConnection({*this, [this] { Hide(); }});
         return;
     }
-    if (answer.data.has(History::EMAIL))
-        _email->setText(lib::Base64::decode(answer.data[History::EMAIL].toText(), true));
+    if (history.email)
+        _email->setText(*history.email);
     _log->label().setHtml(true);
-    _log->label().setText(SupportLog::FormatHistory(core::parseJson(answer.data[History::DATA].toText()),
-                                                    GameClass::Obj->ServerTimeNow()));
+    _log->label().setText(SupportLog::FormatHistory(history.messages, GameClass::Obj->ServerTimeNow()));
     _send->setEnabled(true);
     _log->scrollTo(_log->maxScrollPosition(), SCROLL_SECONDS);
 }

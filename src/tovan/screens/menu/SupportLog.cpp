@@ -4,7 +4,6 @@
 #include "lib/utils/Texts.h"
 #include "lib/utils/Times.h"
 #include "platform/core/Text.h"
-#include "tovan/model/protocol/CommandAnswer.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,10 +29,9 @@ std::string FormatMessage(bool fromOperator, std::string_view message, double cr
            core::replaceAll(lib::Common::MakeHtmlSafe(message), "\n", "<br />") + "<br /><br />";
 }
 
-std::string FormatHistory(const core::Value& rows, double now)
+std::string FormatHistory(std::vector<CommandAnswer::SupportHistory::Message> messages, double now)
 {
     using Message = CommandAnswer::SupportHistory::Message;
-    std::vector<Message> messages = CommandAnswer::SupportHistory::ReadMessages(rows);
     std::ranges::stable_sort(messages, {}, &Message::created);
     std::string html;
     for (const Message& message : messages)

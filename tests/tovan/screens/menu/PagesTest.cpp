@@ -1,4 +1,5 @@
 #include "lib/utils/Base64.h"
+#include "platform/core/Json.h"
 #include "platform/host/Html.h"
 #include "tovan/screens/menu/NewsPage.h"
 #include "tovan/screens/menu/SupportLog.h"
@@ -51,7 +52,9 @@ TEST(SupportLog, ShowsCompleteRowsOldestFirstAndAsWritten)
     constexpr int NOW = 1'000'000'004;
     const core::Value::List rows{row("1", "1 < 2 & <b>so</b>\non", "1000000000"), row("0", "Before", "999999974"),
                                  core::Value::Map{{"admin", 1}, {"text", "eA=="}}, row(0, "Long ago", NOW - 7200)};
-    EXPECT_THAT(host::htmlToPlainText(SupportLog::FormatHistory(rows, NOW)),
+    const core::Value answer = core::Value::Map{{"result", "ok"}, {"data", core::toJson(rows)}};
+    const auto history = CommandAnswer::SupportHistory::Read(answer);
+    EXPECT_THAT(host::htmlToPlainText(SupportLog::FormatHistory(history.messages, NOW)),
                 testing::StartsWith("You (2 hours):\nLong ago\n\nYou (30 seconds):\nBefore\n\n"
                                     "Support (Recently):\n1 < 2 & <b>so</b>\non"));
 }

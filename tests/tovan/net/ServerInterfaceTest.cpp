@@ -146,6 +146,8 @@ TEST_F(ServerClient, CommandsCarryTheirVariables)
     expectPost("SendSupportMessage", "var4=YUBi&var5=Pz8.");
     client->UpdateUserPermissions(true);
     expectPost("UpdateUserPermissions", "var4=1");
+    client->RegisterFeeds("p", "s");
+    expectPost("RegisterFeeds", "var4=p&var5=s");
 }
 
 TEST_F(ServerClient, OnlyACommandThatIsQueuedMayBeSentAgainByTheNetwork)
@@ -155,9 +157,11 @@ TEST_F(ServerClient, OnlyACommandThatIsQueuedMayBeSentAgainByTheNetwork)
     client->CommunicationsTick("[]");
     client->UpdateUserPermissions(true);
     client->ReportErrorRequest("D", "a fault");
+    client->RegisterFeeds("p", "s");
     Settle();
     EXPECT_THAT(posted, testing::IsSupersetOf({"GetGameStartData 0", "CommunicationsTick 1"}));
-    EXPECT_THAT(sentAtMostOnce, ElementsAre("SendSupportMessage", "UpdateUserPermissions", "ReportError"));
+    EXPECT_THAT(sentAtMostOnce,
+                ElementsAre("SendSupportMessage", "UpdateUserPermissions", "ReportError", "RegisterFeeds"));
 }
 
 TEST_F(ServerClient, AnErrorReportQuotesTheLastTrafficAndItsAnswerIsNotRead)

@@ -43,7 +43,7 @@ TextLayout::Lines::Lines(std::string_view source, const TextFormat& format, cons
     breakLines(text);
     shortened = pango_layout_is_ellipsized(layout.get());
     if (options.wrap && options.ellipsis && options.height)
-        shortenTo(*options.height);
+        shortenTo(*options.height, options.width);
     align(options.width);
 }
 
@@ -140,13 +140,16 @@ void TextLayout::Lines::breakLines(const std::string& shown)
     }
 }
 
-void TextLayout::Lines::shortenTo(double height)
+void TextLayout::Lines::shortenTo(double height, std::optional<double> room)
 {
     std::size_t kept = 1;
     while (kept < lines.size() && lines[kept].box.bottom() <= height + SLACK)
         ++kept;
     std::u32string shown = core::decodeUtf8(text.substr(0, lines[kept - 1].end()));
-    while (lines.size() > kept) {
+    // After a word that is kept whole, the "…" stays on the word's line, which may then be too wide rather than one
+    // line too many.
+    const auto tooWide = [&] { return room && lines.back().box.width > std::max(0.0, *room) + SLACK; };
+    while (lines.size() > kept || (shortened && tooWide())) {
         shortened = true;
         shown.erase(shown.find_last_not_of(U' ') + 1);
         breakLines(core::encodeUtf8(shown + U'…'));

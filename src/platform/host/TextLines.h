@@ -43,7 +43,7 @@ private:
     /// Of the bytes from `start` to `end`, which lie on one line.
     double widthOf(std::size_t start, std::size_t end) const;
     void breakLines(const std::string& shown);
-    void shortenTo(double height);
+    void shortenTo(double height, std::optional<double> room);
     void align(std::optional<double> room);
     std::vector<Span>::const_iterator spanAt(std::size_t offset) const;
 };

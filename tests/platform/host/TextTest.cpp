@@ -95,6 +95,9 @@ TEST(TextLayoutTest, ThaiBreaksBetweenWords)
 
 TEST(TextLayoutTest, KoreanWrapsBetweenWordsWhereOtherLanguagesBreakBetweenSyllables)
 {
+    const struct English {
+        ~English() { TextLayout::setLanguage("en"); }
+    } afterwards;
     const std::string sentence = "서버에 연결되어 있지 않습니다. 연결 후 다시 시도하세요.";
     const double room = TextLayout("서버에 연결되어 있지 않습니", {}).size().width + 1;
     const auto lineStarts = [&](const TextLayout& layout) {
@@ -134,7 +137,13 @@ TEST(TextLayoutTest, KoreanWrapsBetweenWordsWhereOtherLanguagesBreakBetweenSylla
     EXPECT_EQ(shortened.lineCount(), 1);
     EXPECT_TRUE(shortened.isShortened());
     EXPECT_LE(shortened.size().width, room + 0.01);
-    TextLayout::setLanguage("en");
+    // A kept word that fills its line, and ends in narrow letters, gives them up to the wider "…".
+    const std::string whole = "연결되어있지않습니다...";
+    const double full = TextLayout(whole, {}).size().width + 1;
+    const TextLayout cut(whole + " 다시", {}, {.width = full, .wrap = true, .ellipsis = true, .height = 25});
+    EXPECT_EQ(cut.lineCount(), 1);
+    EXPECT_TRUE(cut.isShortened());
+    EXPECT_LE(cut.size().width, full + 0.01) << cut.plainText();
 }
 
 TEST(TextLayoutTest, HanCharactersTakeTheLanguagesForms)

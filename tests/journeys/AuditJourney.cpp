@@ -1,4 +1,5 @@
 #include "lib/locale/Loc.h"
+#include "platform/core/Form.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
 #include "server/Office.h"
@@ -7,6 +8,8 @@
 #include "support/Hunter.h"
 #include "support/Journey.h"
 #include "tovan/model/GeneticsClass.h"
+#include "tovan/model/protocol/CommandAnswer.h"
+#include "tovan/model/protocol/ServerCommand.h"
 #include "tovan/pond/PondBreeding.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/shell/ScreenTable.h"
@@ -123,9 +126,12 @@ const Sight POND_ROUTE[] = {
 
 const Sight HELP_AND_FRIENDS_ROUTE[] = {
     {"support-log", "help", "PopupSupportClass"},
+    // The pop-up's own alert, when its history is answered offline.
+    {"support-offline-history", "help", "Alert"},
     // The social network's friends, from the ranking.
     {"connect-alert", "ranking", "Alert"},
     {"add-friends", "ranking", "PopupAddFriendsClass"},
+    {"add-friend-unavailable", "ranking", "Alert"},
     // Support without a network.
     {"support-loading", "help", "PopupSupportClass"},
     {"support-no-connection", "help", "Alert"},
@@ -439,6 +445,20 @@ TEST_P(AuditJourney, TheSupportAndTheAddFriendsPopUpsShowTheirTextsWhole)
     journey.waitFor([&] { return journey.shows("It is only curious"); }, 5, "the operator's reply");
     expectClean(journey, "support-log");
     journey.play("press closeButton\n wait 1");
+
+    // The history as the game's offline stand-in answers it, when the connection goes as the pop-up opens.
+    journey.intercept([](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+        if (request.url.find(tovan::ServerCommand::GET_SUPPORT_HISTORY) == std::string::npos)
+            return std::nullopt;
+        return host::HttpResponse{.body =
+                                      core::encodeForm(tovan::CommandAnswer::SupportHistory{.offline = true}.Value())};
+    });
+    raise(journey, "Alert", [&] { pressText(journey, "Support", "IDS_HELP_SUPPORT"); });
+    expectClean(journey, "support-offline-history");
+    tapControl(journey, 0);
+    journey.wait(1);
+    journey.intercept({});
+    ASSERT_TRUE(popups(journey).empty()) << "the alert's Ok closes the pop-up";
     backToTheMenu(journey);
 
     // The ranking's "Add" asks to connect to the social network, whose friends then show.
@@ -453,7 +473,15 @@ TEST_P(AuditJourney, TheSupportAndTheAddFriendsPopUpsShowTheirTextsWhole)
         pressText(journey, "Log in", "IDS_LOCAL_LOG_IN");
     });
     expectClean(journey, "add-friends");
-    journey.play("press closeButton\n wait 1");
+    // A friend chosen without a network: the pop-up closes, the request fails, and the ranking's next "Add" is
+    // refused.
+    journey.play("network off");
+    journey.press(add);
+    journey.wait(1);
+    raise(journey, "Alert", [&] { journey.press(add); });
+    expectClean(journey, "add-friend-unavailable");
+    tapControl(journey, 0);
+    journey.wait(1);
     backToTheMenu(journey);
 
     // Without a network the history never comes, and then the server client knows that it is offline.

@@ -17,8 +17,8 @@ struct HttpRequest {
     std::size_t maxBodyBytes = 8 << 20;
     /// Sent on a new connection, which is closed after it. Otherwise the request goes on a connection kept alive from
     /// an earlier one when one is idle, and when that turns out to have been closed before an answer came, it is sent
-    /// again at once on the next idle one, and so on, and then on a new one: it may arrive several times, which only a
-    /// request that may safely be repeated can allow.
+    /// again at once on the next idle one, and so on, and then on a new one, five times at the most: it may arrive
+    /// several times, which only a request that may safely be repeated can allow.
     bool sendAtMostOnce = false;
 };
 

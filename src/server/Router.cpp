@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "server/Errors.h"
+#include "tovan/model/protocol/ServerPath.h"
 #include "tovan/model/protocol/UpTestScript.h"
 
 #include <fmt/format.h>
@@ -12,8 +13,7 @@ namespace server {
 
 namespace {
 
-constexpr std::string_view ROOT = "/Tovan/";
-constexpr std::string_view SCRIPT_SUFFIX = ".php";
+using tovan::ServerPath::ROOT;
 
 /// The Host header goes into the news pages, so it must be nothing but a host and a port. HTTP/1.1 requires it, and an
 /// http address with an empty host is no address: the banners would point nowhere.
@@ -31,14 +31,15 @@ void Router::route(const Request& request, Responder respond) const
     if (core::contains(request.path, "..") || !isHostAndPort(request.host))
         return respond({Status::BadRequest, "the path or the host is malformed"});
     if (!request.path.starts_with(ROOT))
-        return respond({Status::NotFound, "the game is served below /Tovan/"});
+        return respond({Status::NotFound, fmt::format("the game is served below {}", ROOT)});
 
     const std::string name = request.path.substr(ROOT.size());
-    if (name == tovan::UpTestScript::SCRIPT)
-        return respond({.body = std::string(tovan::UpTestScript::Answer())});
-    if (name.ends_with(SCRIPT_SUFFIX))
-        if (const CommandKind* kind = findCommand(name.substr(0, name.size() - SCRIPT_SUFFIX.size())))
+    if (const auto script = tovan::ServerPath::ScriptName(name)) {
+        if (*script == tovan::UpTestScript::NAME)
+            return respond({.body = std::string(tovan::UpTestScript::Answer())});
+        if (const CommandKind* kind = findCommand(*script))
             return post(*kind, request, std::move(respond));
+    }
     respond(_files.get(name, fmt::format("http://{}{}", request.host, ROOT)));
 }
 

@@ -4,6 +4,7 @@
 #include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ResultCode.h"
+#include "tovan/model/protocol/ServerPath.h"
 #include "tovan/model/protocol/UpTestScript.h"
 
 namespace server {
@@ -30,8 +31,9 @@ struct CommandContract : ServerFixture {
 
 TEST_F(CommandContract, TheUpTestLetsTheGameIn)
 {
-    const support::HttpReply reply = support::HttpConnection(server->port())
-                                         .request("POST", "/Tovan/" + tovan::UpTestScript::Path("1.2", "Android"));
+    const support::HttpReply reply =
+        support::HttpConnection(server->port())
+            .request("POST", std::string(tovan::ServerPath::ROOT) + tovan::UpTestScript::Path("1.2", "Android"));
     EXPECT_EQ(reply.status, 200);
     EXPECT_TRUE(tovan::UpTestScript::IsUp(reply.body)) << reply.body;
 }

@@ -1,11 +1,19 @@
 #include "server/http/WebFiles.h"
 
 #include "platform/core/Text.h"
+#include "tovan/model/protocol/ServerPath.h"
 #include "tovan/model/tuning/DataFiles.h"
 
 namespace server {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Whose news page is shown in a language that has none.
+constexpr std::string_view FALLBACK_LANGUAGE = "en";
+
+} // namespace
 
 WebFiles::WebFiles(const Folders& folders)
 {
@@ -39,9 +47,8 @@ Response WebFiles::get(std::string_view name, std::string_view rootUrl) const
     if (const auto file = _files.find(name); file != _files.end())
         return file->second;
 
-    if (const core::Path path(name);
-        path.parent_path() == "news" && name.starts_with("news/News_") && path.extension() == ".php")
-        for (const std::string& page : {path.stem().string(), std::string("News_en")})
+    if (const auto newsName = tovan::ServerPath::NewsNameAt(name))
+        for (const std::string& page : {*newsName, tovan::ServerPath::NewsName(FALLBACK_LANGUAGE)})
             if (const auto news = _news.find(page); news != _news.end())
                 return {.body = core::replaceAll(news->second, "{root}", rootUrl),
                         .contentType = "text/html; charset=utf-8"};

@@ -21,7 +21,7 @@ private:
     void readPictures(const core::Path& folder);
 
     std::map<std::string, Response, std::less<>> _files;
-    /// By "News_" and the language's code.
+    /// By the page's name, which is also the file's.
     std::map<std::string, std::string, std::less<>> _news;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/host/Device.h"
 #include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/ServerPath.h"
 #include "tovan/model/protocol/UpTestScript.h"
 #include "tovan/net/ServerInterfaceClass.h"
 
@@ -55,7 +56,7 @@ void ServerInterfaceClass::Initialise(UpTest::Listener listener)
 {
     const auto& device = *lib::DeviceDetailsClass::Obj;
     const auto& settings = DeviceSettings();
-    _rootUrl = fmt::format("{}//{}/Tovan/", Protocol(), _game.ServerHost());
+    _rootUrl = fmt::format("{}//{}{}", Protocol(), _game.ServerHost(), ServerPath::ROOT);
     _appUrl = device.ClientLocation() == lib::DeviceDetailsClass::ON_LOCAL_DEBUG
                   ? fmt::format("{}//{}/ServerCode/", Protocol(), settings.text("developmentHost", "localhost"))
                   : fmt::format("{}//{}/{}/", Protocol(), settings.text("socialCanvasHost", "apps.social.invalid"),

@@ -8,6 +8,7 @@
 #include "tovan/model/protocol/CommandForm.h"
 #include "tovan/model/protocol/ResultCode.h"
 #include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/ServerPath.h"
 #include "tovan/net/OfflineTovanServerClass.h"
 
 #include <fmt/format.h>
@@ -78,8 +79,9 @@ bool ServerInterfaceClass::SendFirstQueuedMessage()
 
 void ServerInterfaceClass::SendServerRequest(const Message& message)
 {
-    // A queued command that arrives again is known by its number and answered as before; any other would be done again.
-    const host::HttpRequest request{.url = message.RootUrl.value_or(_rootUrl) + message.CorePhpName + ".php",
+    // A queued command that arrives again, with the number, the command and the first two arguments of the last one
+    // done, is answered as before; any other would be done again.
+    const host::HttpRequest request{.url = message.RootUrl.value_or(_rootUrl) + ServerPath::Script(message.CorePhpName),
                                     .method = host::HttpMethod::Post,
                                     .body = core::encodeForm(message.ScriptVars),
                                     .sendAtMostOnce = !ServerCommand::IsQueued(message.CorePhpName)};

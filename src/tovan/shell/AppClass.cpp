@@ -10,6 +10,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Kit.h"
+#include "tovan/model/protocol/ServerPath.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/shell/RootClass.h"
@@ -36,7 +37,7 @@ void OnUncaughtError(const std::exception& error)
 /// Each after what it uses.
 struct AppClass::Owned {
     explicit Owned(const std::string& serverAddress)
-        : services("http://" + serverAddress + "/Tovan/"), game(serverAddress)
+        : services("http://" + serverAddress + std::string(ServerPath::ROOT)), game(serverAddress)
     {
     }
 

@@ -1,6 +1,7 @@
 #include "tovan/model/protocol/UpTestScript.h"
 
 #include "tovan/model/protocol/ResultCode.h"
+#include "tovan/model/protocol/ServerPath.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +17,7 @@ constexpr std::string_view PLATFORM = "p";
 
 std::string Path(std::string_view appVersion, std::string_view platform)
 {
-    return fmt::format("{}?{}={}&{}={}", SCRIPT, VERSION, appVersion, PLATFORM, platform);
+    return fmt::format("{}?{}={}&{}={}", ServerPath::Script(NAME), VERSION, appVersion, PLATFORM, platform);
 }
 
 std::string_view Answer()

@@ -7,10 +7,10 @@
 /// carries its two values in the query string and is answered with a bare text, not with form variables.
 namespace tovan::UpTestScript {
 
-/// Below the server's root.
-inline constexpr std::string_view SCRIPT = "UpTest.php";
+/// The script's name.
+inline constexpr std::string_view NAME = "UpTest";
 
-/// The script with the app's version and the platform's name, as the game asks for it.
+/// The script's path below the server's root, with the app's version and the platform's name, as the game asks for it.
 std::string Path(std::string_view appVersion, std::string_view platform);
 /// The answer of a server that lets the game in.
 std::string_view Answer();

@@ -3,6 +3,7 @@
 #include "lib/locale/Loc.h"
 #include "platform/core/Text.h"
 #include "platform/host/Device.h"
+#include "tovan/model/protocol/ServerPath.h"
 #include "tovan/shell/GameClass.h"
 
 namespace tovan {
@@ -14,7 +15,7 @@ constexpr const char* DEFAULT_BANNER_HOSTS =
 
 std::string PageUrl()
 {
-    return GameClass::Obj->RootURL() + "news/News_" + std::string(lib::Loc::Language()) + ".php";
+    return GameClass::Obj->RootURL() + ServerPath::NewsPage(lib::Loc::Language());
 }
 
 /// Those of the setting, and the server that the game is playing on.

@@ -4,8 +4,6 @@
 #include "server/rules/Breeding.h"
 #include "tovan/model/StartDataKey.h"
 
-#include <fmt/format.h>
-
 namespace server {
 
 using tovan::GameDataClass;
@@ -105,11 +103,14 @@ void Account::removeKoi(const tovan::GeneticsClass& koi)
 
 void Account::sendToInbox(const tovan::GeneticsClass& koi, std::string_view senderUid, std::string_view senderSocialId)
 {
-    // An id that holds a separator would tear the inbox text apart; the uid names the sender as well.
-    if (senderSocialId.find_first_of("_|") != std::string_view::npos)
+    // The uid names the sender as well.
+    if (tovan::InboxItemClass::HoldsSeparator(senderSocialId))
         senderSocialId = {};
     const auto item = std::make_shared<tovan::InboxItemClass>(*this);
-    item->FromString(fmt::format("{}_{}_{}_{}", senderUid, senderSocialId, koi.ToSubString(), world.now));
+    item->SetSVR_senderUid(senderUid);
+    item->SetSVR_senderFbid(senderSocialId);
+    item->SetSVR_genetics(koi.ToSubString());
+    item->SetSVR_sentTime(std::to_string(world.now));
     game.Inbox().AddItem(item);
     ledger.inboxChanged = true;
 }

@@ -16,7 +16,7 @@ void InboxClass::FromString(std::string_view text)
     RemoveAllItems();
     if (text.empty())
         return;
-    for (const auto& itemText : core::split(text, "|"))
+    for (const auto& itemText : core::split(text, InboxItemClass::ITEM_SEPARATOR))
         if (const auto item = std::make_shared<InboxItemClass>(_host); item->FromString(itemText))
             AddItem(item);
 }
@@ -27,7 +27,7 @@ std::string InboxClass::ToString() const
     texts.reserve(_items.size());
     for (const Item& item : _items)
         texts.push_back(item->ToString());
-    return core::join(texts, "|");
+    return core::join(texts, InboxItemClass::ITEM_SEPARATOR);
 }
 
 void InboxClass::FromJSON(std::string_view text)

@@ -1,6 +1,7 @@
 #include "tovan/model/InboxItemClass.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
 #include "tovan/model/Fields.h"
 
 #include <fmt/format.h>
@@ -9,7 +10,7 @@ namespace tovan {
 
 bool InboxItemClass::FromString(std::string_view text)
 {
-    const Fields fields(text, "_");
+    const Fields fields(text, FIELD_SEPARATOR);
     if (fields.size() != description().size()) {
         _host.HandleError(fmt::format("Malformed InboxItem parsed in 'fromString': {}", text));
         return false;
@@ -21,7 +22,15 @@ bool InboxItemClass::FromString(std::string_view text)
 
 std::string InboxItemClass::ToString() const
 {
-    return fmt::format("{}_{}_{}_{}", _senderUid, _senderFbid, SVR_genetics(), _sentTime);
+    std::vector<std::string> fields;
+    for (const auto& field : description())
+        fields.push_back((this->*field.get)());
+    return core::join(fields, FIELD_SEPARATOR);
+}
+
+bool InboxItemClass::HoldsSeparator(std::string_view field)
+{
+    return core::contains(field, FIELD_SEPARATOR) || core::contains(field, ITEM_SEPARATOR);
 }
 
 std::span<const WireField<InboxItemClass>> InboxItemClass::description()

@@ -11,6 +11,8 @@ public:
     static constexpr std::string_view MODEL = "InboxItemClass";
     /// The sender of a prize from the game's maker. A koi that the player bought has an empty sender.
     static constexpr std::string_view MAKER_UID = "ORV";
+    /// Between the fields of an item's text, and between the items' texts in an inbox's.
+    static constexpr std::string_view FIELD_SEPARATOR = "_", ITEM_SEPARATOR = "|";
 
     explicit InboxItemClass(ModelHost& host) : _genetics(std::make_shared<GeneticsClass>(host)), _host(host) {}
 
@@ -24,6 +26,8 @@ public:
     /// A text that does not have four fields is reported, changes nothing and gives false.
     bool FromString(std::string_view text);
     std::string ToString() const;
+    /// Whether a field's text holds either separator, and so would tear an item's text or an inbox's apart.
+    static bool HoldsSeparator(std::string_view field);
 
     // The JSON form.
     static std::span<const WireField<InboxItemClass>> description();

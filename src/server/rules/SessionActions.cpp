@@ -4,6 +4,7 @@
 #include "server/rules/Breeding.h"
 #include "server/rules/SessionReplay.h"
 #include "tovan/model/tuning/Lookup.h"
+#include "tovan/model/tuning/PondTuning.h"
 
 namespace server {
 
@@ -137,7 +138,7 @@ void SessionReplay::apply(const Action::OpenPortal&)
 void SessionReplay::ascend(const tovan::GeneticsClass& koi)
 {
     _account.removeKoi(koi);
-    _game.GiveRewards("ascension");
+    _game.GiveRewards(tovan::RewardName::ASCENSION);
     _game.RegisterDragonInCollection(koi);
     if (_game.FishList().empty()) {
         _outcome.replacementKoi = breeding::starterKoi(_account);

@@ -2,6 +2,7 @@
 
 #include "tovan/model/Fields.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/tuning/PondTuning.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +34,7 @@ GameDataClass::CollectionEvent GameDataClass::RegisterFishInCollection(const Gen
 
 void GameDataClass::RewardCompletedCollection(int pattern, bool rare)
 {
-    RewardHalf("pattern", pattern, rare, CollectionsRecentlyCompleted);
+    RewardHalf(RewardName::KOI_COLLECTION, pattern, rare, CollectionsRecentlyCompleted);
 }
 
 void GameDataClass::RegisterDragonInCollection(const GeneticsClass& koi)
@@ -44,7 +45,7 @@ void GameDataClass::RegisterDragonInCollection(const GeneticsClass& koi)
     const bool completes = _dragonCollection.WouldComplete(look);
     _dragonCollection.Add(look);
     if (completes)
-        RewardHalf("dragon", look.pattern, look.IsRare(), DragonCollectionsRecentlyCompleted);
+        RewardHalf(RewardName::DRAGON_COLLECTION, look.pattern, look.IsRare(), DragonCollectionsRecentlyCompleted);
 }
 
 void GameDataClass::RewardHalf(std::string_view kind, int pattern, bool rare, std::vector<int>& recentlyCompleted)

@@ -3,6 +3,7 @@
 #include "lib/audio/AudioClass.h"
 #include "tovan/koi/PlayerFishClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/tuning/PondTuning.h"
 #include "tovan/pond/CutsceneAscensionClass.h"
 #include "tovan/pond/ScreenPondClass.h"
 #include "tovan/screens/collections/ShareBarDragonSkinLoaderClass.h"
@@ -15,7 +16,6 @@ namespace tovan {
 namespace {
 
 constexpr std::string_view SOUND = "Qor_SFX_Ascend";
-constexpr const char* REWARD = "ascension";
 constexpr double SHARE_BAR_HEIGHT = 66;
 
 } // namespace
@@ -35,7 +35,7 @@ void PondAscension::Start()
     const auto record = _pond.Fish()->Genetics();
     gameData.RemoveFishFromSlots(*record);
     gameData.SetCurrentPondFish(nullptr);
-    gameData.GiveRewards(REWARD);
+    gameData.GiveRewards(RewardName::ASCENSION);
     gameData.RegisterDragonInCollection(*record);
 
     game.Audio().MusicPlay(lib::AudioClass::ASCEND_START);
@@ -83,7 +83,8 @@ void PondAscension::OnContinue()
     GameClass& game = *GameClass::Obj;
     const GeneticsClass& record = *_pond.Fish()->Genetics();
     _shareBar->dispose();
-    game.GameData().Context = RewardContext{.type = REWARD, .pattern = record.SkinPatternIndex()};
+    game.GameData().Context =
+        RewardContext{.type = std::string(RewardName::ASCENSION), .pattern = record.SkinPatternIndex()};
     PopupRewardsClass::Ascension ascension{_cutscene->DragonTexture(), _cutscene, record.SkinPatternIndex(),
                                            GeneticsClass::IsRareColour(record.ColourSpotIndex())};
     _running = false;

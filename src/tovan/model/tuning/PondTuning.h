@@ -11,6 +11,14 @@ struct Reward {
     int dragonPoints = 0;
 };
 
+/// The names of the rewards that the game gives, with the pond data's. A completed half of a collection's is the
+/// collection's, then "Rare" or "Common" and the pattern.
+namespace RewardName {
+inline constexpr std::string_view ASCENSION = "ascension";
+inline constexpr std::string_view KOI_COLLECTION = "pattern";
+inline constexpr std::string_view DRAGON_COLLECTION = "dragon";
+} // namespace RewardName
+
 struct CollectorsKoi {
     int pattern = 0;
     /// What unlocks the pattern.

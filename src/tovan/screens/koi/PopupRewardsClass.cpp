@@ -7,6 +7,7 @@
 #include "tovan/koi/FishClass.h"
 #include "tovan/model/FishNamesClass.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/tuning/PondTuning.h"
 #include "tovan/screens/koi/FishWindowClass.h"
 #include "tovan/screens/koi/PopupUnlockCollectorsPatternClass.h"
 #include "tovan/shell/AppClass.h"
@@ -28,7 +29,7 @@ using lib::Loc;
 
 namespace {
 
-constexpr std::string_view ASCENSION = "ascension", KOI_COLLECTION = "pattern", DRAGON_COLLECTION = "dragon";
+using RewardName::ASCENSION, RewardName::KOI_COLLECTION, RewardName::DRAGON_COLLECTION;
 constexpr std::string_view RAYS_BURST = "spinningraypopup", RAYS_TURNING = "spinningray";
 
 // Of the pop-up's size.

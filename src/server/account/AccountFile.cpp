@@ -1,6 +1,7 @@
 #include "server/account/AccountFile.h"
 
 #include "platform/core/Json.h"
+#include "tovan/model/EggDataClass.h"
 #include "tovan/model/StartDataKey.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@ using core::Value;
 namespace {
 
 namespace Key = tovan::StartDataKey;
+using EggKey = tovan::EggDataClass::Key;
 
 // A file names the state's numbers and lists as start data do.
 constexpr std::string_view NUMBER_KEYS[] = {
@@ -65,14 +67,14 @@ Value readEggs(Account& account, const Value& file)
     Value::List eggs;
     std::set<int> egids;
     for (const Value& egg : listAt(file, Key::EGGS)) {
-        const int egid = egg["egid"].toInt(account.ledger.nextEgid);
+        const int egid = egg[EggKey::EGID].toInt(account.ledger.nextEgid);
         takeId(egids, egid, "egg");
         account.ledger.nextEgid = *egids.rbegin() + 1;
-        const int created = egg["created"].toInt(account.world.now);
+        const int created = egg[EggKey::CREATED].toInt(account.world.now);
         const auto parent = [&](std::string_view key) {
             return readKoiText(account, egg[key].toText())->ToFullString();
         };
-        eggs.push_back(tovan::EggDataClass(account, egid, parent("triggerFishData"), parent("partnerData"),
+        eggs.push_back(tovan::EggDataClass(account, egid, parent(EggKey::TRIGGER_FISH), parent(EggKey::PARTNER),
                                            created < 0 ? account.world.now + created : created)
                            .toJSON());
     }
@@ -146,10 +148,10 @@ Value writeAccountFile(const Account& account)
             names.set(each->SVR_fid(), each->AltName());
     }
     for (const auto& egg : account.game.Eggs().EggList())
-        eggs.push_back(Value::Map{{"egid", egg->Egid()},
-                                  {"triggerFishData", egg->SVR_triggerFishData()},
-                                  {"partnerData", egg->SVR_partnerData()},
-                                  {"created", egg->Created()}});
+        eggs.push_back(Value::Map{{std::string(EggKey::EGID), egg->Egid()},
+                                  {std::string(EggKey::TRIGGER_FISH), egg->SVR_triggerFishData()},
+                                  {std::string(EggKey::PARTNER), egg->SVR_partnerData()},
+                                  {std::string(EggKey::CREATED), egg->Created()}});
     file.set(Key::FISH_LIST, koi);
     file.set("names", names);
     file.set(Key::EGGS, eggs);

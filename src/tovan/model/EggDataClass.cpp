@@ -78,10 +78,10 @@ std::span<const WireField<EggDataClass>> EggDataClass::description()
 {
     using Egg = EggDataClass;
     static constexpr WireField<Egg> FIELDS[] = {
-        {"egid", &Egg::SVR_egid, &Egg::SetSVR_egid},
-        {"triggerFishData", &Egg::SVR_triggerFishData, &Egg::SetSVR_triggerFishData},
-        {"partnerData", &Egg::SVR_partnerData, &Egg::SetSVR_partnerData},
-        {"created", &Egg::SVR_created, &Egg::SetSVR_created},
+        {Key::EGID, &Egg::SVR_egid, &Egg::SetSVR_egid},
+        {Key::TRIGGER_FISH, &Egg::SVR_triggerFishData, &Egg::SetSVR_triggerFishData},
+        {Key::PARTNER, &Egg::SVR_partnerData, &Egg::SetSVR_partnerData},
+        {Key::CREATED, &Egg::SVR_created, &Egg::SetSVR_created},
     };
     return FIELDS;
 }

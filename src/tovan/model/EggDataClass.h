@@ -34,7 +34,13 @@ public:
     std::optional<int> HatchNowCost() const { return HatchCost(ClientSecondsRemainingUntilHatch()); }
     std::optional<int> HatchCost(int secondsRemaining) const;
 
-    // The JSON form.
+    // The JSON form, whose keys the account files keep too.
+    struct Key {
+        static constexpr std::string_view EGID = "egid";
+        static constexpr std::string_view TRIGGER_FISH = "triggerFishData";
+        static constexpr std::string_view PARTNER = "partnerData";
+        static constexpr std::string_view CREATED = "created";
+    };
     static std::span<const WireField<EggDataClass>> description();
     std::string SVR_egid() const { return std::to_string(_egid); }
     std::string SVR_triggerFishData() const { return _triggerFish ? _triggerFish->ToFullString() : ""; }

@@ -3,6 +3,7 @@
 #include "lib/serialisation/StoreReceipt.h"
 #include "lib/utils/Base64.h"
 #include "platform/core/Json.h"
+#include "platform/core/PurchaseRecordKey.h"
 #include "platform/core/Text.h"
 #include "platform/services/Services.h"
 
@@ -22,14 +23,24 @@ namespace {
 /// game would wait for one for good.
 constexpr const char* PURCHASE_NOT_FOUND = "The store has no record of the purchase.";
 
+namespace RecordKey = core::PurchaseRecordKey;
+
+/// Which the store adds to the record.
+constexpr std::string_view ITEM_TYPE = "itemType";
+
 /// All of a record that may be shown, reported or saved: neither its token nor its JSON text, which holds the token.
-constexpr std::array PUBLIC_FIELDS = {"itemType",     "orderId",       "packageName",     "productId",
-                                      "purchaseTime", "purchaseState", "developerPayload"};
+constexpr std::array PUBLIC_FIELDS = {ITEM_TYPE,
+                                      RecordKey::ORDER_ID,
+                                      RecordKey::PACKAGE_NAME,
+                                      RecordKey::PRODUCT_ID,
+                                      RecordKey::PURCHASE_TIME,
+                                      RecordKey::PURCHASE_STATE,
+                                      RecordKey::DEVELOPER_PAYLOAD};
 
 core::Value PublicFields(const core::Value& purchase)
 {
     core::Value fields = core::Value::Map{};
-    for (const char* key : PUBLIC_FIELDS)
+    for (const std::string_view key : PUBLIC_FIELDS)
         fields.set(key, purchase[key]);
     return fields;
 }
@@ -37,7 +48,7 @@ core::Value PublicFields(const core::Value& purchase)
 core::Value PublicFields(const services::PurchaseRecord& record)
 {
     core::Value all = core::tryParseJson(record.json).value_or(core::Value());
-    all.set("itemType", record.itemType);
+    all.set(ITEM_TYPE, record.itemType);
     return PublicFields(all);
 }
 
@@ -190,7 +201,7 @@ void GooglePlayInGameStoreClass::SendForVerification(const std::string& productI
                          core::toJson(receipt));
 
     const core::Value purchase = PublicFields(*record);
-    _awaitingVerification.set(purchase["orderId"].toText(), purchase);
+    _awaitingVerification.set(purchase[RecordKey::ORDER_ID].toText(), purchase);
 }
 
 void GooglePlayInGameStoreClass::FailPurchase(const std::string& message)
@@ -218,10 +229,10 @@ void GooglePlayInGameStoreClass::OnReceiptVerifiedByServer(const ReceiptVerdict&
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the purchase may be the entry that it erases
 void GooglePlayInGameStoreClass::TransactionVerified(core::Value purchase, bool verified, const std::string& errorText)
 {
-    const std::string orderId = purchase["orderId"].toText();
+    const std::string orderId = purchase[RecordKey::ORDER_ID].toText();
     _awaitingVerification.erase(orderId);
 
-    const std::string productId = purchase["productId"].toText();
+    const std::string productId = purchase[RecordKey::PRODUCT_ID].toText();
     if (verified)
         SendInGameStoreEvent(BUY_PRODUCT_SUCCEEDED, productId, orderId);
     else

@@ -16,6 +16,7 @@ struct Test {
 };
 
 /// The Android store's: the billing service's purchase record, as its JSON text in standard Base64, and its signature.
+/// The record's keys, of which the server reads the order's and the product's, are core::PurchaseRecordKey.
 struct GooglePlay {
     static constexpr std::string_view STORE = "GooglePlayInAppPurchase";
     static constexpr std::string_view RECORD = "receipt";

@@ -19,8 +19,7 @@ struct ProductDetails {
 /// A purchase that the app store holds until it is consumed.
 struct PurchaseRecord {
     std::string itemType;
-    /// As the app store wrote and signed it: "orderId", "packageName", "productId", "purchaseTime", "purchaseState",
-    /// "developerPayload" and "purchaseToken". The token is a secret.
+    /// As the app store wrote and signed it, with the keys of core::PurchaseRecordKey.
     std::string json;
     std::string signature;
 };

@@ -2,6 +2,7 @@
 #include "lib/utils/Base64.h"
 #include "lib/utils/MD5.h"
 #include "platform/core/Json.h"
+#include "platform/core/PurchaseRecordKey.h"
 #include "server/commands/Handlers.h"
 #include "server/rules/Breeding.h"
 #include "tovan/model/ShopRules.h"
@@ -48,8 +49,9 @@ Receipt readReceipt(const tovan::CommandForm::Purchase& purchase)
         return {type};
     const core::Value record =
         core::tryParseJson(lib::Base64::decode(receipt[GooglePlay::RECORD].toText(), false)).value_or(core::Value());
-    const std::string orderId = record["orderId"].toText();
-    return {type, orderId, record["productId"].toText(), orderId.starts_with(LOCAL_ORDER_PREFIX)};
+    const std::string orderId = record[core::PurchaseRecordKey::ORDER_ID].toText();
+    return {type, orderId, record[core::PurchaseRecordKey::PRODUCT_ID].toText(),
+            orderId.starts_with(LOCAL_ORDER_PREFIX)};
 }
 
 const Refusal* deliver(Account& account, const Command& command, const Receipt& receipt, const tovan::PearlOffer* offer)

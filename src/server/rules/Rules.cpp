@@ -1,6 +1,7 @@
 #include "server/rules/Rules.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/NeighboursFile.h"
 #include "tovan/model/Settings.h"
 #include "tovan/model/tuning/Lookup.h"
 
@@ -34,10 +35,11 @@ Rules::Rules(const Folders& folders)
     if (!data.GemsData().Level(1))
         throw std::runtime_error("GemsData.json has no level 1");
 
-    for (const core::Value list = readJson(folders.dataFile("Neighbours.json")); const auto& neighbour : list.items())
-        if (neighbour["plays"].toBool())
-            neighbours.push_back(
-                {neighbour["id"].toText(), neighbour["name"].toText(), neighbour["dragonPoints"].toInt()});
+    namespace Row = core::NeighboursFile;
+    for (const core::Value list = readJson(folders.dataFile(Row::NAME)); const auto& neighbour : list.items())
+        if (neighbour[Row::PLAYS].toBool())
+            neighbours.push_back({neighbour[Row::ID].toText(), neighbour[Row::PERSON_NAME].toText(),
+                                  neighbour[Row::DRAGON_POINTS].toInt()});
 
     const core::Value values = readServerData(folders);
     startingPearls = values["startingPearls"].toInt();

@@ -1,6 +1,7 @@
 #include "platform/services/local/LocalBilling.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/PurchaseRecordKey.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/services/local/LocalContent.h"
@@ -95,14 +96,16 @@ void LocalBilling::pay(const std::string& productId)
     if (fails(Notice::PurchaseFailed))
         return;
     const double nowMs = std::floor(core::Scheduler::current().clock().unixSeconds() * 1000);
-    _held.set(productId, core::toJson(core::Value::Map{
-                             {"orderId", fmt::format("LOCAL.{:.0f}{:06}", nowMs, core::random().integer(0, 999'999))},
-                             {"packageName", _content["packageName"]},
-                             {"productId", productId},
-                             {"purchaseTime", nowMs},
-                             {"purchaseState", 0},
-                             {"developerPayload", ""},
-                             {"purchaseToken", fmt::format("{:016x}", core::random().bits())}}));
+    namespace Key = core::PurchaseRecordKey;
+    core::Value record;
+    record.set(Key::ORDER_ID, fmt::format("LOCAL.{:.0f}{:06}", nowMs, core::random().integer(0, 999'999)));
+    record.set(Key::PACKAGE_NAME, _content["packageName"]);
+    record.set(Key::PRODUCT_ID, productId);
+    record.set(Key::PURCHASE_TIME, nowMs);
+    record.set(Key::PURCHASE_STATE, 0);
+    record.set(Key::DEVELOPER_PAYLOAD, "");
+    record.set(Key::PURCHASE_TOKEN, fmt::format("{:016x}", core::random().bits()));
+    _held.set(productId, core::toJson(record));
     save();
     note("paid", productId);
     tellLater(Notice::Purchased, productId);

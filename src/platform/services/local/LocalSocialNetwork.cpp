@@ -1,6 +1,7 @@
 #include "platform/services/local/LocalSocialNetwork.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/NeighboursFile.h"
 #include "platform/core/Numbers.h"
 #include "platform/host/Device.h"
 #include "platform/services/local/LocalContent.h"
@@ -62,7 +63,7 @@ void LocalSocialNetwork::start(const std::string&)
 {
     _permissions = readKept(loginFile());
     _loggedIn = _permissions.isList();
-    _friends = readLocalData("Neighbours.json").items();
+    _friends = readLocalData(core::NeighboursFile::NAME).items();
     const core::Value::List& further = settings().values["socialFriends"].items();
     _friends.insert(_friends.end(), further.begin(), further.end());
 
@@ -183,9 +184,10 @@ core::Value LocalSocialNetwork::friendsPage(std::size_t offset) const
 
 core::Value LocalSocialNetwork::person(const core::Value& member) const
 {
-    core::Value record = Map{{"id", member["id"].toText()}, {"name", member["name"]}};
-    if (member.has("picture"))
-        record.set("picture", Map{{"data", Map{{"url", _picturesUrl + member["picture"].toText()}}}});
+    namespace Row = core::NeighboursFile;
+    core::Value record = Map{{"id", member[Row::ID].toText()}, {"name", member[Row::PERSON_NAME]}};
+    if (member.has(Row::PICTURE))
+        record.set("picture", Map{{"data", Map{{"url", _picturesUrl + member[Row::PICTURE].toText()}}}});
     return record;
 }
 

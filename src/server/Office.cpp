@@ -63,7 +63,7 @@ void Office::replyToSupport(const std::string& device, std::string_view text)
 void Office::sendPrize(const std::string& device, std::string_view koi)
 {
     withAccount(device, [&](Account& account) {
-        const tovan::Fields look(koi, "~");
+        const tovan::Fields look(koi, tovan::GeneticsClass::SEPARATOR);
         const Koi prize = look.size() == 3 ? breeding::newKoi(account, {look.Int(0), look.Int(1), look.Int(2)})
                                            : readKoiText(account, koi);
         account.sendToInbox(*prize, tovan::InboxItemClass::MAKER_UID);

@@ -1,8 +1,11 @@
 #include "server/rules/Breeding.h"
 
+#include "platform/core/Text.h"
+
 #include <fmt/format.h>
 
 #include <set>
+#include <vector>
 
 namespace server::breeding {
 
@@ -105,11 +108,14 @@ int chooseCandidate(core::Random& random, const tovan::Ingredient& ingredient, s
 Koi newKoi(Account& account, KoiLook look)
 {
     const World& world = account.world;
-    std::string text = fmt::format("{}~{}~{}~", look.pattern, look.base, look.spot);
+    std::vector<std::string> fields{fmt::format("{}", look.pattern), fmt::format("{}", look.base),
+                                    fmt::format("{}", look.spot)};
     for (int attribute = 0; attribute < 4; ++attribute)
-        text += untrainedAttribute(world) + "~";
-    text += fmt::format("0~{}~0~{}~{}", GeneticsClass::MIN_ENERGY, world.now, freshGemProgress(world, 1));
-    return GeneticsClass::MakeFromString(account, text);
+        fields.push_back(untrainedAttribute(world));
+    for (const std::string& field : {std::string("0"), fmt::format("{}", GeneticsClass::MIN_ENERGY), std::string("0"),
+                                     fmt::format("{}", world.now), freshGemProgress(world, 1)})
+        fields.push_back(field);
+    return GeneticsClass::MakeFromString(account, core::join(fields, GeneticsClass::SEPARATOR));
 }
 
 Koi starterKoi(Account& account)
@@ -137,12 +143,16 @@ Koi childOf(Account& account, const tovan::EggDataClass& egg)
 
 std::string freshGemProgress(const World& world, int level)
 {
-    std::string text = fmt::format("{}-0", level);
+    using Progress = tovan::GemProgressDataClass;
+    // Each part is a number and a count, which starts at none.
+    const auto part = [](int number) { return fmt::format("{}{}0", number, Progress::SEPARATOR_1); };
+    std::string text = part(level);
     std::set<int> takenPrey;
     for (const auto recipe = world.rules.data.GemsData().Level(level); const tovan::RecipeRow& row : *recipe) {
-        text += fmt::format("^{}-0", chooseCandidate(world.random, row.first, takenPrey));
+        text += fmt::format("{}{}", Progress::SEPARATOR_2, part(chooseCandidate(world.random, row.first, takenPrey)));
         if (row.second)
-            text += fmt::format("^{}-0", chooseCandidate(world.random, *row.second, takenPrey));
+            text +=
+                fmt::format("{}{}", Progress::SEPARATOR_2, part(chooseCandidate(world.random, *row.second, takenPrey)));
     }
     return text;
 }

@@ -74,7 +74,7 @@ void SessionReplay::run()
     if (_session.SVR_fish().empty()) {
         requirePossible(_session.IsEmpty(), "food without a koi");
     } else {
-        const tovan::Fields koiText(_session.SVR_fish(), "~");
+        const tovan::Fields koiText(_session.SVR_fish(), tovan::GeneticsClass::SEPARATOR);
         _koi = ownKoi(koiText.Int(0));
         if (_koi) {
             if (std::exchange(_outcome.pondFid, _koi->Fid()) != _koi->Fid())
@@ -101,7 +101,9 @@ void SessionReplay::takeAttributes(const tovan::Fields& koiText)
         tovan::Attribute& attribute;
         int value;
     };
-    const auto valueInField = [&koiText](std::size_t field) { return tovan::Fields(koiText[field], "^").Count(2); };
+    const auto valueInField = [&koiText](std::size_t field) {
+        return tovan::Fields(koiText[field], tovan::Attribute::SEPARATOR).Count(2);
+    };
     const Claim claims[] = {{_koi->SpeedAttribute(), valueInField(4)},
                             {_koi->AgilityAttribute(), valueInField(5)},
                             {_koi->IntelligenceAttribute(), valueInField(7)}};

@@ -21,7 +21,7 @@ double Attribute::GetGameValue(double min, double max) const
 
 void Attribute::InitialiseFromString(std::string_view text)
 {
-    const Fields fields(text, "^");
+    const Fields fields(text, SEPARATOR);
     _base = fields.Count(0);
     _cap = fields.Count(1);
     SetValue(fields.Count(2));
@@ -29,7 +29,7 @@ void Attribute::InitialiseFromString(std::string_view text)
 
 std::string Attribute::toData() const
 {
-    return fmt::format("{}^{}^{}", _base, _cap, _value);
+    return fmt::format("{}{}{}{}{}", _base, SEPARATOR, _cap, SEPARATOR, _value);
 }
 
 void Attribute::InitialiseFromRandom(lib::RandomClass& generator)

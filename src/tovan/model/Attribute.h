@@ -14,6 +14,9 @@ namespace tovan {
 /// as far as the cap.
 class Attribute final {
 public:
+    /// Between the base, the cap and the value in an attribute's text.
+    static constexpr std::string_view SEPARATOR = "^";
+
     explicit Attribute(int base = 0, int cap = Settings::MAX_ATTRIBUTE, int value = 0)
         : _base(base), _cap(cap), _value(value)
     {

@@ -16,6 +16,8 @@ class PondSessionClass;
 class GeneticsClass final : public core::EventDispatcher, public ModelClass<GeneticsClass> {
 public:
     static constexpr std::string_view MODEL = "GeneticsClass";
+    /// Between the fields of a koi text.
+    static constexpr std::string_view SEPARATOR = "~";
 
     static constexpr std::string_view EVENT_LEVEL_GAINED = "LevelGained";
     static constexpr std::string_view EVENT_MID_LEVEL_GAINED = "MidLevelGained";

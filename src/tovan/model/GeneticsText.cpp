@@ -55,7 +55,7 @@ std::shared_ptr<GeneticsClass> GeneticsClass::MakeFromString(ModelHost& host, st
 void GeneticsClass::InitialiseFromString(std::string_view text)
 {
     const auto keepAlive = core::pin(*this);
-    const Fields fields(text, "~");
+    const Fields fields(text, SEPARATOR);
     const bool isShort = fields.size() == SHORT_FIELDS;
     _fid = isShort ? 0 : fields.Int(0);
     for (std::size_t index = isShort ? 0 : 1; const auto& field : description().first(SHORT_FIELDS))
@@ -81,14 +81,14 @@ void GeneticsClass::ReportBadLook()
 
 std::string GeneticsClass::ToFullString() const
 {
-    return fmt::format("{}~{}~{}", _fid, ToSubString(), SVR_ascended());
+    return fmt::format("{}{}{}{}{}", _fid, SEPARATOR, ToSubString(), SEPARATOR, SVR_ascended());
 }
 
 std::string GeneticsClass::ToSubString() const
 {
     std::string text;
     for (const auto& field : description().first(SHORT_FIELDS))
-        text += (text.empty() ? "" : "~") + (this->*field.get)();
+        text += (text.empty() ? "" : std::string(SEPARATOR)) + (this->*field.get)();
     return text;
 }
 

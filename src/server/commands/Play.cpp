@@ -46,8 +46,8 @@ core::Value getGameStartData(Account& account, const Command&)
     core::Value answer = tovan::CommandAnswer::StartData{isNew, account.link.lastStartTime}.Value();
     for (const core::Value startData = account.game.ToStartData(); const auto& [key, value] : startData.entries())
         answer.set(key, value);
-    // Start data count any text as a set flag, so an unset one goes as an empty text.
-    answer.set(tovan::StartDataKey::VENDOR_ID_MISMATCH_REPORTED, account.game.VendorIdMismatchReported() ? "1" : "");
+    answer.set(tovan::StartDataKey::VENDOR_ID_MISMATCH_REPORTED,
+               tovan::StartDataKey::Flag(account.game.VendorIdMismatchReported()));
     return answer;
 }
 

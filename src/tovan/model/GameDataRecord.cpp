@@ -100,9 +100,7 @@ void GameDataClass::LoadHistory(const core::Value& startData)
     _awards.SetUnlocked(startData[Key::ACHIEVEMENTS].toInt());
     _lastAskPlayerRateUsTime = startData[Key::LAST_ASK_PLAYER_RATE_US_TIME].toInt();
     _userCreatedTime = startData[Key::CREATED].toInt();
-    const std::string reported = startData[Key::VENDOR_ID_MISMATCH_REPORTED].toText();
-    // A save writes the flag as a Boolean, and a false one must not read as set.
-    _vendorIdMismatchReported = !reported.empty() && reported != "false";
+    _vendorIdMismatchReported = Key::IsFlagSet(startData[Key::VENDOR_ID_MISMATCH_REPORTED]);
     _sessions.Load(startData);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Value.h"
 #include "tovan/model/protocol/TickField.h"
 
 #include <string_view>
@@ -28,10 +29,24 @@ inline constexpr std::string_view DRAGONS = "dragons";
 inline constexpr std::string_view FRIENDS_PROFILES = "friendsProfiles";
 /// The whole inbox, as its own text record, as a tick's answer brings it too.
 inline constexpr std::string_view INBOX_DATA = TickField::InboxData::KEY;
+/// A flag (see `IsFlagSet`).
 inline constexpr std::string_view VENDOR_ID_MISMATCH_REPORTED = "vendorIdMismatchReported";
 inline constexpr std::string_view FISH_LIST = "fishList";
 inline constexpr std::string_view EGGS = "eggs";
 /// The egg that a mating has laid and that is not yet among the eggs; only the snapshot keeps it.
 inline constexpr std::string_view NEW_EGG = "newEgg";
+
+/// A flag as the server sends it in start data.
+inline std::string_view Flag(bool set)
+{
+    return set ? "1" : "";
+}
+/// Whether a flag of start data or of the snapshot, which writes it as a Boolean, is set: any text but an empty one and
+/// "false" is.
+inline bool IsFlagSet(const core::Value& flag)
+{
+    const std::string text = flag.toText();
+    return !text.empty() && text != "false";
+}
 
 } // namespace tovan::StartDataKey

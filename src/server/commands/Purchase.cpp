@@ -30,14 +30,15 @@ using PurchaseAnswer = tovan::CommandAnswer::Purchase;
 
 namespace Refused = tovan::ResultCode::Purchase;
 
-/// With the words for the player.
-struct Refusal {
-    Refused::Refusal code;
-    std::string_view details;
-};
-constexpr Refusal UNVERIFIED{Refused::UNVERIFIED, "This server cannot verify the receipt."};
-constexpr Refusal UNKNOWN_PRODUCT{Refused::UNKNOWN_PRODUCT, "The product is not on sale."};
-constexpr Refusal ALREADY_PAID{Refused::ALREADY_PAID, "This purchase has already been delivered."};
+/// The words for the player.
+std::string_view detailsOf(const Refused::Refusal& refusal)
+{
+    if (refusal.errorCode == Refused::UNKNOWN_PRODUCT.errorCode)
+        return "The product is not on sale.";
+    if (refusal.errorCode == Refused::ALREADY_PAID.errorCode)
+        return "This purchase has already been delivered.";
+    return "This server cannot verify the receipt.";
+}
 
 Receipt readReceipt(const tovan::CommandForm::Purchase& purchase)
 {
@@ -54,16 +55,17 @@ Receipt readReceipt(const tovan::CommandForm::Purchase& purchase)
             orderId.starts_with(LOCAL_ORDER_PREFIX)};
 }
 
-const Refusal* deliver(Account& account, const Command& command, const Receipt& receipt, const tovan::PearlOffer* offer)
+const Refused::Refusal* deliver(Account& account, const Command& command, const Receipt& receipt,
+                                const tovan::PearlOffer* offer)
 {
     if (!receipt.isLocal || !command.acceptTestPurchases || receipt.transactionId.empty() ||
         receipt.transactionId.size() > MAX_TRANSACTION_ID)
-        return &UNVERIFIED;
+        return &Refused::UNVERIFIED;
     if (!offer)
-        return &UNKNOWN_PRODUCT;
+        return &Refused::UNKNOWN_PRODUCT;
     if (!account.world.store.useReceipt(lib::MD5::DigestHex(receipt.store + "|" + receipt.transactionId),
                                         account.identity))
-        return &ALREADY_PAID;
+        return &Refused::ALREADY_PAID;
 
     // The money is paid, so an offer that has run out in the meantime is delivered all the same.
     tovan::ShopRules::AwardPurchasedProduct(account.game, *offer);
@@ -78,15 +80,15 @@ core::Value processInAppPurchase(Account& account, const Command& command)
 {
     const Receipt receipt = readReceipt(tovan::CommandForm::Purchase::Read(command.variables));
     const tovan::PearlOffer* offer = account.Data().ItemData().GetPearlsItemFromIdentifier(receipt.productId);
-    const Refusal* refusal = deliver(account, command, receipt, offer);
+    const Refused::Refusal* refusal = deliver(account, command, receipt, offer);
 
     PurchaseAnswer verdict{.transactionId = receipt.transactionId.substr(0, MAX_TRANSACTION_ID)};
     if (offer)
         verdict.productIndex = offer->index;
     if (refusal) {
-        verdict.result = refusal->code.result;
-        verdict.errorCode = refusal->code.errorCode;
-        verdict.details = refusal->details;
+        verdict.result = refusal->result;
+        verdict.errorCode = refusal->errorCode;
+        verdict.details = detailsOf(*refusal);
     }
     core::Value answer = verdict.Value();
     tovan::TickField::Set(answer, tovan::TickField::InboxData{account.game.Inbox().ToString()});

@@ -102,8 +102,8 @@ struct Purchase {
     static Purchase Read(const core::Value& answer);
 };
 
-/// The support history: the conversation with the game's operators. The offline stand-in answers it with the
-/// `OFFLINE` mark and nothing else.
+/// The support history: the conversation with the game's operators. The offline stand-in answers it with a result, an
+/// empty history and the `OFFLINE` mark.
 struct SupportHistory {
     /// The address last sent, in URL-safe Base64.
     static constexpr std::string_view EMAIL = "email";

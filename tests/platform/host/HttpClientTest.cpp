@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -280,6 +281,35 @@ TEST_F(HttpClientTest, ARequestSentAtMostOnceIsNotRepeatedWhenAKeptConnectionTur
     EXPECT_EQ(lost.status, 0);
     EXPECT_TRUE(post("/", "third", false).ok());
     EXPECT_THAT(closing.bodies(), testing::ElementsAre("first", "second", "once", "lost", "third"));
+}
+
+// The library's own limit, which the game does not set: the server client's account of repeated commands rests on it.
+TEST_F(HttpClientTest, ARequestIsSentAgainOnDyingKeptConnectionsFiveTimesAtTheMost)
+{
+    struct Case {
+        int idle;
+        long arrivals;
+        int newConnections;
+    };
+    // With two idle connections it goes on both and then on a new one; with eight, on six of them and then fails.
+    for (const auto& [idle, arrivals, newConnections] : {Case{2, 3, 1}, Case{8, 6, 0}}) {
+        ClosingServer closing;
+        answers.clear();
+        for (int each = 0; each < idle; ++each)
+            send({.url = closing.url("/"), .method = host::HttpMethod::Post, .body = "open"});
+        for (int each = 0; each < 20 && std::ssize(answers) < idle; ++each)
+            frame();
+        ASSERT_EQ(closing.connections(), idle) << "the requests went side by side";
+
+        answers.clear();
+        send({.url = closing.url("/dropped"), .method = host::HttpMethod::Post, .body = "again"});
+        for (int each = 0; each < 20 && answers.empty(); ++each)
+            frame();
+        ASSERT_EQ(answers.size(), 1) << idle;
+        EXPECT_EQ(answers[0].outcome, HttpOutcome::IoError) << idle;
+        EXPECT_EQ(std::ranges::count(closing.bodies(), "again"), arrivals) << idle;
+        EXPECT_EQ(closing.connections() - idle, newConnections) << idle;
+    }
 }
 
 } // namespace

@@ -108,13 +108,14 @@ int chooseCandidate(core::Random& random, const tovan::Ingredient& ingredient, s
 Koi newKoi(Account& account, KoiLook look)
 {
     const World& world = account.world;
-    std::vector<std::string> fields{fmt::format("{}", look.pattern), fmt::format("{}", look.base),
-                                    fmt::format("{}", look.spot)};
+    std::vector<std::string> fields;
+    for (const int part : {look.pattern, look.base, look.spot})
+        fields.push_back(std::to_string(part));
     for (int attribute = 0; attribute < 4; ++attribute)
         fields.push_back(untrainedAttribute(world));
-    for (const std::string& field : {std::string("0"), fmt::format("{}", GeneticsClass::MIN_ENERGY), std::string("0"),
-                                     fmt::format("{}", world.now), freshGemProgress(world, 1)})
-        fields.push_back(field);
+    // No experience, the least energy, no gifts yet, fed now, and the first portal's recipe.
+    fields.insert(fields.end(), {"0", fmt::format("{}", GeneticsClass::MIN_ENERGY), "0", std::to_string(world.now),
+                                 freshGemProgress(world, 1)});
     return GeneticsClass::MakeFromString(account, core::join(fields, GeneticsClass::SEPARATOR));
 }
 

@@ -31,9 +31,7 @@ std::vector<std::string> LiteralsOf(std::string_view source)
             at = found == std::string_view::npos ? source.size() : found + end.size();
         };
         const char c = source[at];
-        if (source.substr(at).starts_with("#include") && startsLine(at)) {
-            skipTo("\n");
-        } else if (source.substr(at).starts_with("//")) {
+        if ((source.substr(at).starts_with("#include") && startsLine(at)) || source.substr(at).starts_with("//")) {
             skipTo("\n");
         } else if (source.substr(at).starts_with("/*")) {
             skipTo("*/");

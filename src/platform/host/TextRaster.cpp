@@ -37,11 +37,13 @@ struct GlyphRun {
     /// Emoji and the like come in their own colours, as pictures that have no outlines.
     bool isPicture() const { return fonts::drawsInColour(glyphs->item->analysis.font); }
 
-    /// Outlines rather than ready glyphs, which Cairo would move to whole pixels and so space unevenly.
+    /// Outlines rather than ready glyphs, which Cairo would move to whole pixels and so space unevenly. Pictures have
+    /// no outlines, only their underline.
     void trace(Painter& painter) const
     {
         cairo_move_to(painter, origin.x, origin.y);
-        pango_cairo_glyph_string_path(painter, glyphs->item->analysis.font, glyphs->glyphs);
+        if (!isPicture())
+            pango_cairo_glyph_string_path(painter, glyphs->item->analysis.font, glyphs->glyphs);
         if (const core::Rect line = underline(); format->underline)
             cairo_rectangle(painter, line.x, line.y, line.width, line.height);
     }
@@ -76,11 +78,10 @@ void paintRuns(Bitmap& bitmap, const core::Matrix& toPixels, const std::vector<G
     {
         Painter painter(bitmap);
         painter.setTransform(toPixels);
-        for (const GlyphRun& run : runs)
-            if (!run.isPicture()) {
-                run.trace(painter);
-                painter.fill(Colour{run.format->colour});
-            }
+        for (const GlyphRun& run : runs) {
+            run.trace(painter);
+            painter.fill(Colour{run.format->colour});
+        }
     }
     if (std::ranges::none_of(runs, &GlyphRun::isPicture))
         return;

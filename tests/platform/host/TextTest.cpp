@@ -226,6 +226,10 @@ TEST(TextLayoutTest, EmojiAreDrawnInTheirOwnColoursAsOnePictureEachAtAnySize)
                 EXPECT_GT(countPixels(bitmap, more), 2 * countPixels(bitmap, fewer) + 1) << where;
             }
 
+    const host::Bitmap underlined =
+        TextLayout("🐠", {.size = 30, .underline = true, .colour = 0x0000FF}).rasterise(1).bitmap;
+    EXPECT_GT(std::ranges::count(underlined.pixels(), host::Pixel::of({0x0000FF})), 10) << "the underline stays";
+
     // A sequence of emoji joined into one, and a flag's two letters, are each as wide as one emoji.
     const double one = TextLayout("🐠", {.size = 30}).size().width;
     for (const char* joined : {"👨‍👩‍👧", "🇯🇵", "👍🏽"}) {

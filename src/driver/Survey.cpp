@@ -120,7 +120,7 @@ void Survey::addInk(scene::DisplayObject& object, const Place& place)
         if (const core::Rect shown = place.toStage.boundsOf(line).intersection(place.cut); !shown.isEmpty())
             lines.push_back(shown);
     if (!lines.empty())
-        _inks.push_back({&object, *place.owner, std::move(lines)});
+        _inks.push_back({&object, *place.owner, std::move(lines), object.missingCharacters()});
 }
 
 std::optional<core::Point> Survey::reach(const Sight& sight) const

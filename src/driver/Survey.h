@@ -21,9 +21,9 @@ public:
     bool showsText(std::string_view piece) const;
     /// Where to tap the topmost thing that has that text or name, else the topmost that contains it.
     std::optional<core::Point> find(std::string_view wanted) const;
-    /// A map with "problems": each text whose letters leave its control's box or the canvas or that is cut short, and
-    /// each pair of texts whose letters overlap, unless one is in a badge that the other's control carries. Only what
-    /// no pop-up covers is audited.
+    /// A map with "problems": each text whose letters leave its control's box or the canvas, that is cut short or that
+    /// holds a character that no font has, and each pair of texts whose letters overlap, unless one is in a badge that
+    /// the other's control carries. Only what no pop-up covers is audited.
     core::Value audit() const;
 
 private:
@@ -43,6 +43,8 @@ private:
         std::size_t owner;
         /// A line each, less what a container clips away; the canvas's edge clips nothing here.
         std::vector<core::Rect> lines;
+        /// Those of its characters that no font has.
+        std::u32string missing;
     };
 
     struct Place {

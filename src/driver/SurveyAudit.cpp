@@ -28,6 +28,15 @@ std::string inQuotes(std::string_view text)
     return fmt::format("\"{}{}\"", core::replaceAll(text.substr(0, end), "\n", " "), end < text.size() ? "…" : "");
 }
 
+/// As "U+0378, U+0379".
+std::string codesOf(std::u32string_view characters)
+{
+    std::vector<std::string> codes;
+    for (const char32_t character : characters)
+        codes.push_back(fmt::format("U+{:04X}", static_cast<std::uint32_t>(character)));
+    return core::join(codes, ", ");
+}
+
 std::string span(const core::Rect& rect)
 {
     return fmt::format("x {:.1f} to {:.1f}, y {:.1f} to {:.1f}", rect.x, rect.right(), rect.y, rect.bottom());
@@ -112,6 +121,11 @@ core::Value Survey::audit() const
             addProblem("shortened", {owner.text}, {rectValue(letters)},
                        fmt::format("{} is cut short with \"…\" to fit its box ({}): its letters lie at {}",
                                    inQuotes(owner.text), span(owner.box), span(letters)));
+        if (!ink->missing.empty())
+            addProblem("missing", {owner.text}, {rectValue(letters)},
+                       fmt::format("{} holds characters that no font has, which show as boxes ({}): its letters lie "
+                                   "at {}",
+                                   inQuotes(owner.text), codesOf(ink->missing), span(letters)));
     }
 
     for (auto one = shown.begin(); one != shown.end(); ++one)

@@ -188,6 +188,21 @@ TEST_F(AuditTest, OverlappingLettersAreAProblemUnlessOneIsABadgeOnTheOther)
                                         testing::MatchesRegex("overlap: \"Inbox\" at .* and \"7\" at .*")));
 }
 
+TEST_F(AuditTest, ACharacterThatNoFontHasIsNamedWhereverItIsShownOrTyped)
+{
+    label("fish 🐠 family 👨‍👩‍👧 flag 🇯🇵 and a bell\a", 100, 100);
+    label("Kōhaku \u0378", 100, 200);
+    place(scene::make<ui::TextInput>(), 300);
+    run("tap 150 325");
+    run("type koi 🎏 and \u0379\u0378");
+
+    EXPECT_THAT(problems(),
+                ElementsAre(testing::StartsWith("missing: \"Kōhaku \u0378\" holds characters that no font "
+                                                "has, which show as boxes (U+0378): its letters lie at x 1"),
+                            testing::HasSubstr("\"koi 🎏 and \u0379\u0378\" holds characters that no font "
+                                               "has, which show as boxes (U+0379, U+0378)")));
+}
+
 TEST_F(AuditTest, AScreenIsCleanWhenOnlyBoxesMeetOrTheLettersAreClippedOrCovered)
 {
     // Boxes that overlap, with letters apart.

@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <set>
 #include <span>
 
@@ -46,7 +47,7 @@ support::JourneyOptions seasonedPlayer(const std::string& language, int width)
 }
 
 /// The main menu's buttons by their English labels and ids, in the order they stand, and the screens they open.
-const std::tuple<const char*, const char*, const char*> MENU_DOORS[] = {
+constexpr std::tuple<const char*, const char*, const char*> MENU_DOORS[] = {
     {"My Koi", "IDS_MY_KOI", "fishSlots"},
     {"Eggs", "IDS_EGGS", "eggs"},
     {"Collection", "IDS_COLLECTION", "collectionPatterns"},
@@ -70,23 +71,16 @@ struct Sight {
 
 // Each test's sights, in the order it reaches them. Together they must show every screen of the screen table.
 
-const Sight MENU_ROUTE[] = {
-    {"pond", "pond"},
-    {"mainMenu", "mainMenu"},
-    {"fishSlots", "fishSlots"},
-    {"eggs", "eggs"},
-    {"collectionPatterns", "collectionPatterns"},
-    {"dragonsPatterns", "dragonsPatterns"},
-    {"shop", "shop"},
-    {"achievements", "achievements"},
-    {"settings", "settings"},
-    {"help", "help"},
-    {"inbox", "inbox"},
-    {"ranking", "ranking"},
-    {"news", "news"},
-    {"orvane", "orvane"},
-    {"quit-alert", "mainMenu", "Alert"},
-};
+/// The pond, the menu, the screen behind each of its buttons, and the alert of the back key that would quit.
+constexpr auto MENU_ROUTE = [] {
+    std::array<Sight, std::size(MENU_DOORS) + 3> route{};
+    route.front() = {"pond", "pond"};
+    route[1] = {"mainMenu", "mainMenu"};
+    for (std::size_t i = 0; i < std::size(MENU_DOORS); ++i)
+        route[i + 2] = {std::get<2>(MENU_DOORS[i]), std::get<2>(MENU_DOORS[i])};
+    route.back() = {"quit-alert", "mainMenu", "Alert"};
+    return route;
+}();
 
 const Sight BEYOND_THE_MENU_ROUTE[] = {
     {"slot-alert", "fishSlots", "Alert"},
@@ -411,7 +405,7 @@ TEST_P(AuditJourney, ThePopUpsOfThePondShowTheirTextsWhole)
         journey.play("wait 1\n press closeButton\n wait 1");
         ASSERT_TRUE(popups(journey).empty());
 
-        // Nothing in the game opens it yet, so the test opens it as the pond would.
+        // No part of the game opens it, so the test opens it as the pond does.
         raise(journey, "PopupOutOfEnergyClass", [] { tovan::ScreenPondClass::Obj->ShowOutOfEnergyPopup(); });
         expectClean(journey, "out-of-energy");
         pressText(journey, "Continue", "IDS_OOE_CONTINUE_BUTTON");
@@ -434,7 +428,8 @@ TEST_P(AuditJourney, TheSupportAndTheAddFriendsPopUpsShowTheirTextsWhole)
     };
     openSupport();
     journey.play("wait 1\n press emailInput\n type koi.keeper@pond.invalid\n press messageInput\n"
-                 "type My koi swims in circles around the lotus and will not eat. Is it ill?");
+                 "type My koi 🐠 swims in circles around the lotus and will not eat. Is it ill? "
+                 "🎏🐉👨‍👩‍👧🇯🇵");
     pressText(journey, "Send", "IDS_SUPPORT_SEND_BUTTON");
     journey.play("wait 1\n press closeButton\n wait 1\n skip 180");
     server::Office({.home = journey.home(), .data = journey.device().settings().assets / "data"},
@@ -444,6 +439,11 @@ TEST_P(AuditJourney, TheSupportAndTheAddFriendsPopUpsShowTheirTextsWhole)
     openSupport();
     journey.waitFor([&] { return journey.shows("It is only curious"); }, 5, "the operator's reply");
     expectClean(journey, "support-log");
+    // What the player types is audited as any other text: a character that no font has is found there too.
+    const core::Value typed = journey.play("press messageInput\n type and \u0378\n wait 0.5\n audit");
+    ASSERT_EQ(typed["problems"].items().size(), 1);
+    EXPECT_EQ(typed["problems"][0]["problem"], core::Value("missing"));
+    EXPECT_EQ(typed["problems"][0]["texts"][0], core::Value("and \u0378"));
     journey.play("press closeButton\n wait 1");
 
     // The history as the game's offline stand-in answers it, when the connection goes as the pop-up opens.
@@ -485,7 +485,6 @@ TEST_P(AuditJourney, TheSupportAndTheAddFriendsPopUpsShowTheirTextsWhole)
     backToTheMenu(journey);
 
     // Without a network the history never comes, and then the server client knows that it is offline.
-    journey.play("network off");
     reach(journey, "help", [&] { pressText(journey, "Help", "IDS_HELP"); });
     openSupport();
     expectClean(journey, "support-loading");

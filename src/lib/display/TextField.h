@@ -28,6 +28,7 @@ public:
     core::Size TextSize() const { return Layout().size(); }
     std::string shownText() const override { return Layout().plainText(); }
     std::vector<core::Rect> textInk() const override { return Layout().inkLines(); }
+    std::u32string missingCharacters() const override { return Layout().missingCharacters(); }
 
 private:
     void initialize() override;

@@ -2,6 +2,8 @@
 
 #include "platform/core/Text.h"
 
+#include <hb-ot.h>
+
 namespace host::fonts {
 
 namespace {
@@ -46,6 +48,19 @@ PangoContext* makeContext()
     return context;
 }
 
+/// The length of the control character that starts at `at`, or 0.
+std::size_t controlAt(std::string_view text, std::size_t at)
+{
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F)
+        return 1;
+    // C1 is U+0080 to U+009F, which UTF-8 writes as C2 80 to C2 9F.
+    if (byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+        static_cast<unsigned char>(text[at + 1]) <= 0x9F)
+        return 2;
+    return 0;
+}
+
 } // namespace
 
 Layout makeLayout()
@@ -81,6 +96,30 @@ void setLanguage(std::string_view language)
     const std::string tag = core::replaceAll(core::asciiLower(language), "_", "-");
     hanForms =
         std::ranges::find_if(HAN_FORMS, [&](const HanForms& forms) { return tag.starts_with(forms.languagePrefix); });
+}
+
+void hideControls(PangoAttrList* attributes, std::string_view text)
+{
+    static const PangoRectangle NOTHING{};
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at;
+        while (end < text.size() && controlAt(text, end) > 0)
+            end += controlAt(text, end);
+        if (end == at) {
+            ++at;
+            continue;
+        }
+        PangoAttribute* hidden = pango_attr_shape_new(&NOTHING, &NOTHING);
+        hidden->start_index = static_cast<unsigned>(at);
+        hidden->end_index = static_cast<unsigned>(end);
+        pango_attr_list_insert(attributes, hidden);
+        at = end;
+    }
+}
+
+bool drawsInColour(PangoFont* font)
+{
+    return font && hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font)));
 }
 
 } // namespace host::fonts

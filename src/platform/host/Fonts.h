@@ -21,5 +21,10 @@ Layout makeLayout();
 /// Makes the bytes from `start` to `end` take the format's font and spacing.
 void applyFormat(PangoAttrList* attributes, const TextFormat& format, std::size_t start, std::size_t end);
 void setLanguage(std::string_view language);
+/// Gives the control characters of the text no glyph and no width, since they are not meant to be seen: those of C0
+/// but tab and the line ends, DEL and those of C1. They stay in the text, so its offsets hold.
+void hideControls(PangoAttrList* attributes, std::string_view text);
+/// Whether the font's glyphs are pictures in their own colours, as emoji are, rather than outlines to fill.
+bool drawsInColour(PangoFont* font);
 
 } // namespace host::fonts

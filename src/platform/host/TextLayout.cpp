@@ -70,6 +70,23 @@ bool TextLayout::isShortened() const
     return _lines->shortened;
 }
 
+std::u32string TextLayout::missingCharacters() const
+{
+    std::u32string missing;
+    for (const Lines::Line& line : _lines->lines)
+        for (GSList* node = line.glyphs->runs; node; node = node->next) {
+            const PangoGlyphString* glyphs = static_cast<PangoGlyphItem*>(node->data)->glyphs;
+            for (int i = 0; i < glyphs->num_glyphs; ++i) {
+                const PangoGlyph glyph = glyphs->glyphs[i].glyph;
+                const char32_t character = glyph & ~PANGO_GLYPH_UNKNOWN_FLAG;
+                if ((glyph & PANGO_GLYPH_UNKNOWN_FLAG) && glyph != PANGO_GLYPH_INVALID_INPUT &&
+                    missing.find(character) == missing.npos)
+                    missing += character;
+            }
+        }
+    return missing;
+}
+
 core::Rect TextLayout::caretRect(std::size_t offset) const
 {
     const Lines::Line& line = *(std::ranges::upper_bound(_lines->lines, offset, {}, &Lines::Line::start) - 1);

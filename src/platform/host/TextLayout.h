@@ -5,6 +5,7 @@
 #include "platform/host/TextFormat.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     bool isShortened() const;
     /// Where the letters of each line lie in the room, without shadow or outline; none for a line without ink.
     std::vector<core::Rect> inkLines() const;
+    /// Each character, once and in order, that no font has, and that shows as a box with its code in it.
+    std::u32string missingCharacters() const;
 
     // A caret stands at a byte offset into the plain text.
 

@@ -58,6 +58,7 @@ void TextLayout::Lines::configure(const TextOptions& options)
     for (std::size_t i = 0; i < spans.size(); ++i)
         fonts::applyFormat(attributes, spans[i].format, spans[i].start,
                            i + 1 < spans.size() ? spans[i + 1].start : PANGO_ATTR_INDEX_TO_TEXT_END);
+    fonts::hideControls(attributes, text);
     pango_layout_set_attributes(layout.get(), attributes);
 
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);

@@ -1,6 +1,7 @@
 #include "platform/host/Painter.h"
 #include "platform/host/TextLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,13 +34,24 @@ struct GlyphRun {
         return format->underline ? letters.united(underline()) : letters;
     }
 
-    /// Outlines rather than ready glyphs, which Cairo would move to whole pixels and so space unevenly.
+    /// Emoji and the like come in their own colours, as pictures that have no outlines.
+    bool isPicture() const { return fonts::drawsInColour(glyphs->item->analysis.font); }
+
+    /// Outlines rather than ready glyphs, which Cairo would move to whole pixels and so space unevenly. Pictures have
+    /// no outlines, only their underline.
     void trace(Painter& painter) const
     {
         cairo_move_to(painter, origin.x, origin.y);
-        pango_cairo_glyph_string_path(painter, glyphs->item->analysis.font, glyphs->glyphs);
+        if (!isPicture())
+            pango_cairo_glyph_string_path(painter, glyphs->item->analysis.font, glyphs->glyphs);
         if (const core::Rect line = underline(); format->underline)
             cairo_rectangle(painter, line.x, line.y, line.width, line.height);
+    }
+
+    void showPictures(Painter& painter) const
+    {
+        cairo_move_to(painter, origin.x, origin.y);
+        pango_cairo_show_glyph_string(painter, glyphs->item->analysis.font, glyphs->glyphs);
     }
 };
 
@@ -61,12 +73,31 @@ core::Rect wholePixels(const core::Rect& area, double scale)
                                  std::ceil(area.right() * scale), std::ceil(area.bottom() * scale));
 }
 
-void paintRuns(Painter& painter, const std::vector<GlyphRun>& runs)
+void paintRuns(Bitmap& bitmap, const core::Matrix& toPixels, const std::vector<GlyphRun>& runs)
 {
-    for (const GlyphRun& run : runs) {
-        run.trace(painter);
-        painter.fill(Colour{run.format->colour});
+    {
+        Painter painter(bitmap);
+        painter.setTransform(toPixels);
+        for (const GlyphRun& run : runs) {
+            run.trace(painter);
+            painter.fill(Colour{run.format->colour});
+        }
     }
+    if (std::ranges::none_of(runs, &GlyphRun::isPicture))
+        return;
+    // The pictures' colours come in Cairo's order of channels, which is not the bitmap's, so they are drawn apart and
+    // their red and blue exchanged.
+    Bitmap pictures(bitmap.width(), bitmap.height());
+    {
+        Painter painter(pictures);
+        painter.setTransform(toPixels);
+        for (const GlyphRun& run : runs)
+            if (run.isPicture())
+                run.showPictures(painter);
+    }
+    for (Pixel& pixel : pictures.pixels())
+        std::swap(pixel.r, pixel.b);
+    Canvas(bitmap).drawBitmap(pictures);
 }
 
 /// The letters on a rim of the outline's colour: their silhouette spread by the thickness every way. Stroking the
@@ -162,11 +193,7 @@ TextImage TextLayout::rasterise(double scale, std::optional<core::Rect> area) co
     pixels = pixels.intersection({pixels.x, pixels.y, Bitmap::MAX_SIDE, Bitmap::MAX_SIDE});
 
     Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    {
-        Painter painter(bitmap);
-        painter.setTransform({scale, 0, 0, scale, -pixels.x, -pixels.y});
-        paintRuns(painter, runs);
-    }
+    paintRuns(bitmap, {scale, 0, 0, scale, -pixels.x, -pixels.y}, runs);
     if (base.outline)
         bitmap = withOutline(bitmap, *base.outline, scale);
     if (base.shadow)

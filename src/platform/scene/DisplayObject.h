@@ -5,6 +5,7 @@
 #include "platform/scene/Events.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace scene {
@@ -44,6 +45,8 @@ public:
     virtual std::vector<core::Rect> textInk() const { return {}; }
     /// Whether that text was cut short to fit its room.
     virtual bool isTextShortened() const { return false; }
+    /// The characters of that text that no font has, each once.
+    virtual std::u32string missingCharacters() const { return {}; }
 
     // Place
 

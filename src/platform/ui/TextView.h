@@ -43,6 +43,10 @@ public:
     core::Rect boundsThrough(const core::Matrix& matrix) const override;
     std::vector<core::Rect> textInk() const override;
     bool isTextShortened() const override { return _layout && _layout->isShortened(); }
+    std::u32string missingCharacters() const override
+    {
+        return _layout ? _layout->missingCharacters() : std::u32string();
+    }
 
 private:
     /// A band of the text's picture. A long text is several, of which only those in sight are kept.

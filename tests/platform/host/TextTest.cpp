@@ -4,6 +4,7 @@
 #include "platform/host/Html.h"
 #include "platform/host/TextLayout.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <ranges>
@@ -202,6 +203,79 @@ TEST(TextLayoutTest, ThePictureHoldsAllTheInkInItsColoursAtAnyScale)
         EXPECT_EQ(bitmap.cropped(1, 1, width - 2, height - 2).cropped(-1, -1, width, height), bitmap);
     }
     EXPECT_TRUE(TextLayout(" \n", {}).rasterise(1).bitmap.isEmpty());
+}
+
+TEST(TextLayoutTest, EmojiAreDrawnInTheirOwnColoursAsOnePictureEachAtAnySize)
+{
+    const auto countPixels = [](const host::Bitmap& bitmap, auto&& is) {
+        return std::ranges::count_if(bitmap.pixels(), [&](const host::Pixel& pixel) { return is(pixel.colour()); });
+    };
+    const auto redder = [](host::Colour colour) { return colour.red() > colour.blue() + 80; };
+    const auto bluer = [](host::Colour colour) { return colour.blue() > colour.red() + 80; };
+    const auto greener = [](host::Colour colour) { return colour.green() > colour.red() + 80; };
+    // Each has more pixels of the first kind than of the second, which a drawing with red and blue exchanged or in
+    // the text's grey would not.
+    const std::tuple<const char*, bool (*)(host::Colour), bool (*)(host::Colour)> emoji[] = {
+        {"🐠", redder, bluer}, {"🐉", greener, redder}, {"🇯🇵", redder, bluer}, {"❤️", redder, bluer}};
+    for (const double size : {7.0, 16.0, 100.0})
+        for (const double scale : {1.0, 2.6})
+            for (const auto& [text, more, fewer] : emoji) {
+                const std::string where = fmt::format("{} at {} by {}", text, size, scale);
+                const host::Bitmap bitmap =
+                    TextLayout(fmt::format("a{}b", text), {.size = size, .colour = 0x808080}).rasterise(scale).bitmap;
+                EXPECT_GT(countPixels(bitmap, more), 2 * countPixels(bitmap, fewer) + 1) << where;
+            }
+
+    const host::Bitmap underlined =
+        TextLayout("🐠", {.size = 30, .underline = true, .colour = 0x0000FF}).rasterise(1).bitmap;
+    EXPECT_GT(std::ranges::count(underlined.pixels(), host::Pixel::of({0x0000FF})), 10) << "the underline stays";
+
+    // A sequence of emoji joined into one, and a flag's two letters, are each as wide as one emoji.
+    const double one = TextLayout("🐠", {.size = 30}).size().width;
+    for (const char* joined : {"👨‍👩‍👧", "🇯🇵", "👍🏽"}) {
+        const TextLayout layout(joined, {.size = 30});
+        EXPECT_NEAR(layout.size().width, one, one / 4) << joined;
+        EXPECT_EQ(layout.nextCaret(0), std::string_view(joined).size()) << joined;
+    }
+}
+
+TEST(TextLayoutTest, ControlCharactersAreNotDrawnYetKeepTheirPlaceInTheText)
+{
+    const TextLayout plain("Kōhaku swims", {.size = 20});
+    for (const char* text : {"Kō\x01haku\x07 swims\x1B", "\x7FKōhaku \u0085sw\u009Fims"}) {
+        const TextLayout layout(text, {.size = 20});
+        EXPECT_EQ(layout.plainText(), text);
+        EXPECT_EQ(layout.size(), plain.size()) << text;
+        // The runs that the hidden characters part are filled apart, which shades the edges a little otherwise.
+        const auto alike = [](const host::Pixel& one, const host::Pixel& other) {
+            return std::abs(one.a - other.a) < 10;
+        };
+        EXPECT_TRUE(std::ranges::equal(layout.rasterise(2).bitmap.pixels(), plain.rasterise(2).bitmap.pixels(), alike))
+            << text;
+        EXPECT_EQ(layout.missingCharacters(), U"") << text;
+    }
+    EXPECT_TRUE(TextLayout("\x01\x1B\x7F", {}).rasterise(1).bitmap.isEmpty());
+    // Tabs and line ends still do their work.
+    EXPECT_EQ(TextLayout("a\r\nb\nc", {}).lineCount(), 3);
+    EXPECT_GT(TextLayout("a\tb", {}).size().width, TextLayout("ab", {}).size().width + 5);
+}
+
+TEST(TextLayoutTest, ACharacterThatNoFontHasIsFound)
+{
+    EXPECT_EQ(TextLayout("Kōhaku \u0378 and \u0379, \u0378", {}).missingCharacters(), U"\u0378\u0379");
+    EXPECT_EQ(TextLayout("x\u0378", {}, {.width = 5, .ellipsis = true}).missingCharacters(), U"")
+        << "what the ellipsis cuts away does not show";
+    for (const char* language : {"en", "ja", "ko", "th", "zh-CN", "zh-TW"}) {
+        TextLayout::setLanguage(language);
+        EXPECT_EQ(
+            TextLayout(
+                "Kōhaku 鯉 锦鲤 잉어 ปลาคาร์ป «…» 🐠 🎏 🐉 👨‍👩‍👧 🇯🇵",
+                {.bold = true})
+                .missingCharacters(),
+            U"")
+            << language;
+    }
+    TextLayout::setLanguage("en");
 }
 
 TEST(TextLayoutTest, APieceOfALongTextMatchesTheWhole)

@@ -5,6 +5,8 @@
 #include "tovan/model/Fields.h"
 #include "tovan/model/StartDataKey.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {
@@ -64,8 +66,12 @@ void Office::sendPrize(const std::string& device, std::string_view koi)
 {
     withAccount(device, [&](Account& account) {
         const tovan::Fields look(koi, tovan::GeneticsClass::SEPARATOR);
-        const Koi prize = look.size() == 3 ? breeding::newKoi(account, {look.Int(0), look.Int(1), look.Int(2)})
-                                           : readKoiText(account, koi);
+        const tovan::KoiLook given{look.Int(0), look.Int(1), look.Int(2)};
+        // The fields are read leniently, so they must also read back as given.
+        if (look.size() == 3 && fmt::format("{1}{0}{2}{0}{3}", tovan::GeneticsClass::SEPARATOR, given.pattern,
+                                            given.base, given.spot) != koi)
+            throw std::runtime_error(fmt::format("\"{}\" is not a koi: a look is three whole numbers", koi));
+        const Koi prize = look.size() == 3 ? breeding::newKoi(account, given) : readKoiText(account, koi);
         account.sendToInbox(*prize, tovan::InboxItemClass::MAKER_UID);
         account.save();
     });

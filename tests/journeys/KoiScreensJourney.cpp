@@ -81,6 +81,20 @@ TEST(KoiScreensJourney, AKoiIsNamedTrainedAndSwum)
     EXPECT_THAT(journey.account()["fishList"].items().at(1).toText(), HasSubstr("~2^3^3~1^9^4~0^10^0~3^7^3~"));
 }
 
+TEST(KoiScreensJourney, ANameLongerThanTheFieldIsEditedAsTheFieldHoldsIt)
+{
+    // An account file may name a koi at more length than a player can.
+    Journey journey(
+        {.account = accountWith({PLAYED, SPARE}, R"({"names": {"3": "Große Karpfenkönigin aus Bayern"}})")});
+    journey.start();
+    openKoiList(journey);
+    openDetails(journey, SPARE.id);
+    journey.play("press koiName\n key enter");
+    EXPECT_EQ(journey.game().GameData().GetFish(SPARE.id)->AltName(), "Große Karpfenkön");
+    journey.expectSameBooks();
+    EXPECT_EQ(journey.account()["names"]["3"].toText(), "Große Karpfenkön");
+}
+
 TEST(KoiScreensJourney, SlotsAreBoughtUntilThePearlsRunOut)
 {
     Journey journey({.account = accountWith({PLAYED}, R"({"pc": 0, "fishSlots": 2})")});

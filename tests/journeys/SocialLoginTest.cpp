@@ -1,7 +1,10 @@
 #include "lib/social/FacebookClass.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "platform/services/local/LocalSocialNetwork.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/SessionAction.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/social/GameFriendsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
@@ -55,6 +58,30 @@ TEST(SocialLogin, IsKeptFetchesEveryPageOfFriendsAndSurvivesAStartWithoutANetwor
     journey.start();
     journey.wait(1);
     EXPECT_TRUE(Network(journey).Connected());
+}
+
+static_assert(services::LocalSocialNetwork::LONGEST_ID == SessionAction::SetFacebookId::LONGEST_ID);
+
+TEST(SocialLogin, AnIdThatTheServerCannotTakeIsToldAtTheStartAndNeverLogsIn)
+{
+    for (const std::string& id : {std::string(70, '7'), std::string("77|78")}) {
+        testing::internal::CaptureStderr();
+        Journey journey({.account = Journey::ADULT_KOI, .settings = core::Value::Map{{"socialId", id}}});
+        journey.start();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr("settings.json gives a socialId that the game's server cannot take"));
+        journey.game().Social().LogIntoOutOfFacebook(true);
+        journey.play("until 2 Cannot connect to");
+        EXPECT_FALSE(Network(journey).Connected());
+
+        // Nor does a login that the network kept from an earlier id.
+        journey.restart(10, [&] { core::replaceFile(journey.home() / "social-login.json", R"(["public_profile"])"); });
+        journey.start();
+        journey.wait(1);
+        EXPECT_FALSE(Network(journey).Connected());
+        journey.expectSameBooks();
+        EXPECT_THAT(core::toJson(journey.posted("CommunicationsTick")), testing::Not(testing::HasSubstr("FACEBOOK")));
+    }
 }
 
 TEST(SocialLogin, AddingAFriendAlwaysEndsItsWait)

@@ -254,6 +254,10 @@ TEST_F(Commands, AnAccountFileRoundTripsAndABadOneChangesNothing)
     startWith({{"dp", 3}, {"names", Value::Map{{"1", "Mochi"}}}, {"eggs", Value::List{eggOf(4, {}, 100)}}});
     EXPECT_EQ(player.koi().DisplayName(), "Mochi");
     EXPECT_EQ(player.game.Eggs().GetEgg(4)->ClientSecondsRemainingUntilHatch(), 199);
+    // Recipes that have since lost rows leave a koi's text with more than its level has.
+    std::string moreRows = koiText(1);
+    moreRows.insert(moreRows.rfind('~'), "^0-0^1-0");
+    EXPECT_NO_THROW(server->putAccount("another", Value::Map{{"fishList", Value::List{moreRows}}}));
     const Value file = account();
     server->putAccount(player.device, file);
 
@@ -261,9 +265,32 @@ TEST_F(Commands, AnAccountFileRoundTripsAndABadOneChangesNothing)
                                         Value::Map{{"fishList", Value::List{"1~2"}}},
                                         Value::Map{{"fishList", Value::List{koiText(1), koiText(1)}}},
                                         Value::Map{{"fishSlots", 1}, {"fishList", Value::List{koiText(1), koiText(2)}}},
-                                        Value::Map{{"eggs", Value::List{Value::Map{{"egid", 1}}}}}})
+                                        Value::Map{{"eggs", Value::List{Value::Map{{"egid", 1}}}}},
+                                        Value::Map{{"fishList", Value::List{koiText(1) + "_x|y"}}},
+                                        Value::Map{{"fishList", Value::List{"1~<b>" + koiText(1).substr(3)}}},
+                                        Value::Map{{"fishList", Value::List{koiText(1, {}, -450)}}},
+                                        Value::Map{{"socialId", std::string(65, '7')}}})
         EXPECT_THROW(server->putAccount(player.device, bad), std::runtime_error) << core::toJson(bad);
     EXPECT_EQ(account(), file);
+}
+
+TEST_F(Commands, AnAccountFileGivesNoNameThatAPlayerCouldNotGive)
+{
+    // Sixteen characters of four bytes each are the most that the rename field takes.
+    std::string longest;
+    for (int letter = 0; letter < 16; ++letter)
+        longest += "\U0001F41F";
+    startWith({{"names", Value::Map{{"1", longest}}}});
+    EXPECT_EQ(player.koi().DisplayName(), longest);
+
+    try {
+        server->putAccount(player.device, Value::Map{{"fishList", Value::List{koiText(1), koiText(7)}},
+                                                     {"names", Value::Map{{"7", std::string(10'000, 'a')}}}});
+        ADD_FAILURE() << "the name was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("koi 7"));
+    }
+    EXPECT_EQ(account()["names"], (Value::Map{{"1", longest}}));
 }
 
 } // namespace

@@ -102,6 +102,9 @@ TEST_F(Program, TheOperatorsCommandsWorkWhileItServes)
     EXPECT_THAT(run("support", {}),
                 testing::AllOf(HasSubstr("d\tplayer\tHello [2J\n"), HasSubstr("operator\tHello to you")));
     run("prize", {"d", koiText(9, {70, 1, 5})});
+    for (const std::string& malformed :
+         {std::string("<b>~0~0"), std::string("1~1~1|x_y"), std::string("1~1~1_5"), koiText(9, {70, 1, 5}) + "_x|y"})
+        EXPECT_THAT(run("prize", {"d", malformed}, 1), HasSubstr("is not a koi")) << malformed;
     EXPECT_THAT(player.buy(3, "BSP")["inboxData"].toText(), testing::StartsWith("ORV__70~1~5~"));
     EXPECT_EQ(core::parseJson(run("get", {"d"}))["pc"], 47);
 

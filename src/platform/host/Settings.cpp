@@ -79,6 +79,25 @@ std::vector<std::string> preferredLanguages(const std::string& setting)
     return {"en"};
 }
 
+/// Every setting is a text, but for these.
+constexpr std::pair<std::string_view, std::string_view> NOT_TEXTS[] = {{"loaderParameters", "an object"},
+                                                                       {"socialFriends", "a list"}};
+
+/// Throws, naming the file and the setting, unless the file holds an object whose settings are of the kinds they are
+/// read as: a text read from a list would be taken without a word.
+void checkKinds(const core::Value& values, const core::Path& file)
+{
+    if (!values.isMap())
+        throw std::runtime_error(file.string() + " must hold one JSON object, such as {\"language\": \"en\"}");
+    for (const auto& [name, value] : values.entries()) {
+        const auto* other = std::ranges::find(NOT_TEXTS, name, &std::pair<std::string_view, std::string_view>::first);
+        const std::string_view kind = other == std::end(NOT_TEXTS) ? "a text" : other->second;
+        const bool fits = kind == "an object" ? value.isMap() : kind == "a list" ? value.isList() : value.isText();
+        if (!fits && !value.isNull())
+            throw std::runtime_error(fmt::format("{}: \"{}\" must be {}", file.string(), name, kind));
+    }
+}
+
 std::string storedDeviceId(const core::Path& file, std::uint64_t seed)
 {
     // A file that is there but cannot be read must throw: a new id would lose the player's account.
@@ -95,8 +114,10 @@ std::string storedDeviceId(const core::Path& file, std::uint64_t seed)
 Settings Settings::load(const core::Path& home, const core::Value& overrides, std::uint64_t idSeed)
 {
     Settings settings{.home = home, .assets = defaultAssets()};
-    if (const core::Path file = home / "settings.json"; exists(file))
+    if (const core::Path file = home / "settings.json"; exists(file)) {
         settings.values = core::parseJson(core::readFile(file), file.string());
+        checkKinds(settings.values, file);
+    }
     for (const auto& [name, value] : overrides.entries())
         settings.values.set(name, value);
 

@@ -64,8 +64,10 @@ void ToggleSwitch::layoutChildren()
 
     host::TextFormat format = *_labelFormat;
     format.align = host::TextAlign::Centre;
-    _text->show({.text = shownText(), .format = format, .width = travel});
-    _text->placeIn({box.x + (_selected ? 0 : thumbWidth), box.y, travel, box.height});
+    // The word stands on the side that the thumb has left, clear of the track's end.
+    const double room = std::max(0.0, travel - *_labelMargin);
+    _text->show({.text = shownText(), .format = format, .width = room});
+    _text->placeIn({box.x + (_selected ? *_labelMargin : thumbWidth), box.y, room, box.height});
     _text->setAlpha(_selected ? _thumbPlace : 1 - _thumbPlace);
 }
 

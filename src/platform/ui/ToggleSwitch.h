@@ -31,6 +31,8 @@ public:
 
     void setSkins(Skins skins) { _skins = std::move(skins); }
     void setLabelFormat(host::TextFormat format) { _labelFormat = std::move(format); }
+    /// Kept clear between the word and the track's end, which a word set to fit would otherwise touch.
+    void setLabelMargin(double margin) { _labelMargin = margin; }
 
 private:
     core::Size measure() override;
@@ -43,6 +45,7 @@ private:
     ViewSlot _thumb;
     Styled<Skins> _skins{*this};
     Styled<host::TextFormat> _labelFormat{*this};
+    Styled<double> _labelMargin{*this, 0};
     std::string _onText;
     std::string _offText;
     scene::Tween _slide;

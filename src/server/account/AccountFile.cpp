@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "tovan/model/EggDataClass.h"
 #include "tovan/model/StartDataKey.h"
+#include "tovan/model/protocol/SessionAction.h"
 
 #include <fmt/format.h>
 
@@ -37,6 +38,20 @@ const Value::List& listAt(const Value& file, std::string_view key)
     return file[key].items();
 }
 
+/// The koi text with each run of digits written as one 0, and its gem rows as one: how many there are follows the
+/// recipes of the data, which may have changed since the text was written.
+std::string formOf(std::string_view text)
+{
+    const auto isDigit = [](char each) { return each >= '0' && each <= '9'; };
+    std::string form;
+    for (std::size_t index = 0; index < text.size(); ++index)
+        if (!isDigit(text[index]) || index == 0 || !isDigit(text[index - 1]))
+            form += isDigit(text[index]) ? '0' : text[index];
+    for (std::size_t row; (row = form.find("^0-0^0-0")) != std::string::npos;)
+        form.erase(row, 4);
+    return form;
+}
+
 void takeId(std::set<int>& taken, int id, std::string_view kind)
 {
     require(id > 0 && id <= HIGHEST_ID && taken.insert(id).second,
@@ -54,6 +69,9 @@ tovan::GeneticsList readKoi(Account& account, const Value& file)
         const Koi koi = list.emplace_back(readKoiText(account, text.toText()));
         takeId(fids, koi->Fid(), "koi");
         koi->SetAltName(file["names"][koi->SVR_fid()].toText());
+        require(koi->SVR_alt_name().size() <= tovan::SessionAction::Rename::LONGEST_ALT_NAME,
+                fmt::format("the name of koi {} has {} bytes, and a player can give one of {} at the most", koi->Fid(),
+                            koi->AltName().size(), tovan::SessionAction::Rename::LONGEST_ALT_NAME / 4 * 3));
         if (koi->LastUpdate() == 0)
             koi->SetSVR_lastUpdate(std::to_string(account.world.now));
     }
@@ -88,6 +106,10 @@ Koi readKoiText(Account& account, std::string_view text)
 {
     try {
         Koi koi = tovan::GeneticsClass::MakeFromString(account, text);
+        // The reader takes what is no number as 0 and what is left over as nothing; the game writes neither.
+        const std::string form = formOf(text);
+        require(form == formOf(koi->ToFullString()) || form == formOf(koi->ToSubString()),
+                "its fields are not the whole numbers that a koi's text holds");
         require(koi->Look().IsValid(), "its pattern does not exist");
         require(koi->Gems().length() > 0, "its portal level does not exist");
         return koi;
@@ -127,8 +149,11 @@ void readAccountFile(Account& account, const Value& file)
     require(std::ssize(koi) <= startData[Key::FISH_SLOTS].toInt(), "there are more koi than slots");
     account.game.Load(startData);
 
-    if (file.has("socialId"))
+    if (file.has("socialId")) {
+        require(file["socialId"].toText().size() <= tovan::SessionAction::SetFacebookId::LONGEST_ID,
+                fmt::format("a social id has {} bytes at the most", tovan::SessionAction::SetFacebookId::LONGEST_ID));
         require(account.linkSocialId(file["socialId"].toText()), "another account has that social id");
+    }
 }
 
 Value writeAccountFile(const Account& account)

@@ -14,8 +14,6 @@ namespace {
 
 // Far beyond honest play; they keep an account small.
 constexpr std::size_t MAX_WAITING_DELIVERIES = 32;
-constexpr std::size_t MAX_NAME_TEXT = 88;
-constexpr std::size_t MAX_SOCIAL_ID = 64;
 constexpr std::size_t MAX_ITEM_TEXT = 512;
 constexpr int MAX_CRAFT_REPEATS = 1000;
 
@@ -106,7 +104,7 @@ void SessionReplay::apply(const Action::ReleaseKoi& action)
 
 void SessionReplay::apply(const Action::Rename& action)
 {
-    requirePossible(action.altName.size() <= MAX_NAME_TEXT, "a name that is too long");
+    requirePossible(action.altName.size() <= Action::Rename::LONGEST_ALT_NAME, "a name that is too long");
     if (const Koi koi = ownKoi(action.fid))
         koi->SetSVR_alt_name(action.altName);
 }
@@ -177,7 +175,7 @@ void SessionReplay::apply(const Action::SetUserFlags& action)
 
 void SessionReplay::apply(const Action::SetFacebookId& action)
 {
-    requirePossible(action.id.size() <= MAX_SOCIAL_ID, "a social id that is too long");
+    requirePossible(action.id.size() <= Action::SetFacebookId::LONGEST_ID, "a social id that is too long");
     if (!action.id.empty())
         _account.linkSocialId(action.id);
 }

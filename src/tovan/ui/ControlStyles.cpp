@@ -37,6 +37,7 @@ void DefineInputs(ui::Theme& theme)
                          .onTrack = Sliced("switchTrackOn", SWITCH_GRID),
                          .thumb = art::switchThumbTexture.Image()});
         toggle.setLabelFormat(Lettering(15));
+        toggle.setLabelMargin(6);
         toggle.setMinWidth(92);
     });
     theme.define<ui::TextInput>([](ui::TextInput& input) {

@@ -176,11 +176,24 @@ TEST(SettingsTest, TheDeviceIdIsMadeOnceAndOverridesBeatTheFile)
 TEST(SettingsTest, ABadFileIsNamed)
 {
     const core::TemporaryFolder home;
-    for (const char* content : {"{\"host\": ", R"({"host": "toaster"})"}) {
+    const std::pair<const char*, const char*> cases[] = {{"{\"host\": ", ""},
+                                                         {R"({"host": "toaster"})", "toaster"},
+                                                         {"[1,2]", "object"},
+                                                         {R"("hello")", "object"},
+                                                         {R"({"language": [1]})", "\"language\" must be a text"},
+                                                         {R"({"socialId": 42})", "\"socialId\" must be a text"},
+                                                         {R"({"socialFriends": {"id": "42"}})", "a list"},
+                                                         {R"({"loaderParameters": "app_id=1"})", "an object"}};
+    for (const auto& [content, saying] : cases) {
         core::replaceFile(home.path() / "settings.json", content);
         EXPECT_THAT([&] { host::Settings::load(home.path(), {}, 1); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("settings.json")));
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::HasSubstr("settings.json"), testing::HasSubstr(saying))))
+            << content;
     }
+    core::replaceFile(home.path() / "settings.json",
+                      R"({"language": null, "socialFriends": [], "loaderParameters": {"app_id": "1"}})");
+    EXPECT_NO_THROW(host::Settings::load(home.path(), {}, 1));
 }
 
 } // namespace

@@ -97,6 +97,31 @@ TEST_F(Controls, ASwitchAndAnIndicatorTellOnlyOfChanges)
     EXPECT_EQ(pages->selectedIndex(), 3);
 }
 
+TEST_F(Controls, ASwitchSetsItsWordBesideTheThumbAndClearOfTheTracksEnd)
+{
+    constexpr double MARGIN = 6;
+    for (const bool on : {true, false}) {
+        const auto toggle = make<ToggleSwitch>();
+        toggle->setWidth(110);
+        toggle->setLabelMargin(MARGIN);
+        toggle->setTexts("Activated", "Deactivated at length");
+        // Before it is on the stage, the thumb does not slide.
+        toggle->showSelected(on);
+        stage->addChild(toggle);
+        stage->validate();
+        std::optional<Rect> word, thumb;
+        for (int index = 0; index < toggle->childCount(); ++index) {
+            const auto& child = *toggle->childAt(index);
+            (dynamic_cast<const TextView*>(&child) ? word : thumb) = child.boundsIn(nullptr);
+        }
+        const Rect track = toggle->boundsIn(nullptr);
+        ASSERT_TRUE(word && thumb);
+        EXPECT_GE(word->x, (on ? track.x + MARGIN : thumb->right()) - 0.01) << on;
+        EXPECT_LE(word->right(), (on ? thumb->x : track.right() - MARGIN) + 0.01) << on;
+        toggle->dispose();
+    }
+}
+
 TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimits)
 {
     const auto input = show<TextInput>();

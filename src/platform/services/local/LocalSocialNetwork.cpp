@@ -1,5 +1,6 @@
 #include "platform/services/local/LocalSocialNetwork.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/NeighboursFile.h"
 #include "platform/core/Numbers.h"
@@ -52,6 +53,17 @@ std::string ownId()
     return settings().text("socialId", std::to_string(100'000'000'000 + hash));
 }
 
+/// Why the game could not pass the id on to its server, or nothing: the server keeps 64 bytes of it, in a field that
+/// ends at the first "|".
+std::string idRefusal(const std::string& id)
+{
+    if (id.size() <= LocalSocialNetwork::LONGEST_ID && id.find('|') == std::string::npos)
+        return {};
+    return fmt::format("settings.json gives a socialId that the game's server cannot take, so the local social "
+                       "network will not log in: give one of {} bytes at the most, without \"|\"",
+                       LocalSocialNetwork::LONGEST_ID);
+}
+
 std::string ownName()
 {
     return settings().text("socialName", "My Pond");
@@ -62,7 +74,10 @@ std::string ownName()
 void LocalSocialNetwork::start(const std::string&)
 {
     _permissions = readKept(loginFile());
-    _loggedIn = _permissions.isList();
+    _idRefusal = idRefusal(ownId());
+    if (!_idRefusal.empty())
+        core::printError("vessa: " + _idRefusal);
+    _loggedIn = _permissions.isList() && _idRefusal.empty();
     _friends = readLocalData(core::NeighboursFile::NAME).items();
     const core::Value::List& further = settings().values["socialFriends"].items();
     _friends.insert(_friends.end(), further.begin(), further.end());
@@ -127,6 +142,10 @@ void LocalSocialNetwork::ask(const std::vector<std::string>& permissions, const 
     const std::string trouble = host::Device::current().http().isOnline() ? settings().text("socialLogin") : "fails";
     if (trouble == "hangs")
         return;
+    if (!_idRefusal.empty()) {
+        done({.error = _idRefusal});
+        return;
+    }
     if (trouble == "fails" || trouble == "turnedOff") {
         done({.error = trouble == "fails" ? "The network cannot be reached." : "APPLICATION_TURNED_OFF"});
         return;

@@ -10,6 +10,9 @@ namespace services {
 /// requests in the outbox "social".
 class LocalSocialNetwork final : public SocialNetwork, public core::Object {
 public:
+    /// The longest player id that it logs in with, as the game's server keeps no longer one.
+    static constexpr std::size_t LONGEST_ID = 64;
+
     /// Members' pictures lie under that URL.
     explicit LocalSocialNetwork(std::string picturesUrl) : _picturesUrl(std::move(picturesUrl)) {}
 
@@ -35,6 +38,8 @@ private:
 
     std::string _picturesUrl;
     bool _loggedIn = false;
+    /// Why the player's id in the settings cannot log in, or nothing.
+    std::string _idRefusal;
     /// A list of names.
     core::Value _permissions;
     core::Value::List _friends;

@@ -2,6 +2,7 @@
 
 #include "tovan/model/KoiLook.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ struct ReleaseKoi {
 /// The name as the koi's "alt_name" value.
 struct Rename {
     static constexpr std::string_view VERB = "CHANGE_NAME";
+    /// The longest "alt_name" that the server takes: that of sixteen characters of four bytes each.
+    static constexpr std::size_t LONGEST_ALT_NAME = 88;
     int fid = 0;
     std::string altName;
 };
@@ -86,8 +89,11 @@ struct SetUserFlags {
     static constexpr std::string_view VERB = "SET_USER_FLAGS";
     std::optional<int> flags;
 };
+/// The id is the action's last field, and is not escaped, so it cannot hold the separator.
 struct SetFacebookId {
     static constexpr std::string_view VERB = "SET_FACEBOOK_ID";
+    /// The longest id that the server keeps.
+    static constexpr std::size_t LONGEST_ID = 64;
     std::string id;
 };
 /// The inbox item's text.

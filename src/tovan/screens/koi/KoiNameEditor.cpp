@@ -2,6 +2,7 @@
 
 #include "lib/controls/ControlsHelper.h"
 #include "lib/locale/Loc.h"
+#include "platform/core/Text.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Styles.h"
@@ -49,7 +50,9 @@ void KoiNameEditor::FishNameLabelTouchTriggeredHandler()
     _fishNameTextInput->setSize(NAME.width, NAME.height);
     _fishNameTextInput->setMaxChars(MAX_CHARACTERS);
     _fishNameTextInput->setRestriction(ALLOWED_CHARACTERS);
-    _fishNameTextInput->setText(_koi->AltName());
+    // A name given elsewhere may be longer; the field holds what it can take, and what it holds is what an edit keeps,
+    // so the name sent on is always one that the server takes.
+    _fishNameTextInput->setText(core::encodeUtf8(core::decodeUtf8(_koi->AltName()).substr(0, MAX_CHARACTERS)));
     for (const std::string_view ending : {ui::ENTER, ui::FOCUS_OUT})
         _fishNameTextInput->listen(ending, *this, &KoiNameEditor::FishNameTextEnterKeyHandler);
     _fishNameTextInput->setFocus();

@@ -31,6 +31,20 @@ std::vector<PondSessionClass> readSessions(Account& account, const std::string& 
 
 } // namespace
 
+namespace {
+
+core::Value startDataAnswer(const Account& account, bool isNew)
+{
+    core::Value answer = tovan::CommandAnswer::StartData{isNew, account.link.lastStartTime}.Value();
+    for (const core::Value startData = account.game.ToStartData(); const auto& [key, value] : startData.entries())
+        answer.set(key, value);
+    // Start data count any text as a set flag, so an unset one goes as an empty text.
+    answer.set(tovan::StartDataKey::VENDOR_ID_MISMATCH_REPORTED, account.game.VendorIdMismatchReported() ? "1" : "");
+    return answer;
+}
+
+} // namespace
+
 core::Value getGameStartData(Account& account, const Command&)
 {
     const bool isNew = !account.game.IsLoaded();
@@ -42,13 +56,12 @@ core::Value getGameStartData(Account& account, const Command&)
     account.link.lateTickTime = 0;
     account.ledger.unannouncedEggs.clear();
     account.ledger.inboxChanged = false;
+    return startDataAnswer(account, isNew);
+}
 
-    core::Value answer = tovan::CommandAnswer::StartData{isNew, account.link.lastStartTime}.Value();
-    for (const core::Value startData = account.game.ToStartData(); const auto& [key, value] : startData.entries())
-        answer.set(key, value);
-    // Start data count any text as a set flag, so an unset one goes as an empty text.
-    answer.set(tovan::StartDataKey::VENDOR_ID_MISMATCH_REPORTED, account.game.VendorIdMismatchReported() ? "1" : "");
-    return answer;
+core::Value copyOfGameStartData(const Account& account, const Command&)
+{
+    return startDataAnswer(account, false);
 }
 
 core::Value communicationsTick(Account& account, const Command& command)

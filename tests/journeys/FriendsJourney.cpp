@@ -335,6 +335,7 @@ TEST(Friends, AGiftRefusedAfterTheGameGaveUpWaitingGivesTheKoiBack)
 
     journey.play("until 30 inbox is full\n latency 0");
     player.go({"Ok"});
+    EXPECT_THAT(player.texts("Empty"), SizeIs(1));
     EXPECT_THAT(player.data().FishList(), SizeIs(2));
     EXPECT_THAT(journey.server().getAccount(journey.deviceId())["fishList"].items(), SizeIs(2));
 

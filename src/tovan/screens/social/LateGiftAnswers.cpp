@@ -4,7 +4,10 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/screens/koi/ScreenFishSlotsClass.h"
+#include "tovan/shell/AppClass.h"
 #include "tovan/shell/GameClass.h"
+#include "tovan/shell/RootClass.h"
 
 namespace tovan {
 
@@ -69,6 +72,8 @@ void LateGiftAnswers::OnAnswer(const ServerResponseEvent& answer)
         return;
     if (!gameData.AddFishToSlots(koi))
         return GameClass::HandleError("LateGiftAnswers: a refused koi found no slot to come back to", true);
+    if (auto* list = dynamic_cast<ScreenFishSlotsClass*>(AppClass::Obj->RootInstance().activeScreen().get()))
+        list->RefreshAfterNewFishAdded();
     if (std::string text = RefusalText(gift.result); !text.empty())
         GameClass::ShowAlertOk(std::move(text), {}, lib::AlertType::ALERT_INFO, {});
 }

@@ -382,6 +382,28 @@ TEST(Friends, AKoiWhoseGiftWasUnderWayAtClosingDoesNotComeBack)
     journey.expectSameBooks();
 }
 
+TEST(Friends, AKoiWhoseGiftWasRefusedWhileTheGameWasClosedComesBack)
+{
+    Player player({.account = accountWith({IN_POND, OTHER}, HERON_IS_A_FRIEND)});
+    Journey& journey = player.journey;
+    journey.server().putAccount("neighbour:1001", Value::Map{{"socialId", "1001"}, {"collection", Value::List()}});
+    player.go({"My Koi"});
+    player.offer(OTHER);
+    // The gift goes out once the tick before it is answered, and the server refuses it before the game closes.
+    journey.play("latency 3");
+    player.pressBeside("Heron Pond", "Gift");
+    journey.play("wait 4.5");
+    ASSERT_THAT(journey.server().getAccount(journey.deviceId())["fishList"].items(), SizeIs(2));
+    ASSERT_THAT(journey.posted("SendGiftRequest"), SizeIs(1));
+
+    journey.restart();
+    journey.start();
+    journey.play("until 10 has not unlocked this pattern");
+    player.go({"Ok"});
+    EXPECT_THAT(player.data().FishList(), SizeIs(2));
+    journey.expectSameBooks();
+}
+
 TEST(Friends, TwoGamesOnOneServerAddEachOtherAndExchangeAKoi)
 {
     const core::TemporaryFolder serverHome;

@@ -316,6 +316,40 @@ TEST(Friends, AGiftMadeOfflineIsSettledLaterAndItsAnswerTakesNoOtherKoi)
     journey.expectSameBooks();
 }
 
+TEST(Friends, AGiftRefusedAfterTheGameGaveUpWaitingGivesTheKoiBack)
+{
+    Value oneSlotFree = core::parseJson(HERON_IS_A_FRIEND);
+    oneSlotFree.set("fishSlots", 3);
+    Player player({.account = accountWith({IN_POND, OTHER}, core::toJson(oneSlotFree))});
+    Journey& journey = player.journey;
+    const std::vector full(8, inboxItem("", "", {}));
+    journey.server().putAccount(
+        "neighbour:1001", Value::Map{{"socialId", "1001"}, {"inboxData", fmt::format("{}", fmt::join(full, "|"))}});
+    player.go({"My Koi"});
+    player.offer(OTHER);
+    journey.play("latency 20");
+    player.pressBeside("Heron Pond", "Gift");
+    journey.play("until 16 You may be offline");
+    player.go({"Ok"});
+    EXPECT_THAT(player.data().FishList(), SizeIs(1));
+
+    journey.play("until 30 inbox is full\n latency 0");
+    player.go({"Ok"});
+    EXPECT_THAT(player.texts("Empty"), SizeIs(1));
+    EXPECT_THAT(player.data().FishList(), SizeIs(2));
+    EXPECT_THAT(journey.server().getAccount(journey.deviceId())["fishList"].items(), SizeIs(2));
+
+    // The one slot free is free on both sides.
+    server::Office({.home = journey.home(), .data = "data"}, journey.device().scheduler().clock(), 1)
+        .sendPrize(journey.deviceId(), "1~1~2");
+    player.go({"backButton", "Inbox"});
+    journey.play("until 110 Accept");
+    player.go({"Accept", "Yes"});
+    EXPECT_FALSE(journey.shows("There was a problem"));
+    EXPECT_THAT(player.data().FishList(), SizeIs(3));
+    journey.expectSameBooks();
+}
+
 TEST(Friends, ABackPressOvertakenByAGiftIsDroppedOnceAnAlertCoversIt)
 {
     Player player({.account = accountWith({IN_POND, OTHER}, HERON_IS_A_FRIEND)});
@@ -345,6 +379,28 @@ TEST(Friends, AKoiWhoseGiftWasUnderWayAtClosingDoesNotComeBack)
     journey.wait(2);
     EXPECT_THAT(player.data().FishList(), SizeIs(1));
     EXPECT_EQ(journey.game().Pond().PlayerKoi()->Fid(), OTHER.id);
+    journey.expectSameBooks();
+}
+
+TEST(Friends, AKoiWhoseGiftWasRefusedWhileTheGameWasClosedComesBack)
+{
+    Player player({.account = accountWith({IN_POND, OTHER}, HERON_IS_A_FRIEND)});
+    Journey& journey = player.journey;
+    journey.server().putAccount("neighbour:1001", Value::Map{{"socialId", "1001"}, {"collection", Value::List()}});
+    player.go({"My Koi"});
+    player.offer(OTHER);
+    // The gift goes out once the tick before it is answered, and the server refuses it before the game closes.
+    journey.play("latency 3");
+    player.pressBeside("Heron Pond", "Gift");
+    journey.play("wait 4.5");
+    ASSERT_THAT(journey.server().getAccount(journey.deviceId())["fishList"].items(), SizeIs(2));
+    ASSERT_THAT(journey.posted("SendGiftRequest"), SizeIs(1));
+
+    journey.restart();
+    journey.start();
+    journey.play("until 10 has not unlocked this pattern");
+    player.go({"Ok"});
+    EXPECT_THAT(player.data().FishList(), SizeIs(2));
     journey.expectSameBooks();
 }
 

@@ -73,7 +73,55 @@ TEST_F(Commands, OnlyTheNextCommandOfTheLatestClientCounts)
     EXPECT_EQ(account()["pc"], 5);
 
     server->putAccount(player.device, account());
-    EXPECT_EQ(other.tick()["result"], "serverResettingClient");
+    EXPECT_EQ(other.tick()["reason"], "an account replaced by an operator");
+}
+
+TEST_F(Commands, ACopyOfStartDataRewindsNothing)
+{
+    startWith({{"pc", 100}});
+    const Player::Request startData = player.lastRequest();
+    const Value firstAnswer = player.resend(startData);
+    EXPECT_EQ(player.resend(startData), firstAnswer) << "a copy that arrives before the answer is read";
+
+    player.eat(1, 3);
+    const Value tickAnswer = player.buy(3, "BSP");
+    const Player::Request tick = player.lastRequest();
+    const Value after = account();
+    ASSERT_EQ(after["pc"], 97);
+    EXPECT_EQ(player.resend(startData)["result"], "ok");
+    EXPECT_EQ(player.resend(tick), tickAnswer);
+    EXPECT_EQ(account(), after);
+    EXPECT_EQ(player.tick()["result"], "ok");
+    player.expectInStep();
+
+    // A client that lost its answers starts over behind the conversation, which renumbers it without going back.
+    player.tick();
+    const Player::Request lost = player.lastRequest();
+    player.tick();
+    const std::uint32_t next = player.seq;
+    player.seq -= 2;
+    EXPECT_EQ(player.start()["seqReset"].toText(), std::to_string(next - 1));
+    player.seq = next;
+    EXPECT_EQ(player.resend(lost)["reason"], "a command out of sequence");
+    EXPECT_EQ(player.tick()["result"], "ok");
+    player.expectInStep();
+}
+
+TEST_F(Commands, SequenceNumbersWrapAroundAndNoOtherIsTaken)
+{
+    player.seq = 4'294'967'295U;
+    startWith({{"pc", 100}});
+    const Player::Request startData = player.lastRequest();
+    ASSERT_EQ(player.seq, 0U);
+    const Value::Map tick{{"var1", player.device}, {"var3", player.hash}, {"var4", "[]"}, {"seq", "4294967296"}};
+    EXPECT_EQ(support::HttpConnection(server->port()).command("CommunicationsTick", tick).status, 400);
+    EXPECT_EQ(player.buy(3, "BSP")["result"], "ok");
+
+    // The conversation has passed 4294967295 too.
+    const Player::Request purchase = player.lastRequest();
+    player.resend(startData);
+    EXPECT_EQ(player.resend(purchase)["result"], "ok");
+    EXPECT_EQ(account()["pc"], 97);
 }
 
 TEST_F(Commands, AReceiptPaysOnce)
@@ -103,6 +151,20 @@ TEST_F(Commands, AReceiptPaysOnce)
     EXPECT_EQ(player.post("ProcessInAppPurchase", billingReceipt("LOCAL.3"))["result"], "ok_unverified");
     EXPECT_EQ(account()["pc"], 5 + 20 + 55);
     EXPECT_EQ(account()["flags"], 3 | 32 | 64);
+}
+
+TEST_F(Commands, ATransactionIdIsKeptAsItIsWritten)
+{
+    player.start();
+    for (const std::string id : {"123456789012345678901234567890", "123456789012345678901234567891", "1.50"}) {
+        const Value::Map receipt{
+            {"var4", "TestInAppPurchase"},
+            {"var5", fmt::format(R"({{"transactionId": {}, "identifier": "vessa.pearls.pouch"}})", id)}};
+        const Value answer = player.post("ProcessInAppPurchase", receipt);
+        EXPECT_EQ(std::pair(answer["result"], answer["transactionId"]), std::pair(Value("ok"), Value(id)));
+    }
+    EXPECT_EQ(player.post("ProcessInAppPurchase", testReceipt(1, "vessa.pearls.pouch"))["transactionId"], "1");
+    EXPECT_EQ(player.post("ProcessInAppPurchase", testReceipt(1, "vessa.pearls.pouch"))["result"], "ok_alreadyPaid");
 }
 
 TEST_F(Commands, AGiftMovesToAFriend)

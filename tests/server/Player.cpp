@@ -83,6 +83,13 @@ Value Player::repeat()
     return send();
 }
 
+Value Player::resend(const Request& request)
+{
+    _lastCommand = request.command;
+    _lastVariables = request.variables;
+    return send();
+}
+
 Value Player::send()
 {
     const support::HttpReply reply = _connection->command(_lastCommand, _lastVariables);

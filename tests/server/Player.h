@@ -21,6 +21,15 @@ public:
     /// Posts the last command again, as after a lost answer.
     core::Value repeat();
 
+    /// A request as it went out, which the network may deliver again later.
+    struct Request {
+        std::string command;
+        core::Value variables;
+    };
+    Request lastRequest() const { return {_lastCommand, _lastVariables}; }
+    /// Posts that request again unchanged, as a copy that the network delivers.
+    core::Value resend(const Request& request);
+
     /// Asks for start data as the game does, and loads them.
     core::Value start();
     /// Checks that fresh start data hold what this client shows.

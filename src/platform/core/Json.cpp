@@ -18,14 +18,25 @@ constexpr std::size_t DEEPEST_NESTING = 64;
 /// Builds a value straight from the parser's events, which keeps the keys in order and the nesting bounded.
 class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit ValueBuilder(bool numbersAsTexts = false) : _numbersAsTexts(numbersAsTexts) {}
+
     Value result;
     std::string error;
 
     bool null() override { return add({}); }
     bool boolean(bool value) override { return add(value); }
-    bool number_integer(number_integer_t value) override { return add(value); }
-    bool number_unsigned(number_unsigned_t value) override { return add(value); }
-    bool number_float(number_float_t value, const string_t&) override { return add(value); }
+    bool number_integer(number_integer_t value) override
+    {
+        return add(_numbersAsTexts ? Value(std::to_string(value)) : Value(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        return add(_numbersAsTexts ? Value(std::to_string(value)) : Value(value));
+    }
+    bool number_float(number_float_t value, const string_t& text) override
+    {
+        return add(_numbersAsTexts ? Value(text) : Value(value));
+    }
     bool string(string_t& value) override { return add(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return open(); }
@@ -81,6 +92,7 @@ private:
         return add(std::move(value));
     }
 
+    bool _numbersAsTexts;
     std::vector<Level> _open;
 };
 
@@ -141,6 +153,14 @@ std::optional<Value> tryParseJson(std::string_view text)
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
+}
+
+std::optional<Value> tryParseJsonWithNumberTexts(std::string_view text)
+{
+    ValueBuilder builder(true);
+    if (!nlohmann::json::sax_parse(text, &builder))
+        return std::nullopt;
+    return std::move(builder.result);
 }
 
 std::string toJson(const Value& value)

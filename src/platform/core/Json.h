@@ -10,6 +10,8 @@ namespace core {
 /// Of a key that is given twice the last value counts.
 Value parseJson(std::string_view text, std::string_view sourceName = "text");
 std::optional<Value> tryParseJson(std::string_view text);
+/// With each number as the text that it is written as, so that an id longer than a double holds is kept whole.
+std::optional<Value> tryParseJsonWithNumberTexts(std::string_view text);
 
 /// On one line. Numbers that are not finite become null, and malformed UTF-8 is replaced.
 std::string toJson(const Value& value);

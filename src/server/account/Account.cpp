@@ -51,6 +51,7 @@ void Account::takeOver(const StoredAccount& stored)
     identity = stored.identity;
     link = Link::fromJson(core::tryParseJson(stored.body).value_or(core::Value())["link"]);
     link.nextSeq.reset();
+    link.startSeq.reset();
     link.lastCommandDigest = link.lastAnswer = "";
 }
 

@@ -80,6 +80,7 @@ Link Link::fromJson(const Value& json)
     return {
         .hashDigest = json["hashDigest"].toText(),
         .nextSeq = json["nextSeq"].isNull() ? std::nullopt : std::optional(json["nextSeq"].toUint()),
+        .startSeq = json["startSeq"].isNull() ? std::nullopt : std::optional(json["startSeq"].toUint()),
         .lastCommandDigest = json["lastCommandDigest"].toText(),
         .lastAnswer = json["lastAnswer"].toText(),
         .lastStartTime = json["lastStartTime"].toInt(),
@@ -93,6 +94,7 @@ Value Link::toJson() const
     return Value::Map{
         {"hashDigest", hashDigest},
         {"nextSeq", nextSeq ? Value(*nextSeq) : Value()},
+        {"startSeq", startSeq ? Value(*startSeq) : Value()},
         {"lastCommandDigest", lastCommandDigest},
         {"lastAnswer", lastAnswer},
         {"lastStartTime", lastStartTime},

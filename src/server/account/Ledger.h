@@ -66,8 +66,11 @@ struct Link {
 
     /// The session hash itself is never stored.
     std::string hashDigest;
-    /// None when the client's state is known to be out of date.
+    /// None when the client's state is known to be out of date. Sequence numbers are 32-bit and wrap: 0 follows
+    /// 4294967295.
     std::optional<std::uint32_t> nextSeq;
+    /// That of the start data that the conversation last took; none in accounts kept before it was.
+    std::optional<std::uint32_t> startSeq;
     /// What identifies the last queued command, and its answer.
     std::string lastCommandDigest;
     std::string lastAnswer;

@@ -11,6 +11,9 @@ namespace server {
 inline constexpr int LATE_SECONDS = 15;
 
 core::Value getGameStartData(Account& account, const Command& command);
+/// Start data again from the account as it stands, with the time that the last start data gave, changing nothing: for
+/// a copy of start data that the network delivered late or twice.
+core::Value copyOfGameStartData(const Account& account, const Command& command);
 core::Value communicationsTick(Account& account, const Command& command);
 core::Value resetAccount(Account& account, const Command& command);
 

@@ -29,6 +29,16 @@ std::vector<PondSessionClass> readSessions(Account& account, const std::string& 
     return sessions;
 }
 
+core::Value startDataAnswer(const Account& account, bool isNew)
+{
+    core::Value answer = tovan::CommandAnswer::StartData{isNew, account.link.lastStartTime}.Value();
+    for (const core::Value startData = account.game.ToStartData(); const auto& [key, value] : startData.entries())
+        answer.set(key, value);
+    answer.set(tovan::StartDataKey::VENDOR_ID_MISMATCH_REPORTED,
+               tovan::StartDataKey::Flag(account.game.VendorIdMismatchReported()));
+    return answer;
+}
+
 } // namespace
 
 core::Value getGameStartData(Account& account, const Command&)
@@ -42,13 +52,12 @@ core::Value getGameStartData(Account& account, const Command&)
     account.link.lateTickTime = 0;
     account.ledger.unannouncedEggs.clear();
     account.ledger.inboxChanged = false;
+    return startDataAnswer(account, isNew);
+}
 
-    core::Value answer = tovan::CommandAnswer::StartData{isNew, account.link.lastStartTime}.Value();
-    for (const core::Value startData = account.game.ToStartData(); const auto& [key, value] : startData.entries())
-        answer.set(key, value);
-    answer.set(tovan::StartDataKey::VENDOR_ID_MISMATCH_REPORTED,
-               tovan::StartDataKey::Flag(account.game.VendorIdMismatchReported()));
-    return answer;
+core::Value copyOfGameStartData(const Account& account, const Command&)
+{
+    return startDataAnswer(account, false);
 }
 
 core::Value communicationsTick(Account& account, const Command& command)

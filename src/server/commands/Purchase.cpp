@@ -43,7 +43,8 @@ std::string_view detailsOf(const Refused::Refusal& refusal)
 Receipt readReceipt(const tovan::CommandForm::Purchase& purchase)
 {
     const std::string& type = purchase.store;
-    const core::Value receipt = core::tryParseJson(purchase.receipt).value_or(core::Value());
+    // An id is kept as it is written: two long numbers that round to the same double are two purchases.
+    const core::Value receipt = core::tryParseJsonWithNumberTexts(purchase.receipt).value_or(core::Value());
     if (type == Test::STORE)
         return {type, receipt[Test::TRANSACTION_ID].toText(), receipt[Test::IDENTIFIER].toText(), true};
     if (type != GooglePlay::STORE)

@@ -10,6 +10,7 @@
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/social/GameFriendsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
+#include "tovan/screens/social/LateGiftAnswers.h"
 #include "tovan/shell/CommunicationsTick.h"
 #include "tovan/shell/DataFileLoader.h"
 #include "tovan/shell/ErrorPath.h"
@@ -56,6 +57,7 @@ struct GameClass::Jobs {
     SocialHookUp social{game};
     GameSocialClass gameServicesScreens;
     GameFriendsClass friends;
+    LateGiftAnswers lateGiftAnswers;
     GameAdsClass ads;
     InterstitialPacing interstitials;
     bool permissions = false;

@@ -13,6 +13,7 @@
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/shop/GameAdsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
+#include "tovan/screens/social/LateGiftAnswers.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/ClientVersion.h"
 #include "tovan/shell/DataFileLoader.h"
@@ -52,7 +53,8 @@ bool IsFirstTimePlayer(const GameDataClass& gameData)
     return koi.size() == 1 && koi[0]->Fid() == 1 && koi[0]->Xp() == 0;
 }
 
-/// A game closed while it waited for a gift's answer still has the koi, which the queued command will give away.
+/// A game closed while it waited for a gift's answer still has the koi, which the queued command will give away. The
+/// server may have refused the gift already, and keeps the koi then.
 void DropGiftedKoi(GameClass& game)
 {
     GameDataClass& gameData = game.GameData();
@@ -61,6 +63,7 @@ void DropGiftedKoi(GameClass& game)
         if (!koi)
             continue;
         gameData.RemoveFishFromSlots(*koi);
+        LateGiftAnswers::Obj->Await(koi);
         if (koi == gameData.CurrentPondFish())
             gameData.SetCurrentPondFish(gameData.GetLastPlayedFish());
     }

@@ -180,6 +180,13 @@ TEST_F(ServerClient, AnErrorReportQuotesTheLastTrafficAndItsAnswerIsNotRead)
     EXPECT_EQ(lastForm["var8"], "result=ok&seq=0&second");
     EXPECT_EQ(lastForm["var11"], "result=ok&first");
     EXPECT_EQ(error, "");
+
+    // Nor is that to a posted story, which nobody waits for.
+    answers = {"result=error"};
+    client->RegisterFeeds("p", "s");
+    Settle();
+    EXPECT_EQ(posted.back(), "RegisterFeeds");
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(ServerClient, EveryResultHasItsEffect)

@@ -26,9 +26,10 @@ constexpr bool IsQueued(std::string_view command)
            command == SEND_GIFT_REQUEST;
 }
 
+/// Whether anybody waits for the answer. A refusal of the others is no fault of the game's.
 constexpr bool IsAnswerRead(std::string_view command)
 {
-    return command != REPORT_ERROR && command != UPDATE_USER_PERMISSIONS;
+    return command != REPORT_ERROR && command != UPDATE_USER_PERMISSIONS && command != REGISTER_FEEDS;
 }
 
 } // namespace tovan::ServerCommand

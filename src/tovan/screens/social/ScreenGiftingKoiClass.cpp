@@ -6,6 +6,7 @@
 #include "tovan/model/GameDataClass.h"
 #include "tovan/model/protocol/CommandAnswer.h"
 #include "tovan/net/ServerInterfaceClass.h"
+#include "tovan/screens/social/LateGiftAnswers.h"
 #include "tovan/shell/AppClass.h"
 #include "tovan/shell/AssetManagerClass.h"
 #include "tovan/shell/GameClass.h"
@@ -20,36 +21,7 @@ using lib::Loc;
 
 namespace {
 
-namespace Refusal = ResultCode::Gift;
-
 constexpr double GIFT_TIMEOUT_SECONDS = 15;
-
-/// Empty for a result that has no text.
-std::string RefusalText(std::string_view result)
-{
-    const std::pair<std::string_view, std::string> texts[] = {
-        {Refusal::INBOX_FULL,
-         Loc::T("Your friends inbox is full. The fish could not be delivered and has been returned to you.",
-                "IDS_GIFT_REQUEST_INBOX_FULL")},
-        {Refusal::PATTERN_LOCKED,
-         Loc::T("Your friend has not unlocked this pattern yet. The fish could not be delivered "
-                "and has been returned to you.",
-                "IDS_GIFT_REQUEST_PATTERN_LOCKED")},
-        {Refusal::GIFTED_TOO_OFTEN,
-         Loc::T("The Koi has been gifted too many times. The fish could not be delivered and has been returned to you.",
-                "IDS_GIFT_REQUEST_REGIFT_ERROR")},
-        {Refusal::LEVEL_TOO_HIGH, Loc::T("This Koi's Level is now too high for it to be gifted. The "
-                                         "fish could not be delivered and has been returned to you.",
-                                         "IDS_GIFT_REQUEST_LEVEL_ERROR")},
-        {Refusal::FRIEND_NOT_FOUND,
-         Loc::T("Your friend's Inbox was not found. The fish could not be delivered and has been returned to you.",
-                "IDS_GIFT_REQUEST_FRIEND_NOT_FOUND")},
-    };
-    for (const auto& [known, text] : texts)
-        if (result == known)
-            return text;
-    return {};
-}
 
 } // namespace
 
@@ -112,7 +84,7 @@ void ScreenGiftingKoiClass::GiftToFriend(const std::string& socialId)
     server.listen(ServerResponseEvent::SEND_GIFT_REQUEST, *this, &ScreenGiftingKoiClass::OnAnswer);
     server.SendGiftRequest(socialId, _koi->Fid());
     AppClass::Obj->RootInstance().ShowWaitingForServerAlert();
-    _timeout = scene::delayCall(GIFT_TIMEOUT_SECONDS, {*this, &ScreenGiftingKoiClass::OnTimeout});
+    _timeout = scene::delayCall(GIFT_TIMEOUT_SECONDS, {*this, &ScreenGiftingKoiClass::GiveUpWaiting});
 }
 
 void ScreenGiftingKoiClass::OnAnswer(const ServerResponseEvent& answer)
@@ -132,9 +104,16 @@ void ScreenGiftingKoiClass::OnAnswer(const ServerResponseEvent& answer)
     // A refused gift stays with the player, and goes back to the pond it was taken from.
     if (_wasInPond)
         GameClass::Obj->GameData().SetCurrentPondFish(_koi);
-    if (std::string text = RefusalText(result); !text.empty())
+    if (std::string text = LateGiftAnswers::RefusalText(result); !text.empty())
         GameClass::ShowAlertOk(std::move(text), {}, lib::AlertType::ALERT_INFO,
                                {*this, &ScreenGiftingKoiClass::onBackButton});
+}
+
+void ScreenGiftingKoiClass::GiveUpWaiting()
+{
+    // The server may yet refuse the gift, not knowing that the player has been told otherwise, and keep the koi.
+    LateGiftAnswers::Obj->Await(_koi);
+    OnTimeout();
 }
 
 void ScreenGiftingKoiClass::OnTimeout()

@@ -19,6 +19,7 @@ private:
 
     void GiftToFriend(const std::string& socialId) override;
     void OnAnswer(const ServerResponseEvent& answer);
+    void GiveUpWaiting();
     void OnTimeout();
     void EndWait();
     void PartWithKoi(std::string message);

@@ -6,6 +6,9 @@
 #include "tovan/model/StartDataKey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <array>
 
 namespace server {
 
@@ -68,8 +71,8 @@ void Office::sendPrize(const std::string& device, std::string_view koi)
         const tovan::Fields look(koi, tovan::GeneticsClass::SEPARATOR);
         const tovan::KoiLook given{look.Int(0), look.Int(1), look.Int(2)};
         // The fields are read leniently, so they must also read back as given.
-        if (look.size() == 3 && fmt::format("{1}{0}{2}{0}{3}", tovan::GeneticsClass::SEPARATOR, given.pattern,
-                                            given.base, given.spot) != koi)
+        const std::array numbers{given.pattern, given.base, given.spot};
+        if (look.size() == 3 && fmt::to_string(fmt::join(numbers, tovan::GeneticsClass::SEPARATOR)) != koi)
             throw std::runtime_error(fmt::format("\"{}\" is not a koi: a look is three whole numbers", koi));
         const Koi prize = look.size() == 3 ? breeding::newKoi(account, given) : readKoiText(account, koi);
         account.sendToInbox(*prize, tovan::InboxItemClass::MAKER_UID);

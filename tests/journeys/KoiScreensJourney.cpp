@@ -90,9 +90,12 @@ TEST(KoiScreensJourney, ANameLongerThanTheFieldIsEditedAsTheFieldHoldsIt)
     openKoiList(journey);
     openDetails(journey, SPARE.id);
     journey.play("press koiName\n key enter");
-    EXPECT_EQ(journey.game().GameData().GetFish(SPARE.id)->AltName(), "Große Karpfenkön");
+    EXPECT_EQ(journey.game().GameData().GetFish(SPARE.id)->AltName(), "Große Karpfenkönigin aus Bayern")
+        << "a name left as it was stays whole";
+    journey.play("press koiName\n key backspace\n key enter");
+    EXPECT_EQ(journey.game().GameData().GetFish(SPARE.id)->AltName(), "Große Karpfenkö");
     journey.expectSameBooks();
-    EXPECT_EQ(journey.account()["names"]["3"].toText(), "Große Karpfenkön");
+    EXPECT_EQ(journey.account()["names"]["3"].toText(), "Große Karpfenkö");
 }
 
 TEST(KoiScreensJourney, SlotsAreBoughtUntilThePearlsRunOut)

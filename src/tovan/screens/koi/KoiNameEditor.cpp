@@ -50,9 +50,10 @@ void KoiNameEditor::FishNameLabelTouchTriggeredHandler()
     _fishNameTextInput->setSize(NAME.width, NAME.height);
     _fishNameTextInput->setMaxChars(MAX_CHARACTERS);
     _fishNameTextInput->setRestriction(ALLOWED_CHARACTERS);
-    // A name given elsewhere may be longer; the field holds what it can take, and what it holds is what an edit keeps,
-    // so the name sent on is always one that the server takes.
-    _fishNameTextInput->setText(core::encodeUtf8(core::decodeUtf8(_koi->AltName()).substr(0, MAX_CHARACTERS)));
+    // A name given elsewhere may be longer. The field holds what it can take; an edit keeps what it holds, and a name
+    // left as it was stays whole.
+    _startingText = core::encodeUtf8(core::decodeUtf8(_koi->AltName()).substr(0, MAX_CHARACTERS));
+    _fishNameTextInput->setText(_startingText);
     for (const std::string_view ending : {ui::ENTER, ui::FOCUS_OUT})
         _fishNameTextInput->listen(ending, *this, &KoiNameEditor::FishNameTextEnterKeyHandler);
     _fishNameTextInput->setFocus();
@@ -65,7 +66,8 @@ void KoiNameEditor::FishNameTextEnterKeyHandler()
         return;
     // A name of blanks would leave nothing to see.
     const bool blank = input->text().find_first_not_of(' ') == std::string::npos;
-    _koi->SetAltName(blank ? "" : input->text());
+    if (input->text() != _startingText)
+        _koi->SetAltName(blank ? "" : input->text());
     input->dispose();
     ShowNames({});
     GameClass::Obj->GameData().CurrentSession()->AddAction(SessionAction::Rename{_koi->Fid(), _koi->SVR_alt_name()});

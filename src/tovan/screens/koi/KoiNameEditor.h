@@ -5,6 +5,8 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/TextInput.h"
 
+#include <string>
+
 namespace tovan {
 
 class GeneticsClass;
@@ -26,6 +28,8 @@ private:
     lib::ControlTouchHandler _fishNameTouchHandler{*this};
     /// Null except during an edit.
     std::shared_ptr<ui::TextInput> _fishNameTextInput;
+    /// What the field started with: the name, or as much of it as the field takes.
+    std::string _startingText;
 };
 
 } // namespace tovan

@@ -1,4 +1,5 @@
 #include "platform/core/Clock.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "server/GameServer.h"
 #include "support/Hunter.h"

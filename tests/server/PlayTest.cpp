@@ -375,6 +375,13 @@ TEST_F(SessionTimes, TheyMayRunAheadOfTheServersClockByTheLeadThatIsLeft)
     EXPECT_EQ(tick({{0, 60'000}}), "ok");
     EXPECT_EQ(tick({{60'000, DAY_MS * 9 / 10}}), "ok");
     EXPECT_EQ(tick({{DAY_MS * 9 / 10, DAY_MS * 3 / 2}}), AHEAD);
+
+    // A server's clock set back, as that of the game's own server follows the device's, does not hold back the
+    // sessions of start data that it gave before.
+    clock.advance(-3 * 86'400);
+    player.start();
+    clock.advance(60);
+    EXPECT_EQ(tick({{0, 60'000}}), "ok");
 }
 
 TEST_F(SessionTimes, AnAccountStoredWithoutTheirTimesTakesTheNextOneOfItsStartData)

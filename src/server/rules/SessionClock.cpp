@@ -31,7 +31,10 @@ void take(Link& link, const tovan::PondSessionClass& session, int now)
     const std::int64_t end = clientStart + session.SVR_end();
     requirePossible(start <= end, "a session that ends before it starts");
     requirePossible(start >= link.sessionsTakenUntil, "a session that starts before the last one taken ended");
-    requirePossible(end <= milliseconds(now) + link.sessionLeadMs, "a session that ends ahead of the server's clock");
+    // The clock as the client has seen it: start data never go back, even when the server's clock has, as that of a
+    // server in the game follows the device's.
+    const std::int64_t clock = milliseconds(std::max(now, link.lastStartTime));
+    requirePossible(end <= clock + link.sessionLeadMs, "a session that ends ahead of the server's clock");
     link.sessionsTakenUntil = end;
     link.latestSessionEnd = std::max(link.latestSessionEnd, end);
 }

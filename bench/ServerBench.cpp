@@ -1,5 +1,6 @@
 // How many ticks a second the server answers over loopback, with few accounts and with many.
 
+#include "platform/core/Form.h"
 #include "platform/core/Json.h"
 #include "platform/core/Random.h"
 #include "server/GameServer.h"
@@ -37,8 +38,10 @@ public:
         const Value egg = Value::Map{{"triggerFishData", koiText(1)}, {"partnerData", koiText(0)}};
         _server.putAccount("0", Value::Map{{"fishList", Value::List{koiText(1), koiText(2), koiText(3)}},
                                            {"eggs", Value::List{egg, egg}}});
-        support::HttpConnection(_server.port())
-            .command(tovan::ServerCommand::GET_GAME_START_DATA, Value::Map{{"var1", 0}, {"var3", "h"}, {"seq", 0}});
+        const support::HttpReply started =
+            support::HttpConnection(_server.port())
+                .command(tovan::ServerCommand::GET_GAME_START_DATA, Value::Map{{"var1", 0}, {"var3", "h"}, {"seq", 0}});
+        _startTime = core::decodeForm(started.body)["t"].toInt();
 
         server::Database database(_home.path() / "accounts.sqlite");
         database.run(
@@ -75,18 +78,20 @@ public:
     }
 
 private:
-    /// Each client draws from its own share of the accounts, so that no two race for a sequence number.
+    /// Each client draws from its own share of the accounts, so that no two race for a sequence number. An account's
+    /// sessions follow one another from its start data, as a game's do, a second each.
     std::vector<double> play(int client, double until)
     {
-        const std::string sessions = fmt::format(
-            R"([{{"class PondSessionClass": {{"clientStart": {:.0f}, "start": 0, "end": 30000, "fish": "{}", "countTowardsPortal": true,)"
-            R"( "food": [{{"Type": 1, "Count": 2}}, {{"Type": 3, "Count": 4}}], "actions": ["SPURN|1", "CLAIM_INCENTIVISED_REWARD|freePearls"]}}}}])",
-            _clock.unixSeconds() - 30, koiText(1));
         const int share = (static_cast<int>(_nextSeq.size()) - client - 1) / CONNECTIONS;
         support::HttpConnection connection(_server.port());
         std::vector<double> latencies;
         for (double sent = 0; (sent = core::realSeconds()) < until;) {
             const int account = client + CONNECTIONS * core::random().integer(0, share);
+            const int start = 1000 * _nextSeq[account];
+            const std::string sessions = fmt::format(
+                R"([{{"class PondSessionClass": {{"clientStart": {}, "start": {}, "end": {}, "fish": "{}", "countTowardsPortal": true,)"
+                R"( "food": [{{"Type": 1, "Count": 2}}, {{"Type": 3, "Count": 4}}], "actions": ["SPURN|1", "CLAIM_INCENTIVISED_REWARD|freePearls"]}}}}])",
+                _startTime, start, start + 1000, koiText(1));
             const auto reply = connection.command(
                 tovan::ServerCommand::COMMUNICATIONS_TICK,
                 Value::Map{{"var1", account}, {"var3", "h"}, {"seq", _nextSeq[account]++}, {"var4", sessions}});
@@ -100,6 +105,8 @@ private:
     core::SystemClock _clock;
     server::GameServer _server;
     std::vector<int> _nextSeq;
+    /// Of the start data that every account was copied from.
+    int _startTime = 0;
     std::vector<double> _latenciesMs;
     double _seconds = 0;
     std::atomic<int> _failures = 0;

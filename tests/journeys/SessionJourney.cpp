@@ -1,5 +1,8 @@
+#include "platform/core/Clock.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "server/GameServer.h"
+#include "support/Hunter.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
 #include "tovan/shell/AppClass.h"
@@ -60,6 +63,63 @@ TEST(Session, OfflinePlaySurvivesRestartsAndReachesTheServer)
     journey.expectSameBooks();
     EXPECT_EQ(journey.account()["flags"].toInt(), 1);
     EXPECT_THAT(journey.posted("GetGameStartData"), SizeIs(1));
+}
+
+TEST(Session, AClockSetBackBetweenRunsLosesNothingPlayedOrPaid)
+{
+    Journey journey({.account = Journey::ADULT_KOI});
+    journey.start();
+    const auto koiXp = [&] { return journey.look()["pond"]["koi"]["xp"].toInt(); };
+    const int xp = koiXp();
+    // The server is down.
+    journey.intercept([](const host::HttpRequest&) {
+        return std::optional(host::HttpResponse{.outcome = host::HttpOutcome::IoError});
+    });
+    support::Hunter(journey).huntUntil([&] { return koiXp() >= xp + 30; }, 120);
+    for (const char* press : {"pearlBox", "Bowl of Pearls", "Buy"})
+        journey.play(fmt::format("press {}\n wait 1.2", press));
+    journey.play("until 5 Delivering Pearls\n background");
+    const int played = journey.game().GameData().CurrentPondFish()->Xp();
+
+    // The device's clock is put back an hour before the game starts again.
+    journey.intercept({});
+    journey.restart(-3600);
+    journey.start();
+    journey.play("until 5 120 pearls have been added\n wait 0.3\n press Ok\n wait 1");
+    journey.expectSameBooks();
+    EXPECT_EQ(journey.account()["pc"].toInt(), 50 + 120);
+    EXPECT_EQ(journey.game().GameData().CurrentPondFish()->Xp(), played);
+    EXPECT_THAT(journey.posted("GetGameStartData"), SizeIs(1)) << "the snapshot was resumed";
+}
+
+TEST(Session, AClockSetForwardBetweenRunsKeepsEverythingAndSoDoesTheNextFreshStart)
+{
+    // A server on a clock of its own, which the device's clock leaves behind.
+    const core::TemporaryFolder serverHome;
+    core::ManualClock clock(1'717'243'200);
+    server::GameServer server({.folders = {.home = serverHome.path(), .data = "data"}}, clock);
+    server.putAccount("journey", core::parseJson(Journey::ADULT_KOI));
+    Journey journey({.server = &server});
+    journey.start();
+    const auto koiXp = [&] { return journey.look()["pond"]["koi"]["xp"].toInt(); };
+    const auto hunt = [&] {
+        const int xp = koiXp();
+        support::Hunter(journey).huntUntil([&] { return koiXp() >= xp + 30; }, 120);
+    };
+    hunt();
+    journey.play("background");
+
+    // A day ahead, the game reckons the server's time from the device's clock, and plays a day ahead of the server.
+    journey.restart(86'400);
+    clock.advance(10);
+    journey.start();
+    hunt();
+    journey.expectSameBooks();
+
+    // Fresh start data bring it back to the server's clock, behind the sessions that it played a day ahead.
+    journey.expectSameBooksAfterAFreshStart();
+    hunt();
+    journey.expectSameBooks();
 }
 
 TEST(Session, ADamagedSnapshotGivesWayToTheServer)

@@ -150,10 +150,13 @@ TEST_F(Http, JunkInAnyFieldIsAnsweredAndGainsNothing)
             player.seq += answer["result"] != "ok_expiredHash";
         return answer["result"];
     };
+    // Each session follows the last, so that only its junk can have it refused.
+    int nextStart = 0;
     const auto tickWith = [&](const char* field, const Value& value) {
+        nextStart += 1000;
         Value session = Value::Map{{"clientStart", player.serverStart},
-                                   {"start", 0},
-                                   {"end", 1000},
+                                   {"start", nextStart},
+                                   {"end", nextStart + 1000},
                                    {"fish", koiText(1)},
                                    {"food", Value::List{}},
                                    {"actions", Value::List{}}};
@@ -187,7 +190,7 @@ TEST_F(Http, JunkInAnyFieldIsAnsweredAndGainsNothing)
                                    "OPEN_TREASURE|?^?^?", "SET_USER_FLAGS|?", "SET_FACEBOOK_ID|?", "CLAIM_INBOX_ITEM|?",
                                    "NUKE_INBOX_ITEM|?", "CLAIM_INCENTIVISED_REWARD|?"})
             tickWith("actions", Value::List{core::replaceAll(action, "?", junk)});
-        ASSERT_EQ(tickWith("start", 0), "ok") << "the junk never got past the sequence check";
+        ASSERT_EQ(tickWith("food", Value::List{}), "ok") << "the junk never got past the sequence check";
     }
 
     player.start();

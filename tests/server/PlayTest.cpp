@@ -1,5 +1,8 @@
 #include "server/ServerFixture.h"
+#include "server/storage/Database.h"
 #include "tovan/model/Settings.h"
+#include "tovan/model/protocol/ServerCommand.h"
+#include "tovan/model/protocol/SessionRecord.h"
 
 #include <algorithm>
 #include <set>
@@ -275,6 +278,167 @@ TEST_F(Play, AsMuchFoodAsTheGamesPondCanGiveIsHonestAndNoMore)
         // The tick takes the last second.
         clock.advance(SECONDS - 1);
         EXPECT_EQ(player.tick()["result"], meals == most ? "ok" : "serverResettingClient") << meals;
+    }
+}
+
+/// Sessions of koi 1 as a peer may send them, from the player's start data.
+class SessionTimes : public ServerFixture {
+protected:
+    struct Span {
+        int start;
+        int end;
+        int prey = 1;
+    };
+
+    Value session(Span span, int clientStart = 0) const
+    {
+        return tovan::SessionRecord{.clientStart = clientStart ? clientStart : player.serverStart,
+                                    .start = span.start,
+                                    .end = span.end,
+                                    .food = {{1, span.prey}},
+                                    .fish = koiText(1)}
+            .Value();
+    }
+    /// The reason when the server resets the client, else the result.
+    std::string send(const Value::List& sessions)
+    {
+        const Value answer = player.post(tovan::ServerCommand::COMMUNICATIONS_TICK, {{"var4", core::toJson(sessions)}});
+        return answer["result"] == "ok" ? "ok" : answer["reason"].toText();
+    }
+    std::string tick(const std::vector<Span>& spans)
+    {
+        Value::List sessions;
+        for (const Span& span : spans)
+            sessions.push_back(session(span));
+        return send(sessions);
+    }
+};
+
+constexpr const char* BEFORE_THE_LAST = "a session that starts before the last one taken ended";
+constexpr const char* AHEAD = "a session that ends ahead of the server's clock";
+
+TEST_F(SessionTimes, EachIsTakenOnceAndInOrderAndNoneEndsFarAheadOfTheServersClock)
+{
+    using Spans = std::vector<std::vector<Span>>;
+    const struct {
+        const char* what;
+        Spans earlier;
+        std::vector<Span> last;
+        const char* reason;
+    } CASES[] = {
+        {"a hundred thousand seconds before its start data", {}, {{-100'000'000, 1000, 100'000}}, BEFORE_THE_LAST},
+        {"weeks ahead", {}, {{0, 2'147'483'647, 10'000}}, AHEAD},
+        {"taken before", {{{0, 10'000}}}, {{0, 10'000}}, BEFORE_THE_LAST},
+        {"over an earlier one", {{{0, 10'000}}}, {{5000, 20'000}}, BEFORE_THE_LAST},
+        {"twice in one tick", {}, {{0, 10'000}, {0, 10'000}}, BEFORE_THE_LAST},
+        {"ending before it starts", {}, {{10'000, 5000}}, "a session that ends before it starts"},
+        // The game's own: each starts where the last ended, and one may last no time at all.
+        {"in the game's order", {{{0, 10'000}}, {{10'000, 20'000}, {20'000, 20'000}}}, {{20'000, 30'000}}, "ok"},
+    };
+    startWith();
+    for (const auto& [what, earlier, last, reason] : CASES) {
+        player.start();
+        clock.advance(60);
+        for (const std::vector<Span>& spans : earlier)
+            ASSERT_EQ(tick(spans), "ok") << what;
+        const Value before = account();
+        const std::string result = tick(last);
+        EXPECT_EQ(result, reason) << what;
+        if (result != "ok") {
+            EXPECT_EQ(account(), before) << what;
+        }
+    }
+
+    // Nor are a session's start data a way back: new ones do not take an old session again.
+    player.start();
+    clock.advance(60);
+    const Value taken = session({0, 10'000});
+    ASSERT_EQ(send(Value::List{taken}), "ok");
+    player.start();
+    EXPECT_EQ(send(Value::List{taken}), BEFORE_THE_LAST);
+}
+
+TEST_F(SessionTimes, TheyMayRunAheadOfTheServersClockByTheLeadThatIsLeft)
+{
+    // A device's clock a day ahead, as a game that resumes offline reckons from it.
+    constexpr int DAY_MS = 86'400'000;
+    startWith();
+    clock.advance(60);
+    EXPECT_EQ(tick({{0, DAY_MS}}), "ok");
+    EXPECT_EQ(tick({{DAY_MS, 2 * DAY_MS + 3'600'000}}), AHEAD);
+
+    // Fresh start data bring the game back to the server's clock, and its sessions follow their own; the day that the
+    // last ones claimed ahead is off their lead.
+    clock.advance(600);
+    player.start();
+    clock.advance(60);
+    EXPECT_EQ(tick({{0, 60'000}}), "ok");
+    EXPECT_EQ(tick({{60'000, DAY_MS * 9 / 10}}), "ok");
+    EXPECT_EQ(tick({{DAY_MS * 9 / 10, DAY_MS * 3 / 2}}), AHEAD);
+
+    // A server's clock set back, as that of the game's own server follows the device's, does not hold back the
+    // sessions of start data that it gave before.
+    clock.advance(-3 * 86'400);
+    player.start();
+    clock.advance(60);
+    EXPECT_EQ(tick({{0, 60'000}}), "ok");
+}
+
+TEST_F(SessionTimes, AnAccountStoredWithoutTheirTimesTakesTheNextOneOfItsStartData)
+{
+    startWith();
+    clock.advance(60);
+    ASSERT_EQ(tick({{0, 10'000}}), "ok");
+    server.reset();
+    Database(options.folders.home / "accounts.sqlite")
+        .run("UPDATE accounts SET body = json_remove(body, '$.link.sessionsTakenUntil', '$.link.latestSessionEnd',"
+             " '$.link.sessionLeadMs')");
+    server.emplace(options, clock);
+    player.reconnect(server->port());
+    // It may end ahead of the server's clock, as a game's resumed on a clock that runs ahead, and is taken once.
+    EXPECT_EQ(tick({{10'000, 3'600'000}}), "ok");
+    EXPECT_EQ(tick({{10'000, 3'600'000}}), BEFORE_THE_LAST);
+}
+
+TEST_F(SessionTimes, ANumberBeyondTheRangeOfIntIsImpossibleAndNotWrappedRound)
+{
+    // Each would read, wrapped round or cut to fit, as a number that the account takes.
+    const auto wire = [&](double clientStart, double count, const char* action) {
+        return Value::Map{{std::string(tovan::SessionRecord::WIRE_KEY),
+                           Value::Map{{"clientStart", clientStart},
+                                      {"start", 0},
+                                      {"end", 10'000},
+                                      {"fish", koiText(1)},
+                                      {"food", Value::List{Value::Map{{"Type", 1}, {"Count", count}}}},
+                                      {"actions", *action ? Value::List{action} : Value::List{}},
+                                      {"countTowardsPortal", true}}}};
+    };
+    constexpr double WRAP = 4'294'967'296;
+    const struct {
+        double clientStartPlus;
+        double count;
+        const char* action;
+        const char* reason;
+    } CASES[] = {
+        {0, WRAP + 1, "", "a number out of its range"},
+        {0, WRAP, "", "a number out of its range"},
+        {0, 1e300, "", "a number out of its range"},
+        {WRAP, 1, "", "a number out of its range"},
+        {0, 1, "NUKE_FISH|4294967298", "an unknown action, or a number out of its range"},
+        {0, 1, "CHANGE_NAME|4294967297|QQ==", "an unknown action, or a number out of its range"},
+        {0, 1, "", "ok"},
+        {0, 1, "CHANGE_NAME|1|QQ==", "ok"},
+    };
+    startWith({{"fishList", Value::List{koiText(1), koiText(2)}}});
+    for (const auto& [clientStartPlus, count, action, reason] : CASES) {
+        player.start();
+        clock.advance(60);
+        const Value before = account();
+        const std::string result = send(Value::List{wire(player.serverStart + clientStartPlus, count, action)});
+        EXPECT_EQ(result, reason) << count << " " << action;
+        if (result != "ok") {
+            EXPECT_EQ(account(), before) << count << " " << action;
+        }
     }
 }
 

@@ -170,13 +170,18 @@ private:
     bool step(support::HttpConnection& connection)
     {
         const int giver = played() / 3 % 2;
-        if (_answered < 2)
-            return post(connection, _answered, "GetGameStartData", "", "").has_value();
+        if (_answered < 2) {
+            const auto answer = post(connection, _answered, "GetGameStartData", "", "");
+            if (answer)
+                _startTimes[_answered] = (*answer)["t"].toInt();
+            return answer.has_value();
+        }
         if (played() % 3 == 0)
             return post(connection, giver, "SendGiftRequest", _devices[1 - giver], _fid).has_value();
 
         const bool claims = played() % 3 == 2;
-        const auto answer = post(connection, 1 - giver, "CommunicationsTick", claims ? claimingTick() : "[]", "");
+        const auto answer =
+            post(connection, 1 - giver, "CommunicationsTick", claims ? claimingTick(1 - giver) : "[]", "");
         if (answer && claims)
             _fid = Fields(Fields((*answer)["CLAIM_FISH"].toText(), "|")[1], "~")[0];
         else if (answer)
@@ -184,11 +189,12 @@ private:
         return answer.has_value();
     }
 
-    std::string claimingTick() const
+    /// Its session follows the last one that the side sent, as a game's do, and is the same when the step is repeated.
+    std::string claimingTick(int side) const
     {
-        return fmt::format(R"([{{"class PondSessionClass": {{"clientStart": 1, "start": 0, "end": 9000, "fish": "{}",
+        return fmt::format(R"([{{"class PondSessionClass": {{"clientStart": {}, "start": {}, "end": {}, "fish": "{}",
             "food": [{{"Type": 3, "Count": 1}}], "actions": ["CLAIM_INCENTIVISED_REWARD|freePearls", "CLAIM_INBOX_ITEM|{}"]}}}}])",
-                           koiText(1), _item);
+                           _startTimes[side], played() * 9000, played() * 9000 + 9000, koiText(1), _item);
     }
 
     std::optional<Value> post(support::HttpConnection& connection, int side, const char* name, const std::string& var4,
@@ -208,6 +214,7 @@ private:
     Office& _office;
     std::string _devices[2];
     int _seqs[2] = {};
+    int _startTimes[2] = {};
     int _answered = 0;
     std::string _fid = "2";
     std::string _item;

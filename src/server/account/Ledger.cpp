@@ -1,5 +1,7 @@
 #include "server/account/Ledger.h"
 
+#include "server/rules/SessionClock.h"
+
 namespace server {
 
 using core::Value;
@@ -77,7 +79,7 @@ Value Ledger::toJson() const
 
 Link Link::fromJson(const Value& json)
 {
-    return {
+    Link link = {
         .hashDigest = json["hashDigest"].toText(),
         .nextSeq = json["nextSeq"].isNull() ? std::nullopt : std::optional(json["nextSeq"].toUint()),
         .startSeq = json["startSeq"].isNull() ? std::nullopt : std::optional(json["startSeq"].toUint()),
@@ -87,6 +89,15 @@ Link Link::fromJson(const Value& json)
         .lateTickTime = json["lateTickTime"].toInt(),
         .supportEmail = json["supportEmail"].toText(),
     };
+    // An account stored before sessions were timed takes the sessions of its last start data.
+    if (json.has("sessionsTakenUntil")) {
+        link.sessionsTakenUntil = static_cast<std::int64_t>(json["sessionsTakenUntil"].toNumber());
+        link.latestSessionEnd = static_cast<std::int64_t>(json["latestSessionEnd"].toNumber());
+        link.sessionLeadMs = static_cast<std::int64_t>(json["sessionLeadMs"].toNumber());
+    } else {
+        sessionClock::restart(link);
+    }
+    return link;
 }
 
 Value Link::toJson() const
@@ -99,6 +110,9 @@ Value Link::toJson() const
         {"lastAnswer", lastAnswer},
         {"lastStartTime", lastStartTime},
         {"lateTickTime", lateTickTime},
+        {"sessionsTakenUntil", static_cast<double>(sessionsTakenUntil)},
+        {"latestSessionEnd", static_cast<double>(latestSessionEnd)},
+        {"sessionLeadMs", static_cast<double>(sessionLeadMs)},
         {"supportEmail", supportEmail},
     };
 }

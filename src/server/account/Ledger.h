@@ -79,6 +79,12 @@ struct Link {
     int lastStartTime = 0;
     /// When the last tick arrived if it was late, else 0.
     int lateTickTime = 0;
+    /// In server milliseconds, as `sessionClock` keeps them: where the last session taken since the last start data
+    /// ended (their time until one is taken), and where the latest session of all ended.
+    std::int64_t sessionsTakenUntil = 0;
+    std::int64_t latestSessionEnd = 0;
+    /// How far ahead of the server's clock a session since the last start data may end.
+    std::int64_t sessionLeadMs = 0;
     /// As the client encodes it.
     std::string supportEmail;
 };

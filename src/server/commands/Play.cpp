@@ -3,6 +3,7 @@
 #include "server/Errors.h"
 #include "server/commands/Handlers.h"
 #include "server/rules/Deliveries.h"
+#include "server/rules/SessionClock.h"
 #include "tovan/model/StartDataKey.h"
 #include "tovan/model/protocol/SessionRecord.h"
 #include "tovan/model/protocol/TickField.h"
@@ -24,8 +25,10 @@ std::vector<PondSessionClass> readSessions(Account& account, const std::string& 
     if (!list || !list->isList() || !std::ranges::all_of(list->items(), tovan::SessionRecord::IsWellFormed))
         throw BadRequest(fmt::format("{} is not a list of play sessions", tovan::CommandForm::Argument(0)));
     std::vector<PondSessionClass> sessions;
-    for (const core::Value& wireObject : list->items())
+    for (const core::Value& wireObject : list->items()) {
+        requirePossible(tovan::SessionRecord::HasNumbersInRange(wireObject), "a number out of its range");
         sessions.emplace_back(account).FromJSON(wireObject);
+    }
     return sessions;
 }
 
@@ -49,6 +52,7 @@ core::Value getGameStartData(Account& account, const Command&)
 
     // The client orders its sessions by this time, so no two start data may share it.
     account.link.lastStartTime = std::max(account.world.now, account.link.lastStartTime + 1);
+    sessionClock::restart(account.link);
     account.link.lateTickTime = 0;
     account.ledger.unannouncedEggs.clear();
     account.ledger.inboxChanged = false;
@@ -71,6 +75,7 @@ core::Value communicationsTick(Account& account, const Command& command)
          readSessions(account, tovan::CommandForm::Tick::Read(command.variables).sessions)) {
         actions += session.SVR_actions().size();
         requirePossible(actions <= MAX_ACTIONS_PER_TICK, "a flood of actions");
+        sessionClock::take(account.link, session, now);
         SessionReplay replay(account, session, outcome);
         replay.run();
         lastEnd = replay.endTime();

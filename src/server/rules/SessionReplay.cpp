@@ -88,7 +88,7 @@ void SessionReplay::run()
     }
     for (const std::string& text : _session.SVR_actions()) {
         const auto action = tovan::SessionAction::Read(text);
-        requirePossible(action.has_value(), "an unknown action");
+        requirePossible(action.has_value(), "an unknown action, or a number out of its range");
         std::visit([this](const auto& each) { apply(each); }, *action);
     }
     for (const auto& [prey, count] : _uncountedPrey)

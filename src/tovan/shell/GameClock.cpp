@@ -3,6 +3,8 @@
 #include "platform/core/Scheduler.h"
 #include "tovan/model/Fields.h"
 
+#include <algorithm>
+
 namespace tovan {
 
 namespace {
@@ -30,7 +32,11 @@ void GameClock::Synchronise(int serverTime)
 
 void GameClock::Resume()
 {
-    Synchronise(Saturated(static_cast<double>(DeviceTimeNow()) - _clientServerTimeDifference));
+    double serverTime = static_cast<double>(DeviceTimeNow()) - _clientServerTimeDifference;
+    // The last run's sessions ended within the second after the whole one that it reached.
+    if (_lastRunReached > 0)
+        serverTime = std::max(serverTime, _lastRunReached + 1.0);
+    Synchronise(Saturated(serverTime));
 }
 
 int GameClock::ElapsedTimeInMillisecondsSinceGameStart() const

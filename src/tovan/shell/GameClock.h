@@ -17,8 +17,12 @@ public:
 
     /// Start data have arrived with the server's time.
     void Synchronise(int serverTime);
-    /// Start data have arrived without it: it follows from the device's clock and the difference last seen.
+    /// Start data have arrived without it: it follows from the device's clock and the difference last seen, but comes
+    /// after the time that the last run reached, so that a device's clock set back since opens no session before those
+    /// already played.
     void Resume();
+    /// The server's time when the last run saved its state; 0 when that is not known.
+    void SetLastRunReached(int serverTime) { _lastRunReached = serverTime; }
     int ServerTimeAtGameStart() const { return _serverTimeAtGameStart; }
     int ElapsedTimeInMillisecondsSinceGameStart() const;
 
@@ -40,6 +44,7 @@ private:
     double _clientTimeInMillisecondsAtGameStart;
     int _serverTimeAtGameStart = 0;
     int _clientServerTimeDifference = 0;
+    int _lastRunReached = 0;
 };
 
 } // namespace tovan

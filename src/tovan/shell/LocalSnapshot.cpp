@@ -11,6 +11,13 @@
 
 namespace tovan {
 
+namespace {
+
+/// The server's time when the snapshot was taken, after every session that it holds, or that the server took, ended.
+constexpr std::string_view SERVER_TIME_REACHED = "serverTimeReached";
+
+} // namespace
+
 LocalSnapshot::LocalSnapshot(GameClass& game, GameClock& clock)
     : _game(game), _clock(clock), _serialiser(host::Device::current().settings().home, "Tovan")
 {
@@ -24,6 +31,7 @@ void LocalSnapshot::SaveGameToCache()
         core::Value& tree = _serialiser.Data();
         tree.set("clientVersion", AppClass::Version());
         _game.GameData().SaveDataToCache(tree, _clock.ClientServerTimeDifference());
+        tree.set(SERVER_TIME_REACHED, _game.ServerTimeNow());
         _game.ServerPhp().SaveMessageQueueToCache(tree);
         _game.Purchases().SaveToCache(tree);
         _serialiser.SaveData();
@@ -43,6 +51,7 @@ try {
     int difference = _clock.ClientServerTimeDifference();
     _resumed = _game.GameData().LoadDataFromCache(tree, difference, [&](const core::Value& startData) {
         _clock.SetClientServerTimeDifference(difference);
+        _clock.SetLastRunReached(tree[SERVER_TIME_REACHED].toInt());
         processGameStartData(startData);
     });
     _game.ServerPhp().LoadMessageQueueFromCache(tree);

@@ -1,9 +1,13 @@
 #include "tovan/model/protocol/SessionAction.h"
 
+#include "platform/core/Numbers.h"
 #include "tovan/model/Fields.h"
 #include "tovan/model/ShopRules.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
 
 namespace tovan::SessionAction {
 
@@ -109,9 +113,35 @@ std::string Text(const ClaimVideoReward& action)
     return Join(action, action.incentiveId);
 }
 
-Action ReadPurchase(const Fields& fields)
+/// An action's fields, whose numbers read as in every text record of the game, except that it notes a number beyond
+/// the range of `int`: no game writes one, and it would otherwise wrap round or be cut to fit.
+class Arguments final {
+public:
+    explicit Arguments(std::string_view text) : _fields(text, ARGUMENTS) {}
+
+    std::string_view operator[](std::size_t index) const { return _fields[index]; }
+    std::string Text(std::size_t index) const { return std::string(_fields[index]); }
+    int Int(std::size_t index) const { return Int(_fields, index); }
+    /// Of one part of a field.
+    int Int(const Fields& parts, std::size_t index) const { return Checked(parts[index]), parts.Int(index); }
+    int Count(const Fields& parts, std::size_t index) const { return Checked(parts[index]), parts.Count(index); }
+    bool InRange() const { return _inRange; }
+
+private:
+    void Checked(std::string_view text) const
+    {
+        const double number = core::toNumber(text);
+        _inRange &= std::isnan(number) ||
+                    (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max());
+    }
+
+    Fields _fields;
+    mutable bool _inRange = true;
+};
+
+Action ReadPurchase(const Arguments& fields)
 {
-    const std::string item(fields[1]);
+    const std::string item = fields.Text(1);
     if (item == ShopRules::HATCH_NOW)
         return BuyHatchNow{fields.Int(2), fields.Int(3)};
     if (item == ShopRules::CLONE_COMMON || item == ShopRules::CLONE_RARE)
@@ -121,38 +151,38 @@ Action ReadPurchase(const Fields& fields)
     return BuyItem{item};
 }
 
-Action ReadCraft(const Fields& fields)
+Action ReadCraft(const Arguments& fields)
 {
     const Fields craft(fields[1], PARTS);
-    return Craft{WholeNumber(craft[0]), craft.size() > 1 ? craft.Count(1) : 1};
+    return Craft{WholeNumber(craft[0]), craft.size() > 1 ? fields.Count(craft, 1) : 1};
 }
 
-Action ReadTreasure(const Fields& fields)
+Action ReadTreasure(const Arguments& fields)
 {
     const Fields opening(fields[1], PARTS);
-    return OpenTreasure{opening.Int(0), opening.Int(1), opening.Int(2), opening.Int(3)};
+    return OpenTreasure{fields.Int(opening, 0), fields.Int(opening, 1), fields.Int(opening, 2), fields.Int(opening, 3)};
 }
 
 /// Each verb with the reader of its arguments. The purchases share one verb and differ by their item.
-constexpr std::pair<std::string_view, Action (*)(const Fields&)> READERS[] = {
-    {Mate::VERB, [](const Fields& fields) -> Action { return Mate{fields.Int(1)}; }},
-    {Spurn::VERB, [](const Fields& fields) -> Action { return Spurn{fields.Int(1)}; }},
-    {Hatch::VERB, [](const Fields& fields) -> Action { return Hatch{fields.Int(1)}; }},
-    {ReleaseEgg::VERB, [](const Fields& fields) -> Action { return ReleaseEgg{fields.Int(1)}; }},
-    {ReleaseKoi::VERB, [](const Fields& fields) -> Action { return ReleaseKoi{fields.Int(1)}; }},
+constexpr std::pair<std::string_view, Action (*)(const Arguments&)> READERS[] = {
+    {Mate::VERB, [](const Arguments& fields) -> Action { return Mate{fields.Int(1)}; }},
+    {Spurn::VERB, [](const Arguments& fields) -> Action { return Spurn{fields.Int(1)}; }},
+    {Hatch::VERB, [](const Arguments& fields) -> Action { return Hatch{fields.Int(1)}; }},
+    {ReleaseEgg::VERB, [](const Arguments& fields) -> Action { return ReleaseEgg{fields.Int(1)}; }},
+    {ReleaseKoi::VERB, [](const Arguments& fields) -> Action { return ReleaseKoi{fields.Int(1)}; }},
     {Rename::VERB,
-     [](const Fields& fields) -> Action {
-         return Rename{fields.Int(1), std::string(fields[2])};
+     [](const Arguments& fields) -> Action {
+         return Rename{fields.Int(1), fields.Text(2)};
      }},
     {BUY, ReadPurchase},
     {Craft::VERB, ReadCraft},
-    {OpenPortal::VERB, [](const Fields&) -> Action { return OpenPortal{}; }},
+    {OpenPortal::VERB, [](const Arguments&) -> Action { return OpenPortal{}; }},
     {OpenTreasure::VERB, ReadTreasure},
-    {SetUserFlags::VERB, [](const Fields& fields) -> Action { return SetUserFlags{WholeNumber(fields[1])}; }},
-    {SetFacebookId::VERB, [](const Fields& fields) -> Action { return SetFacebookId{std::string(fields[1])}; }},
-    {ClaimInboxItem::VERB, [](const Fields& fields) -> Action { return ClaimInboxItem{std::string(fields[1])}; }},
-    {DeclineInboxItem::VERB, [](const Fields& fields) -> Action { return DeclineInboxItem{std::string(fields[1])}; }},
-    {ClaimVideoReward::VERB, [](const Fields& fields) -> Action { return ClaimVideoReward{std::string(fields[1])}; }},
+    {SetUserFlags::VERB, [](const Arguments& fields) -> Action { return SetUserFlags{WholeNumber(fields[1])}; }},
+    {SetFacebookId::VERB, [](const Arguments& fields) -> Action { return SetFacebookId{fields.Text(1)}; }},
+    {ClaimInboxItem::VERB, [](const Arguments& fields) -> Action { return ClaimInboxItem{fields.Text(1)}; }},
+    {DeclineInboxItem::VERB, [](const Arguments& fields) -> Action { return DeclineInboxItem{fields.Text(1)}; }},
+    {ClaimVideoReward::VERB, [](const Arguments& fields) -> Action { return ClaimVideoReward{fields.Text(1)}; }},
 };
 
 } // namespace
@@ -164,10 +194,12 @@ std::string Write(const Action& action)
 
 std::optional<Action> Read(std::string_view text)
 {
-    const Fields fields(text, ARGUMENTS);
+    const Arguments fields(text);
     for (const auto& [verb, read] : READERS)
-        if (fields[0] == verb)
-            return read(fields);
+        if (fields[0] == verb) {
+            Action action = read(fields);
+            return fields.InRange() ? std::optional(std::move(action)) : std::nullopt;
+        }
     return std::nullopt;
 }
 

@@ -116,7 +116,8 @@ using Action = std::variant<Mate, Spurn, Hatch, ReleaseEgg, ReleaseKoi, Rename, 
                             DeclineInboxItem, ClaimVideoReward>;
 
 std::string Write(const Action& action);
-/// None for an unknown verb. Missing or malformed numbers read as 0, as in every text record of the game.
+/// None for an unknown verb, or for a number beyond the range of `int`. Missing or malformed numbers read as 0, as in
+/// every text record of the game.
 std::optional<Action> Read(std::string_view text);
 std::string_view Verb(const Action& action);
 /// The item id of a purchase; empty for any other action.

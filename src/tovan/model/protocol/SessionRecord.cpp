@@ -1,5 +1,9 @@
 #include "tovan/model/protocol/SessionRecord.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace tovan {
 
 core::Value SessionRecord::Value() const
@@ -36,6 +40,20 @@ bool SessionRecord::IsWellFormed(const core::Value& wireObject)
     const core::Value& fields = wireObject[WIRE_KEY];
     return fields[CLIENT_START].isNumber() && fields[START].isNumber() && fields[END].isNumber() &&
            fields[FOOD].isList() && fields[ACTIONS].isList();
+}
+
+bool SessionRecord::HasNumbersInRange(const core::Value& wireObject)
+{
+    const auto fits = [](const core::Value& value) {
+        const double number = value.toNumber();
+        return std::isnan(number) ||
+               (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max());
+    };
+    const core::Value& fields = wireObject[WIRE_KEY];
+    return fits(fields[CLIENT_START]) && fits(fields[START]) && fits(fields[END]) &&
+           std::ranges::all_of(fields[FOOD].items(), [&fits](const core::Value& entry) {
+               return fits(entry[FOOD_TYPE]) && fits(entry[FOOD_COUNT]);
+           });
 }
 
 core::Value SessionRecord::FoodList(const std::vector<FoodClass>& food)

@@ -49,6 +49,9 @@ struct SessionRecord {
     static SessionRecord Read(const core::Value& wireObject);
     /// Whether the times are numbers and the food and the actions lists, as the server asks of every session.
     static bool IsWellFormed(const core::Value& wireObject);
+    /// Whether each of its times and of its food's numbers is within the range of `int`, as the game writes them. One
+    /// beyond it would read as a number that wrapped round, or was cut to fit.
+    static bool HasNumbersInRange(const core::Value& wireObject);
 
     /// The food as both forms of a session list it.
     static core::Value FoodList(const std::vector<FoodClass>& food);

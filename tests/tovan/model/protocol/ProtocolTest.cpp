@@ -59,6 +59,12 @@ TEST(SessionActionText, WhatTheServerMustJudgeReadsAsSuch)
     EXPECT_FALSE(std::get<Action::Craft>(*Action::Read("CRAFT|x")).row);
     EXPECT_FALSE(std::get<Action::Craft>(*Action::Read("CRAFT|-1")).row);
     EXPECT_FALSE(std::get<Action::SetUserFlags>(*Action::Read("SET_USER_FLAGS|1e3")).flags);
+    // A number beyond the range of int would wrap round or be cut to fit, so the action is not read at all.
+    for (const char* text : {"NUKE_FISH|4294967299", "CHANGE_NAME|4294967297|QQ==", "BUY|HCH|1|1e300",
+                             "CRAFT|0^4294967297", "OPEN_TREASURE|1^9^104^-2147483649"})
+        EXPECT_FALSE(Action::Read(text)) << text;
+    EXPECT_EQ(std::get<Action::OpenTreasure>(*Action::Read("OPEN_TREASURE|1^9^-2147483648^2147483647")).time,
+              2147483647);
     // A purchase takes its form from its item; what is missing reads as 0.
     EXPECT_EQ(std::get<Action::BuyItem>(*Action::Read("BUY|XP1|4")).item, "XP1");
     EXPECT_EQ(std::get<Action::BuyHatchNow>(*Action::Read("BUY|HCH|2")).price, 0);

@@ -332,6 +332,9 @@ TEST_F(SessionTimes, EachIsTakenOnceAndInOrderAndNoneEndsFarAheadOfTheServersClo
         {"over an earlier one", {{{0, 10'000}}}, {{5000, 20'000}}, BEFORE_THE_LAST},
         {"twice in one tick", {}, {{0, 10'000}, {0, 10'000}}, BEFORE_THE_LAST},
         {"ending before it starts", {}, {{10'000, 5000}}, "a session that ends before it starts"},
+        // One that takes no time starts where it ends, so only its start tells it from itself.
+        {"of no time, twice in one tick", {}, {{10'000, 10'000, 40}, {10'000, 10'000, 40}}, "a session taken already"},
+        {"of no time, again", {{{10'000, 10'000, 40}}}, {{10'000, 10'000, 40}}, "a session taken already"},
         // The game's own: each starts where the last ended, and one may last no time at all.
         {"in the game's order", {{{0, 10'000}}, {{10'000, 20'000}, {20'000, 20'000}}}, {{20'000, 30'000}}, "ok"},
     };

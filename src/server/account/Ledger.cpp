@@ -94,6 +94,7 @@ Link Link::fromJson(const Value& json)
         link.sessionsTakenUntil = static_cast<std::int64_t>(json["sessionsTakenUntil"].toNumber());
         link.latestSessionEnd = static_cast<std::int64_t>(json["latestSessionEnd"].toNumber());
         link.sessionLeadMs = static_cast<std::int64_t>(json["sessionLeadMs"].toNumber());
+        link.lastSessionStart = static_cast<std::int64_t>(json["lastSessionStart"].toNumber(-1));
     } else {
         sessionClock::restart(link);
     }
@@ -113,6 +114,7 @@ Value Link::toJson() const
         {"sessionsTakenUntil", static_cast<double>(sessionsTakenUntil)},
         {"latestSessionEnd", static_cast<double>(latestSessionEnd)},
         {"sessionLeadMs", static_cast<double>(sessionLeadMs)},
+        {"lastSessionStart", static_cast<double>(lastSessionStart)},
         {"supportEmail", supportEmail},
     };
 }

@@ -83,6 +83,8 @@ struct Link {
     /// ended (their time until one is taken), and where the latest session of all ended.
     std::int64_t sessionsTakenUntil = 0;
     std::int64_t latestSessionEnd = 0;
+    /// Where the last session taken since the last start data began; -1 before one is taken.
+    std::int64_t lastSessionStart = -1;
     /// How far ahead of the server's clock a session since the last start data may end.
     std::int64_t sessionLeadMs = 0;
     /// As the client encodes it.

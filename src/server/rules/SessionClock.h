@@ -20,8 +20,8 @@ inline constexpr std::int64_t LEAST_LEAD_MS = 15 * 1000;
 
 /// Start data have given the client `link.lastStartTime`, from which its sessions now count.
 void restart(Link& link);
-/// Throws `ImpossiblePlay` for a session that ends before it starts, starts before the last one taken ended, or ends
-/// beyond the lead; else takes it.
+/// Throws `ImpossiblePlay` for a session that ends before it starts, is the last one taken again, starts before the
+/// last one taken ended, or ends beyond the lead; else takes it.
 void take(Link& link, const tovan::PondSessionClass& session, int now);
 
 } // namespace server::sessionClock

@@ -290,12 +290,13 @@ protected:
         int prey = 1;
     };
 
+    using Food = decltype(tovan::SessionRecord::food);
     Value session(Span span, int clientStart = 0) const
     {
         return tovan::SessionRecord{.clientStart = clientStart ? clientStart : player.serverStart,
                                     .start = span.start,
                                     .end = span.end,
-                                    .food = {{1, span.prey}},
+                                    .food = span.prey ? Food{{1, span.prey}} : Food{},
                                     .fish = koiText(1)}
             .Value();
     }
@@ -335,6 +336,8 @@ TEST_F(SessionTimes, EachIsTakenOnceAndInOrderAndNoneEndsFarAheadOfTheServersClo
         // One that takes no time starts where it ends, so only its start tells it from itself.
         {"of no time, twice in one tick", {}, {{10'000, 10'000, 40}, {10'000, 10'000, 40}}, "a session taken already"},
         {"of no time, again", {{{10'000, 10'000, 40}}}, {{10'000, 10'000, 40}}, "a session taken already"},
+        // The game closes sessions of no time when it forces several ticks in one moment; with nothing in them.
+        {"of no time and nothing in it, again", {{{10'000, 10'000, 0}}}, {{10'000, 10'000, 0}, {10'000, 20'000}}, "ok"},
         // The game's own: each starts where the last ended, and one may last no time at all.
         {"in the game's order", {{{0, 10'000}}, {{10'000, 20'000}, {20'000, 20'000}}}, {{20'000, 30'000}}, "ok"},
     };

@@ -33,8 +33,10 @@ void take(Link& link, const tovan::PondSessionClass& session, int now)
     requirePossible(start <= end, "a session that ends before it starts");
     requirePossible(start >= link.sessionsTakenUntil, "a session that starts before the last one taken ended");
     // A session is known by its start: one that takes no time, right after one that took none at the same moment, is
-    // that session again.
-    requirePossible(start != link.lastSessionStart || end != link.sessionsTakenUntil, "a session taken already");
+    // that session again, unless it holds nothing, as when the game closes several sessions in one moment.
+    const bool holdsPlay = !session.SVR_food().empty() || !session.SVR_actions().empty();
+    requirePossible(!holdsPlay || start != link.lastSessionStart || end != link.sessionsTakenUntil,
+                    "a session taken already");
     // The clock as the client has seen it: start data never go back, even when the server's clock has, as that of a
     // server in the game follows the device's.
     const std::int64_t clock = milliseconds(std::max(now, link.lastStartTime));

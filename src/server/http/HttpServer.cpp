@@ -127,12 +127,13 @@ struct HttpServer::Exchange {
         request.host = header("Host");
         const std::vector<std::string> lengths = headers("Content-Length");
         response = refuseBody(header("Transfer-Encoding"), lengths);
-        if (!response && server.holdBody(promisedLength(lengths)))
-            heldBytes = promisedLength(lengths);
-        else if (!response)
+        if (!response) {
+            if (const std::size_t promised = promisedLength(lengths); server.holdBody(promised)) {
+                heldBytes = promised;
+                return MHD_YES;
+            }
             response = Response{Status::Unavailable, "the server is receiving too much at once"};
-        if (!response)
-            return MHD_YES;
+        }
         server._lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
         return send();
     }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace bench {
@@ -49,13 +50,29 @@ core::Value Program::ask(const std::string& line)
     fmt::print(_input, "{}\n", line);
     std::fflush(_input);
     std::string text;
-    for (int letter = 0; (letter = std::getc(_output)) != '\n'; text += static_cast<char>(letter))
-        if (letter == EOF)
-            throw std::runtime_error(fmt::format("the program ended at \"{}\"", line));
+    try {
+        text = this->line();
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(fmt::format("the program ended at \"{}\"", line));
+    }
     core::Value answer = core::parseJson(text);
     if (!answer["ok"].toBool())
         throw std::runtime_error(fmt::format("\"{}\" failed: {}", line, text));
     return answer;
+}
+
+std::string Program::line()
+{
+    std::string text;
+    for (int letter = 0; (letter = std::getc(_output)) != '\n'; text += static_cast<char>(letter))
+        if (letter == EOF)
+            throw std::runtime_error("the program has ended");
+    return text;
+}
+
+void Program::terminate()
+{
+    kill(_pid, SIGTERM);
 }
 
 double Program::cpuSeconds() const

@@ -19,6 +19,10 @@ public:
 
     /// Throws unless the answer is "ok".
     core::Value ask(const std::string& line);
+    /// What it prints next, without the line's end. Throws once it has ended.
+    std::string line();
+    /// For a program that does not end with its input.
+    void terminate();
 
     /// Of all its threads, so far.
     double cpuSeconds() const;

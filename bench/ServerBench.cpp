@@ -1,14 +1,18 @@
-// How many ticks a second the server answers over loopback, with few accounts and with many.
+// How many ticks a second the server answers over loopback, with few accounts and with many, and how much memory the
+// real server takes while many connections leave their bodies unfinished.
 
+#include "Program.h"
 #include "platform/core/Form.h"
 #include "platform/core/Json.h"
 #include "platform/core/Random.h"
 #include "server/GameServer.h"
+#include "server/http/HttpServer.h"
 #include "server/storage/Database.h"
 #include "support/HttpConnection.h"
 #include "tovan/model/protocol/ServerCommand.h"
 
 #include <algorithm>
+#include <list>
 #include <thread>
 
 namespace {
@@ -23,6 +27,11 @@ constexpr double SECONDS_PER_TURN = 1;
 constexpr double TARGET_TICKS_PER_SECOND = 2000;
 constexpr double TARGET_P99_MS = 100;
 constexpr double TARGET_SPEED_RATIO = 0.75;
+
+constexpr const char* SERVER = "build/release/bin/vessa-server";
+constexpr int UNFINISHED_BODIES = 1'000;
+constexpr double TARGET_HELD_MB = 100;
+constexpr double TARGET_LEFT_MB = 10;
 
 std::string koiText(int fid)
 {
@@ -112,6 +121,40 @@ private:
     std::atomic<int> _failures = 0;
 };
 
+/// Each of the connections sends all of its body but the last 10 bytes. The server is the program, as an operator runs
+/// it, so that its memory is its own.
+void measureUnfinishedBodies()
+{
+    const core::TemporaryFolder home;
+    bench::Program server({SERVER, "serve", "--home", home.path(), "--listen", "127.0.0.1:0"});
+    const std::string listening = server.line();
+    const int port = core::toInt(listening.substr(listening.rfind(':') + 1));
+    const double before = server.memoryMb();
+    bool met = true;
+    // The largest body that the server takes, and one just under 1 MB.
+    for (const std::size_t promised : {server::HttpServer::MAX_BODY_BYTES, std::size_t{1'000'010}}) {
+        double held = 0;
+        {
+            const std::string request =
+                fmt::format("POST /Tovan/ReportError.php HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n{}", promised,
+                            std::string(promised - 10, 'x'));
+            std::list<support::HttpConnection> unfinished;
+            for (int count = 0; count < UNFINISHED_BODIES; ++count)
+                unfinished.emplace_back(port).send(request);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            held = server.memoryMb();
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const double after = server.memoryMb();
+        fmt::print("server, {} unfinished bodies of {} bytes: {:.1f} MB before, {:.1f} MB with them, {:.1f} MB after\n",
+                   UNFINISHED_BODIES, promised, before, held, after);
+        met = met && held < TARGET_HELD_MB && after < before + TARGET_LEFT_MB;
+    }
+    fmt::print("server, targets (under {} MB with them, within {} MB of before after): {}\n", TARGET_HELD_MB,
+               TARGET_LEFT_MB, met ? "met" : "MISSED");
+    server.terminate();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,5 +179,6 @@ int main(int argc, char** argv)
     fmt::print("server, {} connections: many accounts run at {:.0f}% of the speed of few\n", CONNECTIONS, ratio * 100);
     fmt::print("server, targets ({} ticks/s, p99 under {} ms, {}%): {}\n", TARGET_TICKS_PER_SECOND, TARGET_P99_MS,
                TARGET_SPEED_RATIO * 100, met ? "met" : "MISSED");
+    measureUnfinishedBodies();
     return small.failures() + large.failures() > 0;
 }

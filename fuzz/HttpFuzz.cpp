@@ -30,7 +30,8 @@ struct Undo {};
 struct Arrival {
     Request request;
     std::string transferEncoding;
-    std::string contentLength;
+    /// Each that the headers give.
+    std::vector<std::string> contentLengths;
 };
 
 int hexDigit(char c)
@@ -90,10 +91,10 @@ std::optional<Arrival> takeRequest(std::string_view& input)
         else if (name == "transfer-encoding")
             arrival.transferEncoding = value;
         else if (name == "content-length")
-            arrival.contentLength = value;
+            arrival.contentLengths.push_back(value);
     }
-    // Without a length there is no body; a length beyond the input takes what there is.
-    const double length = core::parseInt(arrival.contentLength, 10);
+    // Without a length there is no body; a length beyond the input takes what there is. The library reads by the first.
+    const double length = arrival.contentLengths.empty() ? 0 : core::parseInt(arrival.contentLengths.front(), 10);
     const std::size_t taken = length > 0 ? std::min(input.size(), static_cast<std::size_t>(std::min(length, 1e9))) : 0;
     arrival.request.body = input.substr(0, taken);
     input.remove_prefix(taken);
@@ -134,7 +135,7 @@ public:
 private:
     void handle(const Arrival& arrival)
     {
-        std::optional<Response> response = HttpServer::refuseBody(arrival.transferEncoding, arrival.contentLength);
+        std::optional<Response> response = HttpServer::refuseBody(arrival.transferEncoding, arrival.contentLengths);
         if (!response)
             _router.route(arrival.request, [&](Response answer) {
                 expect(!response, "a request is answered once");

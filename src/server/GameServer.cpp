@@ -19,7 +19,8 @@ struct GameServer::Parts {
           office(options.folders, clock, ~options.seed),
           commands(rules, options.folders.home, clock, options.seed),
           router(files, options.testPurchases, std::bind_front(&CommandQueue::post, &commands)),
-          http(options.host, options.port, options.idleSeconds, std::bind_front(&Router::route, &router))
+          http(options.host, options.port, {options.idleSeconds, options.requestSeconds},
+               std::bind_front(&Router::route, &router))
     {
     }
 

@@ -18,6 +18,8 @@ struct GameServerOptions {
     /// 0 picks a free one.
     int port = 0;
     int idleSeconds = 15;
+    /// For a request to come whole, from the connection's opening or the end of the answer before.
+    int requestSeconds = 30;
 
     // A server inside the game wants both.
 

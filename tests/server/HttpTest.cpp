@@ -1,5 +1,6 @@
 #include "platform/core/Text.h"
 #include "server/ServerFixture.h"
+#include "server/http/HttpServer.h"
 
 #include <list>
 #include <thread>
@@ -47,9 +48,14 @@ TEST_F(Http, RefusesBodiesThatAreTooLargeChunkedOrMalformedAndHostsThatAreNot)
         return fmt::format("{}Content-Length: {}\r\n\r\n{}", head, body.size(), body);
     };
     const std::string good = "var1=d&var3=h&seq=0";
+    const std::string largest = good + "&var4=" + std::string(HttpServer::MAX_BODY_BYTES - good.size() - 6, 'x');
     const std::pair<std::string, int> CASES[] = {
         {post(good + "&var4=" + std::string(8 << 20, 'x')), 413},
+        {post(largest + "x"), 413},
         {head + "Content-Length: 99999999999\r\n\r\n", 413},
+        {head + "Content-Length: 19\r\nContent-Length: 20\r\n\r\n" + good + "x", 400},
+        {head + "content-length: 19\r\nContent-Length: 20\r\n\r\n" + good + "x", 400},
+        {head + "Content-Length: 19, 20\r\n\r\n" + good + "x", 400},
         {head + "Transfer-Encoding: chunked\r\n\r\n13\r\n" + good + "\r\n0\r\n\r\n", 411},
         {head + "Content-Length: -1\r\n\r\n", 400},
         {post(""), 400},
@@ -65,7 +71,7 @@ TEST_F(Http, RefusesBodiesThatAreTooLargeChunkedOrMalformedAndHostsThatAreNot)
     for (const auto& [bytes, status] : CASES)
         EXPECT_EQ(HttpConnection(server->port()).exchange(bytes).status, status) << bytes.substr(0, 120);
     EXPECT_THROW(server->getAccount("d"), std::runtime_error);
-    EXPECT_EQ(HttpConnection(server->port()).exchange(post(good + "&var4=" + std::string(1'000'000, 'x'))).status, 200);
+    EXPECT_EQ(HttpConnection(server->port()).exchange(post(largest)).status, 200);
 }
 
 TEST_F(Http, ARefusedCommandSaysWhichOfItsVariablesIsWrong)
@@ -99,6 +105,50 @@ TEST_F(Http, IdleConnectionsHoldNobodyUpAndAreDropped)
     EXPECT_EQ(player.start()["result"], "ok_newUser");
     EXPECT_LT(core::realSeconds() - began, 2);
     EXPECT_TRUE(std::ranges::all_of(idlers, &HttpConnection::isClosedByServer));
+}
+
+TEST_F(Http, ARequestMustComeWholeInTimeHoweverOftenItsBytesCome)
+{
+    // The tricklers send a byte more often than idleness is timed, so only the request's own time can cut them.
+    options.idleSeconds = 2;
+    options.requestSeconds = 4;
+    restart();
+    startWith();
+    const std::string body = "var1=t&var3=h&seq=0&var4=" + std::string(30, 'x');
+    const std::string request = fmt::format(
+        "POST /Tovan/GetGameStartData.php HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    struct Trickler {
+        Trickler(int port, std::size_t sent) : connection(port), sent(sent) {}
+        HttpConnection connection;
+        std::size_t sent;
+        double cutAfter = 0;
+    };
+    std::list<Trickler> tricklers;
+    // In the request line, in the headers, and in the body.
+    for (const std::size_t beginning : {std::size_t{8}, request.find("Host"), request.size() - 30}) {
+        tricklers.emplace_back(server->port(), beginning);
+        tricklers.back().connection.send(request.substr(0, beginning));
+    }
+
+    const double began = core::realSeconds();
+    double slowestTick = 0;
+    for (double now = began; now < began + 8 && !std::ranges::all_of(tricklers, &Trickler::cutAfter);
+         now = core::realSeconds()) {
+        for (Trickler& trickler : tricklers)
+            if (!trickler.cutAfter && trickler.connection.hasBeenClosed())
+                trickler.cutAfter = now - began;
+            else if (!trickler.cutAfter && trickler.sent < request.size() - 1)
+                trickler.connection.send(request.substr(trickler.sent++, 1));
+        // The player's connection is kept alive the whole time, and each answer starts its next request's time.
+        const double sent = core::realSeconds();
+        ASSERT_EQ(player.tick()["result"], "ok");
+        slowestTick = std::max(slowestTick, core::realSeconds() - sent);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    for (const Trickler& trickler : tricklers)
+        EXPECT_THAT(trickler.cutAfter, testing::AllOf(testing::Gt(3.5), testing::Lt(6))) << trickler.sent;
+    EXPECT_LT(slowestTick, 1);
+    EXPECT_THROW(server->getAccount("t"), std::runtime_error);
 }
 
 TEST_F(Http, StopsCleanlyWithCommandsInFlight)

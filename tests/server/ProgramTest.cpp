@@ -2,11 +2,14 @@
 
 #include "server/Office.h"
 #include "server/ServerFixture.h"
+#include "server/http/HttpServer.h"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <list>
 #include <thread>
 
 namespace server {
@@ -53,6 +56,13 @@ public:
         const std::string line = read(true);
         EXPECT_THAT(line, testing::StartsWith("listening on http://127.0.0.1:"));
         return Fields(line, ":").Int(2);
+    }
+    /// Its resident memory, or with "VmHWM" the most that it has had.
+    double megabytes(std::string_view figure = "VmRSS") const
+    {
+        const std::string status = core::readFile(fmt::format("/proc/{}/status", _pid));
+        const std::size_t at = status.find(fmt::format("{}:", figure));
+        return at == std::string::npos ? 0 : core::parseInt(status.substr(at + figure.size() + 1), 10) / 1024;
     }
     /// Signal 0 just waits. Gives the exit code, or -1 after a death by signal.
     int stop(int signal)
@@ -112,6 +122,70 @@ TEST_F(Program, TheOperatorsCommandsWorkWhileItServes)
     EXPECT_THAT(run("serve", {"--listen", fmt::format("127.0.0.1:{}", port)}, 1), HasSubstr("cannot listen"));
     EXPECT_THAT(run("serve", {"--frobnicate"}, 2), HasSubstr("try --help"));
     EXPECT_EQ(serving.stop(SIGTERM), 0);
+}
+
+TEST_F(Program, OnePeerCannotHoldEveryConnection)
+{
+    constexpr rlim_t FLOOD = 10'050;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = std::max(descriptors.rlim_cur, std::min(descriptors.rlim_max, FLOOD + 100));
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+
+    Process serving(command("serve", {"--listen", "127.0.0.1:0"}));
+    const int port = serving.port();
+    std::list<support::HttpConnection> flood;
+    for (rlim_t count = 0; count < std::min(FLOOD, descriptors.rlim_cur - 100); ++count)
+        flood.emplace_back(port, "127.0.0.2").send("POST /Tovan/UpTest.php HTTP/1.1\r\n");
+
+    const double began = core::realSeconds();
+    EXPECT_EQ(support::HttpConnection(port).request("POST", "/Tovan/UpTest.php?v=1&p=Android").body, "ok");
+    EXPECT_LT(core::realSeconds() - began, 1);
+}
+
+TEST_F(Program, UnfinishedBodiesAreHeldToABudgetAndTheirMemoryGoesWithThem)
+{
+    // The figures that docs/server.md gives.
+    constexpr double MOST_MEGABYTES = 100;
+    constexpr double BACK_WITHIN_MEGABYTES = 10;
+#ifdef VESSA_RELEASE
+    constexpr bool IS_MEASURED = true;
+#else
+    // A sanitizer's allocator keeps what is freed for a while, and pads and shadows what is not.
+    constexpr bool IS_MEASURED = false;
+#endif
+
+    Process serving(command("serve", {"--listen", "127.0.0.1:0"}));
+    const int port = serving.port();
+    core::ManualClock clock(core::SystemClock().unixSeconds());
+    Player player(port, clock, "d");
+    player.start();
+    const double before = serving.megabytes();
+
+    // As large as a body may be, and over that.
+    for (const std::size_t promised : {HttpServer::MAX_BODY_BYTES, std::size_t{1'000'010}}) {
+        std::list<support::HttpConnection> unfinished;
+        const std::string head =
+            fmt::format("POST /Tovan/ReportError.php HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", promised);
+        const std::string body(promised - 10, 'x');
+        for (int count = 0; count < 1'000; ++count)
+            unfinished.emplace_back(port).send(head + body);
+        player.reconnect(port);
+        EXPECT_EQ(player.tick()["result"], "ok");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double held = serving.megabytes("VmHWM");
+        EXPECT_TRUE(!IS_MEASURED || held < MOST_MEGABYTES) << promised << " bytes promised: " << held << " MB";
+
+        unfinished.clear();
+        double after = held;
+        for (const double deadline = core::realSeconds() + 3;
+             after > before + BACK_WITHIN_MEGABYTES && core::realSeconds() < deadline; after = serving.megabytes())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(!IS_MEASURED || after < before + BACK_WITHIN_MEGABYTES)
+            << promised << " bytes promised: " << after << " MB after, " << before << " MB before";
+        fmt::print("{} bytes promised: {:.1f} MB before, {:.1f} MB held, {:.1f} MB after\n", promised, before, held,
+                   after);
+    }
 }
 
 /// Two accounts that pass one koi back and forth. Each claim goes with a meal and a video, so that a tick changes three

@@ -18,12 +18,18 @@ struct HttpReply {
 /// A blocking connection to a server on loopback, over which any bytes at all can be sent.
 class HttpConnection final {
 public:
-    explicit HttpConnection(int port) : _port(port), _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    /// From another address of the loopback, such as 127.0.0.2, it stands for another peer.
+    explicit HttpConnection(int port, std::string_view from = {})
+        : _port(port), _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         const timeval patience{.tv_sec = 15};
         setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in local{AF_INET, 0, {}};
+        const bool isBound =
+            from.empty() || (inet_pton(AF_INET, std::string(from).c_str(), &local.sin_addr) == 1 &&
+                             bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0);
         const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
-        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        if (!isBound || connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             shutdown(_socket, SHUT_RDWR);
     }
     HttpConnection(const HttpConnection&) = delete;
@@ -61,6 +67,13 @@ public:
         return {core::toInt(text.substr(9, 3)), text.substr(bodyAt)};
     }
 
+    /// Without waiting.
+    bool hasBeenClosed()
+    {
+        char byte = 0;
+        const auto count = recv(_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+        return count == 0 || (count < 0 && errno != EAGAIN);
+    }
     /// Waits for that; false when it has not happened in time.
     bool isClosedByServer()
     {

@@ -13,6 +13,7 @@ enum class Status {
     LengthRequired = 411,
     TooLarge = 413,
     InternalError = 500,
+    Unavailable = 503,
 };
 
 struct Request {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,14 +18,8 @@ namespace server {
 
 namespace {
 
-/// As many as there are descriptors for, with some left for the database.
-unsigned connectionLimit()
-{
-    constexpr rlim_t MOST = 10'000;
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    return static_cast<unsigned>(std::min(descriptors.rlim_cur * 3 / 4, MOST));
-}
+/// A body at least this large is worth giving back to the system once it has gone.
+constexpr std::size_t LARGE_BODY_BYTES = 64 << 10;
 
 int listenOn(const std::string& host, int port)
 {
@@ -47,6 +42,12 @@ int listenOn(const std::string& host, int port)
     throw failure(std::strerror(error));
 }
 
+std::size_t promisedLength(const std::vector<std::string>& contentLengths)
+{
+    const double length = contentLengths.empty() ? 0 : core::parseInt(contentLengths.front(), 10);
+    return length > 0 && length <= HttpServer::MAX_BODY_BYTES ? static_cast<std::size_t>(length) : 0;
+}
+
 } // namespace
 
 /// One request on its way through the library's callbacks, which own it.
@@ -56,15 +57,17 @@ struct HttpServer::Exchange {
     {
         HttpServer& self = *static_cast<HttpServer*>(server);
         if (!*slot) {
-            auto exchange = std::make_unique<Exchange>(Exchange{connection, {method, path}});
-            const MHD_Result result = exchange->readHeaders(self._lingering);
+            auto exchange = std::make_unique<Exchange>(self, connection, Request{method, path});
+            const MHD_Result result = exchange->readHeaders();
             *slot = exchange.release();
             return result;
         }
         Exchange& exchange = *static_cast<Exchange*>(*slot);
         if (*uploadSize > 0) {
+            if (exchange.request.body.empty())
+                exchange.request.body.reserve(exchange.heldBytes);
             exchange.request.body.append(upload, std::exchange(*uploadSize, 0));
-            return exchange.request.body.size() <= MAX_BODY_BYTES ? MHD_YES : MHD_NO;
+            return exchange.request.body.size() <= exchange.heldBytes ? MHD_YES : MHD_NO;
         }
         if (exchange.response)
             return exchange.send();
@@ -76,19 +79,62 @@ struct HttpServer::Exchange {
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*slot, nullptr)));
     }
 
-    std::string header(const char* name) const
+    static void onConnection(void* server, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code)
     {
-        const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
-        return value ? value : "";
+        ConnectionWatch& watch = static_cast<HttpServer*>(server)->_watch;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED)
+            watch.watch(connection, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        else
+            watch.forget(connection);
     }
 
-    MHD_Result readHeaders(LingeringClose& lingering)
+    Exchange(HttpServer& server, MHD_Connection* connection, Request request)
+        : server(server), connection(connection), request(std::move(request))
+    {
+    }
+    Exchange(const Exchange&) = delete;
+    ~Exchange()
+    {
+        server._watch.restart(connection);
+        server.releaseBody(heldBytes);
+    }
+
+    std::vector<std::string> headers(std::string_view name) const
+    {
+        struct Search {
+            std::string name;
+            std::vector<std::string> values;
+        } search{std::string(name), {}};
+        MHD_get_connection_values(
+            connection, MHD_HEADER_KIND,
+            [](void* found, MHD_ValueKind, const char* key, const char* value) {
+                auto& [name, values] = *static_cast<Search*>(found);
+                if (strcasecmp(key, name.c_str()) == 0)
+                    values.emplace_back(value ? value : "");
+                return MHD_YES;
+            },
+            &search);
+        return std::move(search.values);
+    }
+    std::string header(std::string_view name) const
+    {
+        std::vector<std::string> values = headers(name);
+        return values.empty() ? "" : std::move(values.front());
+    }
+
+    MHD_Result readHeaders()
     {
         request.host = header("Host");
-        response = refuseBody(header("Transfer-Encoding"), header("Content-Length"));
-        if (!response)
-            return MHD_YES;
-        lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        const std::vector<std::string> lengths = headers("Content-Length");
+        response = refuseBody(header("Transfer-Encoding"), lengths);
+        if (!response) {
+            if (const std::size_t promised = promisedLength(lengths); server.holdBody(promised)) {
+                heldBytes = promised;
+                return MHD_YES;
+            }
+            response = Response{Status::Unavailable, "the server is receiving too much at once"};
+        }
+        server._lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
         return send();
     }
 
@@ -101,29 +147,53 @@ struct HttpServer::Exchange {
         return MHD_queue_response(connection, static_cast<unsigned>(response->status), reply.get());
     }
 
+    HttpServer& server;
     MHD_Connection* connection;
     Request request;
     std::optional<Response> response;
+    /// Of the budget of all bodies: what its Content-Length promised.
+    std::size_t heldBytes = 0;
 };
 
-HttpServer::HttpServer(const std::string& host, int port, int idleSeconds, Handler handler)
-    : _handler(std::move(handler)), _daemon(nullptr, MHD_stop_daemon)
+HttpServer::HttpServer(const std::string& host, int port, HttpTimes times, Handler handler)
+    : _handler(std::move(handler)),
+      _watch(std::chrono::seconds(times.requestSeconds)),
+      _daemon(nullptr, MHD_stop_daemon)
 {
-    _daemon.reset(MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-                                   &Exchange::onRequest, this, MHD_OPTION_LISTEN_SOCKET, listenOn(host, port),
-                                   MHD_OPTION_NOTIFY_COMPLETED, &Exchange::onCompleted, nullptr,
-                                   MHD_OPTION_CONNECTION_LIMIT, connectionLimit(), MHD_OPTION_CONNECTION_TIMEOUT,
-                                   static_cast<unsigned>(idleSeconds), MHD_OPTION_END));
+    _daemon.reset(MHD_start_daemon(
+        MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Exchange::onRequest, this,
+        MHD_OPTION_LISTEN_SOCKET, listenOn(host, port), MHD_OPTION_NOTIFY_COMPLETED, &Exchange::onCompleted, nullptr,
+        MHD_OPTION_NOTIFY_CONNECTION, &Exchange::onConnection, this, MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerPeer(), MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(times.idleSeconds), MHD_OPTION_END));
     if (!_daemon)
         throw std::runtime_error("cannot start the HTTP server");
 }
 
-std::optional<Response> HttpServer::refuseBody(std::string_view transferEncoding, std::string_view contentLength)
+unsigned HttpServer::connectionLimit()
+{
+    constexpr rlim_t MOST = 10'000;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    return static_cast<unsigned>(std::min(descriptors.rlim_cur * 3 / 4, MOST));
+}
+
+unsigned HttpServer::connectionsPerPeer()
+{
+    constexpr unsigned LEAST = 512;
+    const unsigned all = connectionLimit();
+    return std::max(all / 4, std::min(all / 2, LEAST));
+}
+
+std::optional<Response> HttpServer::refuseBody(std::string_view transferEncoding,
+                                               const std::vector<std::string>& contentLengths)
 {
     if (!transferEncoding.empty())
         return Response{Status::LengthRequired, "a body needs a Content-Length"};
-    if (core::parseInt(contentLength, 10) > MAX_BODY_BYTES)
-        return Response{Status::TooLarge, "the body is over 1 MB"};
+    if (std::ranges::adjacent_find(contentLengths, std::ranges::not_equal_to()) != contentLengths.end())
+        return Response{Status::BadRequest, "the body has two lengths"};
+    if (!contentLengths.empty() && core::parseInt(contentLengths.front(), 10) > MAX_BODY_BYTES)
+        return Response{Status::TooLarge, "the body is over 256 kB"};
     return std::nullopt;
 }
 
@@ -149,8 +219,24 @@ bool HttpServer::handOver(Exchange& exchange)
     }
     // The library calls back for this connection again once it is resumed, and not before.
     MHD_suspend_connection(exchange.connection);
+    _watch.pause(exchange.connection);
     _handler(exchange.request, [this, &exchange](Response response) { finish(exchange, std::move(response)); });
     return true;
+}
+
+bool HttpServer::holdBody(std::size_t bytes)
+{
+    if (_bufferedBytes + bytes > (bytes > SMALL_BODY_BYTES ? MAX_BUFFERED_LARGE_BYTES : MAX_BUFFERED_BYTES))
+        return false;
+    _bufferedBytes += bytes;
+    return true;
+}
+
+void HttpServer::releaseBody(std::size_t bytes)
+{
+    _bufferedBytes -= bytes;
+    if (bytes >= LARGE_BODY_BYTES)
+        _watch.freed(bytes);
 }
 
 void HttpServer::finish(Exchange& exchange, Response response)

@@ -107,6 +107,23 @@ TEST_F(Commands, ACopyOfStartDataRewindsNothing)
     player.expectInStep();
 }
 
+TEST_F(Commands, AConversationKeptBeforeItsStartWasRecordedTakesUpAClientBehindIt)
+{
+    startWith({{"pc", 100}});
+    player.tick();
+    player.tick();
+    const std::uint32_t next = player.seq;
+    database().run("UPDATE accounts SET body = json_remove(body, '$.link.startSeq')");
+
+    // Which start data began the conversation is not known, so a client behind it is renumbered, not left behind.
+    player.seq -= 2;
+    EXPECT_EQ(player.start()["seqReset"].toText(), std::to_string(next - 1));
+    player.seq = next;
+    EXPECT_EQ(player.buy(3, "BSP")["result"], "ok");
+    EXPECT_EQ(account()["pc"], 97);
+    player.expectInStep();
+}
+
 TEST_F(Commands, SequenceNumbersWrapAroundAndNoOtherIsTaken)
 {
     player.seq = 4'294'967'295U;

@@ -43,8 +43,9 @@ std::string startAgain(Account& account, const Command& command)
 {
     Link& link = account.link;
     // A copy of the start data that began the conversation, or of earlier ones: their answer has gone to the client
-    // already, or goes to it now unchanged.
-    if (!link.startSeq || !isBefore(*link.startSeq, *command.seq))
+    // already, or goes to it now unchanged. A conversation kept before its start was is taken up as below, which
+    // serves a copy as well, while a copy's answer would leave a client that is behind out of sequence.
+    if (link.startSeq && !isBefore(*link.startSeq, *command.seq))
         return command.encodeAnswer(copyOfGameStartData(account, command));
 
     // The client starts over from a number that is behind: it has lost the answer to its last command, or resumed an

@@ -96,6 +96,12 @@ TEST(KoiScreensJourney, ANameLongerThanTheFieldIsEditedAsTheFieldHoldsIt)
     EXPECT_EQ(journey.game().GameData().GetFish(SPARE.id)->AltName(), "Große Karpfenkö");
     journey.expectSameBooks();
     EXPECT_EQ(journey.account()["names"]["3"].toText(), "Große Karpfenkö");
+
+    // A name that the server would not take, as one that it kept from before it refused such names.
+    journey.game().GameData().GetFish(SPARE.id)->SetAltName(std::string(10'000, 'a'));
+    journey.play("press koiName\n key enter");
+    EXPECT_EQ(journey.game().GameData().GetFish(SPARE.id)->AltName(), std::string(16, 'a'));
+    journey.expectSameBooks();
 }
 
 TEST(KoiScreensJourney, SlotsAreBoughtUntilThePearlsRunOut)

@@ -100,10 +100,31 @@ TEST_F(Commands, ACopyOfStartDataRewindsNothing)
     player.tick();
     const std::uint32_t next = player.seq;
     player.seq -= 2;
-    EXPECT_EQ(player.start()["seqReset"].toText(), std::to_string(next - 1));
+    const Value renumbered = player.start();
+    EXPECT_EQ(renumbered["seqReset"].toText(), std::to_string(next - 1));
+    EXPECT_EQ(player.resend(player.lastRequest()), renumbered) << "a copy of start data that were renumbered";
+    EXPECT_EQ(player.resend(startData)["seqReset"].toText(), std::to_string(next - 1))
+        << "a copy that a game resumed from before the first answer waits for";
     player.seq = next;
     EXPECT_EQ(player.resend(lost)["reason"], "a command out of sequence");
     EXPECT_EQ(player.tick()["result"], "ok");
+    player.expectInStep();
+}
+
+TEST_F(Commands, AConversationKeptBeforeItsStartWasRecordedTakesUpAClientBehindIt)
+{
+    startWith({{"pc", 100}});
+    player.tick();
+    player.tick();
+    const std::uint32_t next = player.seq;
+    database().run("UPDATE accounts SET body = json_remove(body, '$.link.startSeq')");
+
+    // Which start data began the conversation is not known, so a client behind it is renumbered, not left behind.
+    player.seq -= 2;
+    EXPECT_EQ(player.start()["seqReset"].toText(), std::to_string(next - 1));
+    player.seq = next;
+    EXPECT_EQ(player.buy(3, "BSP")["result"], "ok");
+    EXPECT_EQ(account()["pc"], 97);
     player.expectInStep();
 }
 

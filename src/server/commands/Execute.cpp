@@ -43,9 +43,17 @@ std::string startAgain(Account& account, const Command& command)
 {
     Link& link = account.link;
     // A copy of the start data that began the conversation, or of earlier ones: their answer has gone to the client
-    // already, or goes to it now unchanged.
-    if (!link.startSeq || !isBefore(*link.startSeq, *command.seq))
-        return command.encodeAnswer(copyOfGameStartData(account, command));
+    // already, or goes to it now unchanged. A conversation kept before its start was is taken up as below, which
+    // serves a copy as well, while a copy's answer would leave a client that is behind out of sequence.
+    if (link.startSeq && !isBefore(*link.startSeq, *command.seq)) {
+        core::Value copy = copyOfGameStartData(account, command);
+        // Whoever reads it still waits for those start data, so the conversation has gone on without it: the copy of
+        // start data that were renumbered, or of the first ones in a game resumed from before their answer. It goes on
+        // where the conversation stands.
+        if (following(*command.seq) != *link.nextSeq)
+            copy.set(tovan::CommandAnswer::SEQ_RESET, *link.nextSeq - 1U);
+        return command.encodeAnswer(std::move(copy));
+    }
 
     // The client starts over from a number that is behind: it has lost the answer to its last command, or resumed an
     // older snapshot. It takes up the conversation where it stands.

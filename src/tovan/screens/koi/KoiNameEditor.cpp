@@ -4,6 +4,7 @@
 #include "lib/locale/Loc.h"
 #include "platform/core/Text.h"
 #include "tovan/model/GameDataClass.h"
+#include "tovan/model/protocol/SessionAction.h"
 #include "tovan/shell/GameClass.h"
 #include "tovan/ui/Styles.h"
 
@@ -66,7 +67,10 @@ void KoiNameEditor::FishNameTextEnterKeyHandler()
         return;
     // A name of blanks would leave nothing to see.
     const bool blank = input->text().find_first_not_of(' ') == std::string::npos;
-    if (input->text() != _startingText)
+    // A name that the server would not take, kept from before it refused one, goes as the field holds it.
+    const bool keptWhole =
+        input->text() == _startingText && _koi->SVR_alt_name().size() <= SessionAction::Rename::LONGEST_ALT_NAME;
+    if (!keptWhole)
         _koi->SetAltName(blank ? "" : input->text());
     input->dispose();
     ShowNames({});

@@ -3,6 +3,9 @@
 #include "platform/core/Text.h"
 #include "platform/host/Html.h"
 
+#include <cstring>
+#include <numeric>
+
 namespace host {
 
 namespace {
@@ -41,7 +44,8 @@ TextLayout::Lines::Lines(std::string_view source, const TextFormat& format, cons
 
     configure(options);
     breakLines(text);
-    shortened = pango_layout_is_ellipsized(layout.get());
+    shortened = std::ranges::any_of(
+        paragraphs, [](const Paragraph& paragraph) { return pango_layout_is_ellipsized(paragraph.layout.get()); });
     if (options.wrap && options.ellipsis && options.height)
         shortenTo(*options.height, options.width);
     align(options.width);
@@ -54,30 +58,62 @@ const TextFormat& TextLayout::Lines::formatAt(std::size_t offset) const
 
 void TextLayout::Lines::configure(const TextOptions& options)
 {
-    PangoAttrList* attributes = pango_attr_list_new();
-    for (std::size_t i = 0; i < spans.size(); ++i)
-        fonts::applyFormat(attributes, spans[i].format, spans[i].start,
-                           i + 1 < spans.size() ? spans[i + 1].start : PANGO_ATTR_INDEX_TO_TEXT_END);
-    pango_layout_set_attributes(layout.get(), attributes);
-
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     if (options.width && *options.width < MAX_WIDTH && (options.wrap || options.ellipsis)) {
-        const double room = std::max(0.0, *options.width) + SLACK;
-        if (options.wrap && _wrapsBetweenWords)
-            keepWordsWhole(attributes, room);
-        pango_layout_set_width(layout.get(), pango_units_from_double(room));
+        _room = std::max(0.0, *options.width) + SLACK;
+        _keepsWordsWhole = options.wrap && _wrapsBetweenWords;
     }
-    pango_attr_list_unref(attributes);
-    if (options.ellipsis && !options.wrap)
-        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    _ellipsizes = options.ellipsis && !options.wrap;
 }
 
-void TextLayout::Lines::keepWordsWhole(PangoAttrList* attributes, double room)
+fonts::Layout TextLayout::Lines::layOutParagraph(const std::string& shown, std::size_t start, std::size_t end) const
 {
-    // Measured on lines as long as their paragraphs.
-    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    fonts::Layout paragraph = fonts::makeLayout();
+    PangoAttrList* attributes = pango_attr_list_new();
+    const auto first = spanAt(start);
+    for (auto span = first; span != spans.end() && (span == first || span->start < end); ++span) {
+        const auto next = span + 1;
+        const bool last = next == spans.end() || next->start >= end;
+        fonts::applyFormat(attributes, span->format, std::max(span->start, start) - start,
+                           last ? PANGO_ATTR_INDEX_TO_TEXT_END : next->start - start);
+    }
+    pango_layout_set_text(paragraph.get(), shown.data() + start, static_cast<int>(end - start));
+    pango_layout_set_attributes(paragraph.get(), attributes);
+    pango_layout_set_wrap(paragraph.get(), PANGO_WRAP_WORD_CHAR);
+    if (_room) {
+        if (_keepsWordsWhole)
+            keepWordsWhole(paragraph.get(), attributes);
+        pango_layout_set_width(paragraph.get(), pango_units_from_double(*_room));
+    }
+    pango_attr_list_unref(attributes);
+    if (_ellipsizes)
+        pango_layout_set_ellipsize(paragraph.get(), PANGO_ELLIPSIZE_END);
+    return paragraph;
+}
+
+void TextLayout::Lines::keepWordsWhole(PangoLayout* paragraph, PangoAttrList* attributes) const
+{
+    // Without a width, the paragraph is one line. Each character's width is put at its first byte, and added up.
+    const char* text = pango_layout_get_text(paragraph);
+    const auto bytes = static_cast<std::size_t>(std::strlen(text));
+    std::vector<int> before(bytes + 1, 0);
+    std::vector<int> widths;
+    for (GSList* node = pango_layout_get_line_readonly(paragraph, 0)->runs; node; node = node->next) {
+        auto* run = static_cast<PangoGlyphItem*>(node->data);
+        widths.assign(run->item->num_chars, 0);
+        pango_glyph_item_get_logical_widths(run, text, widths.data());
+        const char* at = text + run->item->offset;
+        for (const int width : widths) {
+            before[at - text + 1] = width;
+            at = g_utf8_next_char(at);
+        }
+    }
+    std::partial_sum(before.begin(), before.end(), before.begin());
+    const auto widthOf = [&](std::size_t start, std::size_t end) {
+        return pango_units_to_double(before[end] - before[start]);
+    };
+
     int count = 0;
-    const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+    const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(paragraph, &count);
     // A word that may not break overflows its line, so one wider than the room keeps its breaks. Pango ignores a
     // list equal to the one it has, hence a new one.
     PangoAttrList* words = pango_attr_list_copy(attributes);
@@ -88,7 +124,7 @@ void TextLayout::Lines::keepWordsWhole(PangoAttrList* attributes, double room)
         if (inWord && !wordStart) {
             wordStart = offset;
         } else if (!inWord && wordStart) {
-            if (widthOf(*wordStart, offset) <= room) {
+            if (widthOf(*wordStart, offset) <= *_room) {
                 PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
                 whole->start_index = *wordStart;
                 whole->end_index = offset;
@@ -97,47 +133,42 @@ void TextLayout::Lines::keepWordsWhole(PangoAttrList* attributes, double room)
             wordStart.reset();
         }
         if (i + 1 < count)
-            offset = g_utf8_next_char(text.data() + offset) - text.data();
+            offset = g_utf8_next_char(text + offset) - text;
     }
-    pango_layout_set_attributes(layout.get(), words);
+    pango_layout_set_attributes(paragraph, words);
     pango_attr_list_unref(words);
-}
-
-double TextLayout::Lines::widthOf(std::size_t start, std::size_t end) const
-{
-    int lineNumber = 0;
-    int x = 0;
-    pango_layout_index_to_line_x(layout.get(), static_cast<int>(start), FALSE, &lineNumber, &x);
-    int* ranges = nullptr;
-    int rangeCount = 0;
-    pango_layout_line_get_x_ranges(pango_layout_get_line_readonly(layout.get(), lineNumber), static_cast<int>(start),
-                                   static_cast<int>(end), &ranges, &rangeCount);
-    int units = 0;
-    for (int i = 0; i < rangeCount; ++i)
-        units += ranges[2 * i + 1] - ranges[2 * i];
-    g_free(ranges);
-    return pango_units_to_double(units);
 }
 
 void TextLayout::Lines::breakLines(const std::string& shown)
 {
-    pango_layout_set_text(layout.get(), shown.data(), static_cast<int>(shown.size()));
+    paragraphs.clear();
     lines.clear();
-    double top = 0;
-    for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {
-        Line line{static_cast<PangoLayoutLine*>(node->data)};
-        auto span = spanAt(line.start());
-        double size = span->format.size;
-        for (; span != spans.end() && span->start < line.end(); ++span)
-            size = std::max(size, span->format.size);
-
-        PangoRectangle extent;
-        pango_layout_line_get_extents(line.glyphs, nullptr, &extent);
-        line.box = {0, top, pango_units_to_double(extent.width), size * (fonts::ASCENT + fonts::DESCENT)};
-        line.baseline = top + size * fonts::ASCENT;
-        top = line.box.bottom() + base.leading;
-        lines.push_back(line);
+    for (std::size_t start = 0;;) {
+        int delimiter = 0;
+        int next = 0;
+        pango_find_paragraph_boundary(shown.data() + start, static_cast<int>(shown.size() - start), &delimiter, &next);
+        paragraphs.push_back({start, layOutParagraph(shown, start, start + delimiter)});
+        if (delimiter == next)
+            break;
+        start += next;
     }
+
+    double top = 0;
+    for (const Paragraph& paragraph : paragraphs)
+        for (GSList* node = pango_layout_get_lines_readonly(paragraph.layout.get()); node; node = node->next) {
+            Line line{static_cast<PangoLayoutLine*>(node->data), paragraph.start};
+            auto span = spanAt(line.start());
+            double size = span->format.size;
+            for (; span != spans.end() && span->start < line.end(); ++span)
+                size = std::max(size, span->format.size);
+
+            PangoRectangle extent;
+            pango_layout_line_get_extents(line.glyphs, nullptr, &extent);
+            line.box = {0, top, pango_units_to_double(extent.width), size * (fonts::ASCENT + fonts::DESCENT)};
+            line.baseline = top + size * fonts::ASCENT;
+            top = line.box.bottom() + base.leading;
+            lines.push_back(line);
+        }
 }
 
 void TextLayout::Lines::shortenTo(double height, std::optional<double> room)

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <ranges>
 
 namespace {
@@ -214,6 +215,63 @@ TEST(TextLayoutTest, APieceOfALongTextMatchesTheWhole)
     EXPECT_EQ(piece.bitmap,
               whole.bitmap.cropped(pixels(piece.bounds.x - whole.bounds.x), pixels(piece.bounds.y - whole.bounds.y),
                                    piece.bitmap.width(), piece.bitmap.height()));
+}
+
+TEST(TextLayoutTest, CaretsAndFormatsHoldInEveryParagraph)
+{
+    const TextLayout plain("ab\r\ncd\n\nef", {});
+    ASSERT_EQ(plain.lineCount(), 4);
+    // Both bytes of "\r\n" end the first line, and the empty paragraph has a stop of its own.
+    const std::vector<std::size_t> stops{0, 1, 2, 4, 5, 6, 7, 8, 9, 10};
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        EXPECT_EQ(plain.nextCaret(stops[i]), stops[std::min(i + 1, stops.size() - 1)]) << stops[i];
+        EXPECT_EQ(plain.previousCaret(stops[i]), stops[i > 0 ? i - 1 : 0]) << stops[i];
+        EXPECT_EQ(plain.caretAt(plain.caretRect(stops[i]).centre()), stops[i]) << stops[i];
+    }
+    EXPECT_EQ(plain.caretRect(9).y, 60);
+    EXPECT_GT(plain.caretRect(9).x, 0);
+
+    // Each paragraph draws in its own colour.
+    const TextLayout coloured("<font color='#FF0000'>a</font><br><font color='#0000FF'>b</font>", {.size = 20},
+                              {.html = true});
+    const host::TextImage image = coloured.rasterise(1);
+    const auto reddest = [&](int top, int bottom) {
+        int red = 0, blue = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.bitmap.width(); ++x) {
+                red = std::max<int>(red, image.bitmap.pixel(x, y).r);
+                blue = std::max<int>(blue, image.bitmap.pixel(x, y).b);
+            }
+        return red > blue;
+    };
+    const int middle = static_cast<int>(25 - image.bounds.y);
+    EXPECT_TRUE(reddest(0, middle));
+    EXPECT_FALSE(reddest(middle, image.bitmap.height()));
+}
+
+/// A long text of many paragraphs and formats, such as a conversation, costs what its length does.
+TEST(TextLayoutTest, ALongTextOfManyFormatsTakesTimeInProportionToItsLength)
+{
+    const auto conversation = [](int messages) {
+        std::string html;
+        for (int i = 0; i < messages; ++i)
+            html += "<font color='#87E1E9' size='-4'>Support (2 hours):</font><br />" + std::string(190, 'w') +
+                    " words<br /><br />";
+        return html;
+    };
+    const auto fastest = [](const std::string& html) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            const TextLayout layout(html, {}, {.html = true, .width = 500, .wrap = true});
+            EXPECT_GT(layout.lineCount(), 1);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    const double shorter = fastest(conversation(30)), longer = fastest(conversation(120));
+    // Four times the length: a linear cost gives about 4, what grows with its square 16.
+    EXPECT_LT(longer / shorter, 8) << shorter << " s against " << longer << " s";
 }
 
 } // namespace

@@ -97,13 +97,12 @@ Bitmap withOutline(const Bitmap& letters, const TextOutline& outline, double sca
 
 Bitmap withShadow(const Bitmap& letters, const TextShadow& shadow, double scale)
 {
-    Bitmap silhouette = letters;
-    silhouette.recolour(shadow.colour.rgb);
+    // The silhouette's colour comes after the blur, which spreads its alpha alone.
     Bitmap result(letters.width(), letters.height());
     Canvas canvas(result);
-    canvas.drawBitmap(silhouette, core::Matrix::translation(shadow.offset.x * scale, shadow.offset.y * scale),
+    canvas.drawBitmap(letters, core::Matrix::translation(shadow.offset.x * scale, shadow.offset.y * scale),
                       shadow.colour.alpha);
-    result.blur(shadow.blur * scale, shadow.blur * scale);
+    result.blurSilhouette(shadow.blur * scale, shadow.blur * scale, shadow.colour.rgb);
     canvas.drawBitmap(letters);
     return result;
 }

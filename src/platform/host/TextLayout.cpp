@@ -16,13 +16,17 @@ std::vector<std::size_t> caretStops(const Paragraphs& paragraphs)
         int count = 0;
         const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(paragraph.layout.get(), &count);
         const char* text = pango_layout_get_text(paragraph.layout.get());
-        // A paragraph's start, and its end before its delimiter, are always stops.
+        // A paragraph's start, and its end before its delimiter, are always stops; a piece's end is the next one's
+        // start.
         stops.push_back(paragraph.start);
         const char* at = text;
         for (int i = 1; i < count; ++i) {
             at = g_utf8_next_char(at);
+            const std::size_t offset = paragraph.start + (at - text);
+            if (offset >= paragraph.end && i + 1 < count)
+                break;
             if (characters[i].is_cursor_position || i + 1 == count)
-                stops.push_back(paragraph.start + (at - text));
+                stops.push_back(offset);
         }
     }
     return stops;

@@ -14,6 +14,8 @@ namespace {
 constexpr double SLACK = 0.01;
 /// Beyond this, Pango's whole numbers overflow.
 constexpr double MAX_WIDTH = 1e6;
+/// About fifty lines of Korean.
+constexpr std::size_t PIECE_BYTES = 4096;
 
 std::string wellFormed(std::string_view text)
 {
@@ -139,6 +141,29 @@ void TextLayout::Lines::keepWordsWhole(PangoLayout* paragraph, PangoAttrList* at
     pango_attr_list_unref(words);
 }
 
+void TextLayout::Lines::layOutPieces(const std::string& shown, std::size_t start, std::size_t end)
+{
+    // Keeping words whole gives each word a format, and Pango's break pass reads the text from its start up to each
+    // format, which in one paragraph of many words costs the square of its length. A long paragraph is laid out a
+    // piece at a time instead, each from the start of the last line of the one before, which is where the whole
+    // paragraph would start that line too: what comes after a line's end does not change where it ends. A piece ends
+    // at a space, so that its last word is measured whole.
+    while (_keepsWordsWhole && end - start > PIECE_BYTES) {
+        const std::size_t space = shown.find(' ', start + PIECE_BYTES);
+        if (space >= end)
+            break;
+        fonts::Layout piece = layOutParagraph(shown, start, space);
+        const auto* last =
+            static_cast<PangoLayoutLine*>(g_slist_last(pango_layout_get_lines_readonly(piece.get()))->data);
+        if (last->start_index == 0)
+            break;
+        const std::size_t next = start + static_cast<std::size_t>(last->start_index);
+        paragraphs.push_back({start, next, std::move(piece)});
+        start = next;
+    }
+    paragraphs.push_back({start, end, layOutParagraph(shown, start, end)});
+}
+
 void TextLayout::Lines::breakLines(const std::string& shown)
 {
     paragraphs.clear();
@@ -147,16 +172,19 @@ void TextLayout::Lines::breakLines(const std::string& shown)
         int delimiter = 0;
         int next = 0;
         pango_find_paragraph_boundary(shown.data() + start, static_cast<int>(shown.size() - start), &delimiter, &next);
-        paragraphs.push_back({start, layOutParagraph(shown, start, start + delimiter)});
+        layOutPieces(shown, start, start + delimiter);
         if (delimiter == next)
             break;
         start += next;
     }
 
     double top = 0;
-    for (const Paragraph& paragraph : paragraphs)
+    for (const Paragraph& paragraph : paragraphs) {
+        const bool piece = paragraph.end - paragraph.start < std::strlen(pango_layout_get_text(paragraph.layout.get()));
         for (GSList* node = pango_layout_get_lines_readonly(paragraph.layout.get()); node; node = node->next) {
             Line line{static_cast<PangoLayoutLine*>(node->data), paragraph.start};
+            if (piece && line.start() >= paragraph.end)
+                break;
             auto span = spanAt(line.start());
             double size = span->format.size;
             for (; span != spans.end() && span->start < line.end(); ++span)
@@ -169,6 +197,7 @@ void TextLayout::Lines::breakLines(const std::string& shown)
             top = line.box.bottom() + base.leading;
             lines.push_back(line);
         }
+    }
 }
 
 void TextLayout::Lines::shortenTo(double height, std::optional<double> room)

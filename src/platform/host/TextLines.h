@@ -15,9 +15,13 @@ struct TextLayout::Lines {
         TextFormat format;
     };
 
+    /// A paragraph, or a piece of a long one.
     struct Paragraph {
         /// Where its text starts; its layout's offsets count from there.
         std::size_t start;
+        /// Where its lines end, before its delimiter. A piece is laid out a little further, up to a space, and its
+        /// lines from here on are the next piece's.
+        std::size_t end;
         fonts::Layout layout;
     };
 
@@ -54,6 +58,9 @@ private:
     /// Lets lines break inside a word only when the word alone is wider than the room. The words are measured in one
     /// pass over the paragraph laid out on one line.
     void keepWordsWhole(PangoLayout* paragraph, PangoAttrList* attributes) const;
+    /// Lays out the paragraph of `shown` from `start` to `end` as one layout, or in pieces when its words are kept
+    /// whole and it is long.
+    void layOutPieces(const std::string& shown, std::size_t start, std::size_t end);
     void breakLines(const std::string& shown);
     void shortenTo(double height, std::optional<double> room);
     void align(std::optional<double> room);

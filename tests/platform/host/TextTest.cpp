@@ -249,6 +249,19 @@ TEST(TextLayoutTest, CaretsAndFormatsHoldInEveryParagraph)
     EXPECT_FALSE(reddest(middle, image.bitmap.height()));
 }
 
+/// In seconds, the best of three.
+double FastestLayout(const std::string& text, const host::TextOptions& options)
+{
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const TextLayout layout(text, {}, options);
+        EXPECT_GT(layout.lineCount(), 1);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
 /// A long text of many paragraphs and formats, such as a conversation, costs what its length does.
 TEST(TextLayoutTest, ALongTextOfManyFormatsTakesTimeInProportionToItsLength)
 {
@@ -260,18 +273,79 @@ TEST(TextLayoutTest, ALongTextOfManyFormatsTakesTimeInProportionToItsLength)
         return html;
     };
     const auto fastest = [](const std::string& html) {
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            const TextLayout layout(html, {}, {.html = true, .width = 500, .wrap = true});
-            EXPECT_GT(layout.lineCount(), 1);
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
+        return FastestLayout(html, {.html = true, .width = 500, .wrap = true});
     };
     const double shorter = fastest(conversation(30)), longer = fastest(conversation(120));
     // Four times the length: a linear cost gives about 4, what grows with its square 16.
     EXPECT_LT(longer / shorter, 8) << shorter << " s against " << longer << " s";
+}
+
+/// Words of one to twelve syllables, and now and then one that no line holds, up to that many bytes.
+std::string KoreanWords(std::size_t bytes)
+{
+    core::Random random(5);
+    std::string text;
+    while (text.size() < bytes) {
+        const int syllables = random.chance(0.025) ? 40 : random.integer(1, 12);
+        for (int i = 0; i < syllables; ++i)
+            text += core::encodeUtf8(std::u32string(1, static_cast<char32_t>(U'가' + 28 * random.integer(0, 399))));
+        text += ' ';
+    }
+    text.pop_back();
+    return text;
+}
+
+/// Keeping Korean words whole costs about what breaking English between words does, at any length.
+TEST(TextLayoutTest, ALongKoreanParagraphTakesTimeInProportionToItsLength)
+{
+    const struct English {
+        ~English() { TextLayout::setLanguage("en"); }
+    } afterwards;
+    const auto fastest = [](const std::string& text) { return FastestLayout(text, {.width = 500, .wrap = true}); };
+    std::string english;
+    while (english.size() < 48'000)
+        english += "pondlife ";
+    const double inEnglish = fastest(english);
+    TextLayout::setLanguage("ko");
+    const double shorter = fastest(KoreanWords(12'000)), longer = fastest(KoreanWords(48'000));
+    // Four times the length: a linear cost gives about 4, what grows with its square 16.
+    EXPECT_LT(longer / shorter, 8) << shorter << " s against " << longer << " s";
+    EXPECT_LT(longer / inEnglish, 2) << longer << " s against " << inEnglish << " s in English";
+}
+
+/// A long paragraph is broken as a short one is: each line holds as many whole words as fit, and a word breaks only
+/// when no line holds it.
+TEST(TextLayoutTest, ALongKoreanParagraphBreaksBetweenWordsAllAlong)
+{
+    const struct English {
+        ~English() { TextLayout::setLanguage("en"); }
+    } afterwards;
+    TextLayout::setLanguage("ko");
+    constexpr double ROOM = 300;
+    const std::string text = KoreanWords(14'000);
+    const TextLayout layout(text, {}, {.width = ROOM, .wrap = true});
+    std::vector<std::size_t> starts{0};
+    for (std::size_t offset = 0; offset < text.size(); offset = layout.nextCaret(offset))
+        if (layout.caretRect(offset).y > layout.caretRect(starts.back()).y)
+            starts.push_back(offset);
+    ASSERT_EQ(starts.size(), static_cast<std::size_t>(layout.lineCount()));
+    const auto oneLine = [&](std::string_view words) {
+        return TextLayout(std::string(words), {}, {.width = ROOM, .wrap = true}).lineCount() == 1;
+    };
+    int broken = 0;
+    for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
+        const std::string_view shown = std::string_view(text).substr(starts[line], starts[line + 1] - starts[line]);
+        if (text[starts[line + 1] - 1] != ' ') {
+            ++broken;
+            const std::size_t wordStart = text.rfind(' ', starts[line + 1]) + 1;
+            EXPECT_FALSE(oneLine(text.substr(wordStart, text.find(' ', starts[line + 1]) - wordStart))) << line;
+            continue;
+        }
+        EXPECT_TRUE(oneLine(shown)) << line;
+        const std::size_t nextEnd = std::min(text.find(' ', starts[line + 1]), text.size());
+        EXPECT_FALSE(oneLine(text.substr(starts[line], nextEnd - starts[line]))) << line;
+    }
+    EXPECT_GT(broken, 0);
 }
 
 } // namespace

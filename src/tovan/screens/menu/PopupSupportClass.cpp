@@ -134,9 +134,13 @@ void PopupSupportClass::GetSupportHistory_CompleteHandler(const ServerResponseEv
     _log->label().setHtml(true);
     _log->label().setText(SupportLog::FormatHistory(history.messages, GameClass::Obj->ServerTimeNow()));
     _send->setEnabled(true);
-    // The log measures its new text in this frame's layout, after this handler.
-    core::Scheduler::current().callLater(
-        {*this, [this] { _log->scrollTo(_log->maxScrollPosition(), SCROLL_SECONDS); }});
+    // The log measures its new text now, so that it draws only where it scrolls to. It glides over its last page
+    // alone: on its way from the start of a long history, it would draw every page that it passed.
+    _log->label().validate();
+    _log->invalidate();
+    const double end = _log->maxScrollPosition();
+    _log->scrollTo(std::max(_log->scrollPosition(), end - _log->height()));
+    _log->scrollTo(end, SCROLL_SECONDS);
 }
 
 void PopupSupportClass::SendButtonTriggeredHandler()

@@ -71,12 +71,15 @@ TEST(SupportPopup, OpensAtTheNewestMessageAndTakesNoMoreThanTheServerKeeps)
         for (int reply = 0; reply < 12; ++reply)
             office.replyToSupport(journey.deviceId(), std::string(200, 'w') + " " + std::to_string(reply));
     }
-    journey.play("key back\n wait 1\n press Help\n wait 1\n press Support\n until 2 w 11\n wait 1");
+    journey.play("key back\n wait 1\n press Help\n wait 1\n press Support\n until 2 w 11");
     const auto logs =
         Find([](const scene::DisplayObject& object) { return dynamic_cast<const ui::ScrollText*>(&object); });
     ASSERT_EQ(logs.size(), 1);
     auto& log = dynamic_cast<ui::ScrollText&>(*logs.front());
-    EXPECT_GT(log.maxScrollPosition(), 0);
+    EXPECT_GT(log.maxScrollPosition() - log.height(), 0);
+    // From the frame that shows the history, it glides over its last page only.
+    EXPECT_GE(log.scrollPosition(), log.maxScrollPosition() - log.height());
+    journey.play("wait 1");
     EXPECT_EQ(log.scrollPosition(), log.maxScrollPosition()) << "the newest message is in view";
 
     // As the server counts: characters, not bytes.

@@ -3,8 +3,8 @@
 #include "platform/core/Text.h"
 #include "platform/host/Html.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <numeric>
 
 namespace host {
 
@@ -82,9 +82,9 @@ fonts::Layout TextLayout::Lines::layOutParagraph(const std::string& shown, std::
     pango_layout_set_attributes(paragraph.get(), attributes);
     pango_layout_set_wrap(paragraph.get(), PANGO_WRAP_WORD_CHAR);
     if (_room) {
+        pango_layout_set_width(paragraph.get(), pango_units_from_double(*_room));
         if (_keepsWordsWhole)
             keepWordsWhole(paragraph.get(), attributes);
-        pango_layout_set_width(paragraph.get(), pango_units_from_double(*_room));
     }
     pango_attr_list_unref(attributes);
     if (_ellipsizes)
@@ -94,51 +94,67 @@ fonts::Layout TextLayout::Lines::layOutParagraph(const std::string& shown, std::
 
 void TextLayout::Lines::keepWordsWhole(PangoLayout* paragraph, PangoAttrList* attributes) const
 {
-    // Without a width, the paragraph is one line. Each character's width is put at its first byte, and added up.
+    // A word runs up to white space, as Pango tells it. One of a single character has nowhere to break.
     const char* text = pango_layout_get_text(paragraph);
-    const auto bytes = static_cast<std::size_t>(std::strlen(text));
-    std::vector<int> before(bytes + 1, 0);
-    std::vector<int> widths;
-    for (GSList* node = pango_layout_get_line_readonly(paragraph, 0)->runs; node; node = node->next) {
-        auto* run = static_cast<PangoGlyphItem*>(node->data);
-        widths.assign(run->item->num_chars, 0);
-        pango_glyph_item_get_logical_widths(run, text, widths.data());
-        const char* at = text + run->item->offset;
-        for (const int width : widths) {
-            before[at - text + 1] = width;
-            at = g_utf8_next_char(at);
-        }
-    }
-    std::partial_sum(before.begin(), before.end(), before.begin());
-    const auto widthOf = [&](std::size_t start, std::size_t end) {
-        return pango_units_to_double(before[end] - before[start]);
+    struct Word {
+        int start;
+        int end;
+        bool breaks = false;
     };
-
-    int count = 0;
-    const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(paragraph, &count);
-    // A word that may not break overflows its line, so one wider than the room keeps its breaks. Pango ignores a
-    // list equal to the one it has, hence a new one.
-    PangoAttrList* words = pango_attr_list_copy(attributes);
-    std::optional<std::size_t> wordStart;
-    std::size_t offset = 0;
-    for (int i = 0; i < count; ++i) {
-        const bool inWord = i + 1 < count && !characters[i].is_white;
+    std::vector<Word> words;
+    const char* wordStart = nullptr;
+    for (const char* at = text;; at = g_utf8_next_char(at)) {
+        const bool inWord = *at && !g_unichar_isspace(g_utf8_get_char(at));
         if (inWord && !wordStart) {
-            wordStart = offset;
+            wordStart = at;
         } else if (!inWord && wordStart) {
-            if (widthOf(*wordStart, offset) <= *_room) {
-                PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-                whole->start_index = *wordStart;
-                whole->end_index = offset;
-                pango_attr_list_insert(words, whole);
-            }
-            wordStart.reset();
+            if (g_utf8_next_char(wordStart) != at)
+                words.push_back({static_cast<int>(wordStart - text), static_cast<int>(at - text)});
+            wordStart = nullptr;
         }
-        if (i + 1 < count)
-            offset = g_utf8_next_char(text + offset) - text;
+        if (!*at)
+            break;
     }
-    pango_layout_set_attributes(paragraph, words);
-    pango_attr_list_unref(words);
+    const auto keepWhole = [&] {
+        // Pango ignores a list equal to the one it has, hence a new one.
+        PangoAttrList* kept = pango_attr_list_copy(attributes);
+        for (const Word& word : words) {
+            if (word.breaks)
+                continue;
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = word.start;
+            whole->end_index = word.end;
+            pango_attr_list_insert(kept, whole);
+        }
+        pango_layout_set_attributes(paragraph, kept);
+        pango_attr_list_unref(kept);
+    };
+    keepWhole();
+
+    // A word that may not break overflows its line, so one wider than the room keeps its breaks. Only such a word
+    // makes a line too wide, which measuring the words of those lines alone finds.
+    const int room = pango_layout_get_width(paragraph);
+    bool anyBreaks = false;
+    auto word = words.begin();
+    for (GSList* node = pango_layout_get_lines_readonly(paragraph); node; node = node->next) {
+        auto* line = static_cast<PangoLayoutLine*>(node->data);
+        const int lineEnd = line->start_index + line->length;
+        PangoRectangle extent;
+        pango_layout_line_get_extents(line, nullptr, &extent);
+        for (; word != words.end() && word->start < lineEnd; ++word) {
+            if (extent.width <= room)
+                continue;
+            int left = 0;
+            int right = 0;
+            pango_layout_line_index_to_x(line, word->start, FALSE, &left);
+            pango_layout_line_index_to_x(line, static_cast<int>(g_utf8_prev_char(text + word->end) - text), TRUE,
+                                         &right);
+            word->breaks = std::abs(right - left) > room;
+            anyBreaks = anyBreaks || word->breaks;
+        }
+    }
+    if (anyBreaks)
+        keepWhole();
 }
 
 void TextLayout::Lines::layOutPieces(const std::string& shown, std::size_t start, std::size_t end)

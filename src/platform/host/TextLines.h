@@ -55,8 +55,8 @@ private:
     void configure(const TextOptions& options);
     /// The paragraph of `shown` from `start` to `end`, its delimiter left out.
     fonts::Layout layOutParagraph(const std::string& shown, std::size_t start, std::size_t end) const;
-    /// Lets lines break inside a word only when the word alone is wider than the room. The words are measured in one
-    /// pass over the paragraph laid out on one line.
+    /// Lets lines break inside a word only when the word alone is wider than the room. The paragraph is laid out with
+    /// every word whole, and again only if a word is too wide.
     void keepWordsWhole(PangoLayout* paragraph, PangoAttrList* attributes) const;
     /// Lays out the paragraph of `shown` from `start` to `end` as one layout, or in pieces when its words are kept
     /// whole and it is long.

@@ -280,13 +280,13 @@ TEST(TextLayoutTest, ALongTextOfManyFormatsTakesTimeInProportionToItsLength)
     EXPECT_LT(longer / shorter, 8) << shorter << " s against " << longer << " s";
 }
 
-/// Words of one to twelve syllables, and now and then one that no line holds, up to that many bytes.
-std::string KoreanWords(std::size_t bytes)
+/// Words of one to twelve syllables up to that many bytes, and perhaps now and then one that no line holds.
+std::string KoreanWords(std::size_t bytes, bool tooLong = false)
 {
     core::Random random(5);
     std::string text;
     while (text.size() < bytes) {
-        const int syllables = random.chance(0.025) ? 40 : random.integer(1, 12);
+        const int syllables = tooLong && random.chance(0.025) ? 40 : random.integer(1, 12);
         for (int i = 0; i < syllables; ++i)
             text += core::encodeUtf8(std::u32string(1, static_cast<char32_t>(U'가' + 28 * random.integer(0, 399))));
         text += ' ';
@@ -322,7 +322,7 @@ TEST(TextLayoutTest, ALongKoreanParagraphBreaksBetweenWordsAllAlong)
     } afterwards;
     TextLayout::setLanguage("ko");
     constexpr double ROOM = 300;
-    const std::string text = KoreanWords(14'000);
+    const std::string text = KoreanWords(14'000, true);
     const TextLayout layout(text, {}, {.width = ROOM, .wrap = true});
     std::vector<std::size_t> starts{0};
     for (std::size_t offset = 0; offset < text.size(); offset = layout.nextCaret(offset))

@@ -14,7 +14,7 @@ namespace {
 constexpr double SLACK = 0.01;
 /// Beyond this, Pango's whole numbers overflow.
 constexpr double MAX_WIDTH = 1e6;
-/// About fifty lines of Korean.
+/// About fifty lines of Korean, or seventy of English.
 constexpr std::size_t PIECE_BYTES = 4096;
 
 std::string wellFormed(std::string_view text)
@@ -159,12 +159,12 @@ void TextLayout::Lines::keepWordsWhole(PangoLayout* paragraph, PangoAttrList* at
 
 void TextLayout::Lines::layOutPieces(const std::string& shown, std::size_t start, std::size_t end)
 {
-    // Keeping words whole gives each word a format, and Pango's break pass reads the text from its start up to each
-    // format, which in one paragraph of many words costs the square of its length. A long paragraph is laid out a
-    // piece at a time instead, each from the start of the last line of the one before, which is where the whole
-    // paragraph would start that line too: what comes after a line's end does not change where it ends. A piece ends
-    // at a space, so that its last word is measured whole.
-    while (_keepsWordsWhole && end - start > PIECE_BYTES) {
+    // Pango's break pass reads the text from its start up to each format, which in one paragraph of many formats, or
+    // of many words kept whole, costs the square of its length. A long paragraph that wraps is laid out a piece at a
+    // time instead, each from the start of the last line of the one before, which is where the whole paragraph would
+    // start that line too: what comes after a line's end does not change where it ends. A piece ends at a space, so
+    // that its last word is whole.
+    while (_room && !_ellipsizes && end - start > PIECE_BYTES) {
         const std::size_t space = shown.find(' ', start + PIECE_BYTES);
         if (space >= end)
             break;

@@ -58,8 +58,7 @@ private:
     /// Lets lines break inside a word only when the word alone is wider than the room. The paragraph is laid out with
     /// every word whole, and again only if a word is too wide.
     void keepWordsWhole(PangoLayout* paragraph, PangoAttrList* attributes) const;
-    /// Lays out the paragraph of `shown` from `start` to `end` as one layout, or in pieces when its words are kept
-    /// whole and it is long.
+    /// Lays out the paragraph of `shown` from `start` to `end` as one layout, or in pieces when it wraps and is long.
     void layOutPieces(const std::string& shown, std::size_t start, std::size_t end);
     void breakLines(const std::string& shown);
     void shortenTo(double height, std::optional<double> room);

@@ -278,6 +278,16 @@ TEST(TextLayoutTest, ALongTextOfManyFormatsTakesTimeInProportionToItsLength)
     const double shorter = fastest(conversation(30)), longer = fastest(conversation(120));
     // Four times the length: a linear cost gives about 4, what grows with its square 16.
     EXPECT_LT(longer / shorter, 8) << shorter << " s against " << longer << " s";
+
+    // And so does one long paragraph of many formats.
+    const auto paragraph = [](int formats) {
+        std::string html;
+        for (int i = 0; i < formats; ++i)
+            html += "<b>pond</b> <font color='#87E1E9'>life</font> in the deep blue water ";
+        return html;
+    };
+    const double shorterParagraph = fastest(paragraph(250)), longerParagraph = fastest(paragraph(1'000));
+    EXPECT_LT(longerParagraph / shorterParagraph, 8) << shorterParagraph << " s against " << longerParagraph << " s";
 }
 
 /// Words of one to twelve syllables up to that many bytes, and perhaps now and then one that no line holds.

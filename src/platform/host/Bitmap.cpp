@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <stdexcept>
 
 namespace host {
@@ -39,34 +40,61 @@ Channels straight(Pixel pixel)
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-/// Averages each of `count` pixels, `stride` apart, with its neighbours; the outermost two count by the radius's
-/// fraction. In fixed point, and all four channels at once, so that a pass reads a column of a tall picture once.
-void boxBlur(Pixel* first, int count, std::ptrdiff_t stride, double radius, std::vector<int>& values)
+/// One channel of a picture, row by row.
+struct Plane {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> values;
+};
+
+/// Averages each value with its neighbours along the rows, or down the columns; the outermost two count by the radius's
+/// fraction, and what lies beyond the edges counts as 0. In fixed point. Down the columns, a whole row is taken at a
+/// time, which reads a tall picture in order.
+void boxBlur(Plane& plane, double radius, bool down, std::vector<std::uint8_t>& source, std::vector<int>& sums)
 {
     constexpr int ONE = 1 << 16;
+    const int count = down ? plane.height : plane.width;
     const int whole = static_cast<int>(std::min<double>(radius, count));
     const double fraction = radius - std::floor(radius);
     const int margin = whole + 1;
     const int inner = static_cast<int>(std::lround(ONE / (2 * radius + 1)));
     const int edge = static_cast<int>(std::lround(ONE * fraction / (2 * radius + 1)));
-    constexpr int CHANNELS = PIXEL_FIELDS.size();
-    values.assign(static_cast<std::size_t>(CHANNELS) * (count + 2 * margin), 0);
-    int* value = values.data() + CHANNELS * margin;
-    for (int i = 0; i < count; ++i)
-        for (int channel = 0; channel < CHANNELS; ++channel)
-            value[CHANNELS * i + channel] = first[i * stride].*PIXEL_FIELDS[channel];
-    std::array<int, CHANNELS> sums{};
-    for (int i = 0; i < whole; ++i)
-        for (int channel = 0; channel < CHANNELS; ++channel)
-            sums[channel] += value[CHANNELS * i + channel];
-    for (int i = 0; i < count; ++i) {
-        for (int channel = 0; channel < CHANNELS; ++channel) {
-            const int before = value[CHANNELS * (i - margin) + channel];
-            const int after = value[CHANNELS * (i + margin) + channel];
-            int& sum = sums[channel];
-            sum += value[CHANNELS * (i + whole) + channel] - before;
-            const int blurred = (sum * inner + (before + after) * edge + ONE / 2) >> 16;
-            first[i * stride].*PIXEL_FIELDS[channel] = static_cast<std::uint8_t>(std::clamp(blurred, 0, 255));
+    const auto blurred = [=](int sum, int outermost) {
+        return static_cast<std::uint8_t>(std::clamp((sum * inner + outermost * edge + ONE / 2) >> 16, 0, 255));
+    };
+    const int width = plane.width;
+    if (!down) {
+        source.assign(count + 2 * static_cast<std::size_t>(margin), 0);
+        const std::uint8_t* value = source.data() + margin;
+        for (int y = 0; y < plane.height; ++y) {
+            std::uint8_t* row = &plane.values[static_cast<std::size_t>(y) * width];
+            std::copy_n(row, count, source.data() + margin);
+            int sum = std::accumulate(value, value + whole, 0);
+            for (int i = 0; i < count; ++i) {
+                sum += value[i + whole] - value[i - margin];
+                row[i] = blurred(sum, value[i - margin] + value[i + margin]);
+            }
+        }
+        return;
+    }
+    // Rows beyond the edges are the zeros at the end of the copy.
+    source.assign(plane.values.size() + width, 0);
+    std::copy(plane.values.begin(), plane.values.end(), source.begin());
+    const auto row = [&](int y) {
+        return source.data() + (y >= 0 && y < count ? static_cast<std::size_t>(y) * width : plane.values.size());
+    };
+    sums.assign(width, 0);
+    for (int y = 0; y < whole; ++y)
+        for (int x = 0; x < width; ++x)
+            sums[x] += row(y)[x];
+    for (int y = 0; y < count; ++y) {
+        const std::uint8_t* entering = row(y + whole);
+        const std::uint8_t* leaving = row(y - margin);
+        const std::uint8_t* after = row(y + margin);
+        std::uint8_t* out = &plane.values[static_cast<std::size_t>(y) * width];
+        for (int x = 0; x < width; ++x) {
+            sums[x] += entering[x] - leaving[x];
+            out[x] = blurred(sums[x], leaving[x] + after[x]);
         }
     }
 }
@@ -174,13 +202,31 @@ void Bitmap::copyChannel(const Bitmap& source, Channel from, Channel to)
 
 void Bitmap::blur(double radiusX, double radiusY)
 {
-    std::vector<int> scratch;
+    // Each channel apart, so that the passes run over bytes in a row.
+    for (auto field : PIXEL_FIELDS)
+        blurChannel(field, radiusX, radiusY);
+}
+
+void Bitmap::blurSilhouette(double radiusX, double radiusY, std::uint32_t rgb)
+{
+    blurChannel(&Pixel::a, radiusX, radiusY);
+    recolour(rgb);
+}
+
+void Bitmap::blurChannel(std::uint8_t Pixel::*field, double radiusX, double radiusY)
+{
+    Plane plane{_width, _height, std::vector<std::uint8_t>(_pixels.size())};
+    std::ranges::transform(_pixels, plane.values.begin(), field);
+    std::vector<std::uint8_t> source;
+    std::vector<int> sums;
     for (int pass = 0; pass < BLUR_PASSES && !isEmpty(); ++pass) {
-        for (int y = 0; y < _height && radiusX > 0; ++y)
-            boxBlur(&_pixels[y * _width], _width, 1, radiusX / BLUR_PASSES, scratch);
-        for (int x = 0; x < _width && radiusY > 0; ++x)
-            boxBlur(&_pixels[x], _height, _width, radiusY / BLUR_PASSES, scratch);
+        if (radiusX > 0)
+            boxBlur(plane, radiusX / BLUR_PASSES, false, source, sums);
+        if (radiusY > 0)
+            boxBlur(plane, radiusY / BLUR_PASSES, true, source, sums);
     }
+    for (std::size_t i = 0; i < _pixels.size(); ++i)
+        _pixels[i].*field = plane.values[i];
 }
 
 void Bitmap::fillNoise(double featureWidth, double featureHeight, std::uint64_t seed)

@@ -67,12 +67,16 @@ public:
     void copyChannel(const Bitmap& source, Channel from, Channel to);
     /// Spreads every pixel softly over about that many pixels to either side.
     void blur(double radiusX, double radiusY);
+    /// For a picture of one colour, such as a shadow: blurs as `blur` does, but the alpha alone, and gives every pixel
+    /// that colour at its new alpha. A quarter of the cost, and within one step of each channel of `blur`'s.
+    void blurSilhouette(double radiusX, double radiusY, std::uint32_t rgb);
     /// Opaque grey gradient noise of one octave that tiles, with features of about that many pixels.
     void fillNoise(double featureWidth, double featureHeight, std::uint64_t seed);
 
     bool operator==(const Bitmap&) const = default;
 
 private:
+    void blurChannel(std::uint8_t Pixel::*field, double radiusX, double radiusY);
     bool contains(int x, int y) const { return x >= 0 && x < _width && y >= 0 && y < _height; }
 
     int _width = 0;

@@ -8,17 +8,26 @@ namespace host {
 namespace {
 
 /// Every offset at which a caret may stand, in order.
-std::vector<std::size_t> caretStops(PangoLayout* layout)
+template <class Paragraphs>
+std::vector<std::size_t> caretStops(const Paragraphs& paragraphs)
 {
-    int count = 0;
-    const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(layout, &count);
-    const char* text = pango_layout_get_text(layout);
-    std::vector<std::size_t> stops{0};
-    const char* at = text;
-    for (int i = 1; i < count; ++i) {
-        at = g_utf8_next_char(at);
-        if (characters[i].is_cursor_position)
-            stops.push_back(at - text);
+    std::vector<std::size_t> stops;
+    for (const auto& paragraph : paragraphs) {
+        int count = 0;
+        const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(paragraph.layout.get(), &count);
+        const char* text = pango_layout_get_text(paragraph.layout.get());
+        // A paragraph's start, and its end before its delimiter, are always stops; a piece's end is the next one's
+        // start.
+        stops.push_back(paragraph.start);
+        const char* at = text;
+        for (int i = 1; i < count; ++i) {
+            at = g_utf8_next_char(at);
+            const std::size_t offset = paragraph.start + (at - text);
+            if (offset >= paragraph.end && i + 1 < count)
+                break;
+            if (characters[i].is_cursor_position || i + 1 == count)
+                stops.push_back(offset);
+        }
     }
     return stops;
 }
@@ -93,7 +102,7 @@ core::Rect TextLayout::caretRect(std::size_t offset) const
     double x = line.box.width;
     if (offset < line.end()) {
         int units = 0;
-        pango_layout_line_index_to_x(line.glyphs, static_cast<int>(offset), FALSE, &units);
+        pango_layout_line_index_to_x(line.glyphs, static_cast<int>(offset - line.offset), FALSE, &units);
         x = pango_units_to_double(units);
     }
     return {line.box.x + x, line.box.y, 0, line.box.height};
@@ -108,18 +117,18 @@ std::size_t TextLayout::caretAt(core::Point point) const
     int offset = 0;
     int trailing = 0;
     pango_layout_line_x_to_index(line.glyphs, pango_units_from_double(x), &offset, &trailing);
-    return trailing > 0 ? nextCaret(offset) : offset;
+    return trailing > 0 ? nextCaret(line.offset + offset) : line.offset + offset;
 }
 
 std::size_t TextLayout::nextCaret(std::size_t offset) const
 {
-    const auto stops = caretStops(_lines->layout.get());
+    const auto stops = caretStops(_lines->paragraphs);
     return std::min(*std::upper_bound(stops.begin(), stops.end() - 1, offset), _lines->text.size());
 }
 
 std::size_t TextLayout::previousCaret(std::size_t offset) const
 {
-    const auto stops = caretStops(_lines->layout.get());
+    const auto stops = caretStops(_lines->paragraphs);
     return *(std::lower_bound(stops.begin() + 1, stops.end(), offset) - 1);
 }
 

@@ -3,6 +3,9 @@
 #include "platform/core/Text.h"
 #include "platform/host/Html.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace host {
 
 namespace {
@@ -11,6 +14,8 @@ namespace {
 constexpr double SLACK = 0.01;
 /// Beyond this, Pango's whole numbers overflow.
 constexpr double MAX_WIDTH = 1e6;
+/// About fifty lines of Korean, or seventy of English.
+constexpr std::size_t PIECE_BYTES = 4096;
 
 std::string wellFormed(std::string_view text)
 {
@@ -41,7 +46,8 @@ TextLayout::Lines::Lines(std::string_view source, const TextFormat& format, cons
 
     configure(options);
     breakLines(text);
-    shortened = pango_layout_is_ellipsized(layout.get());
+    shortened = std::ranges::any_of(
+        paragraphs, [](const Paragraph& paragraph) { return pango_layout_is_ellipsized(paragraph.layout.get()); });
     if (options.wrap && options.ellipsis && options.height)
         shortenTo(*options.height, options.width);
     align(options.width);
@@ -54,90 +60,160 @@ const TextFormat& TextLayout::Lines::formatAt(std::size_t offset) const
 
 void TextLayout::Lines::configure(const TextOptions& options)
 {
-    PangoAttrList* attributes = pango_attr_list_new();
-    for (std::size_t i = 0; i < spans.size(); ++i)
-        fonts::applyFormat(attributes, spans[i].format, spans[i].start,
-                           i + 1 < spans.size() ? spans[i + 1].start : PANGO_ATTR_INDEX_TO_TEXT_END);
-    fonts::hideControls(attributes, text);
-    pango_layout_set_attributes(layout.get(), attributes);
-
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     if (options.width && *options.width < MAX_WIDTH && (options.wrap || options.ellipsis)) {
-        const double room = std::max(0.0, *options.width) + SLACK;
-        if (options.wrap && _wrapsBetweenWords)
-            keepWordsWhole(attributes, room);
-        pango_layout_set_width(layout.get(), pango_units_from_double(room));
+        _room = std::max(0.0, *options.width) + SLACK;
+        _keepsWordsWhole = options.wrap && _wrapsBetweenWords;
+    }
+    _ellipsizes = options.ellipsis && !options.wrap;
+}
+
+fonts::Layout TextLayout::Lines::layOutParagraph(const std::string& shown, std::size_t start, std::size_t end) const
+{
+    fonts::Layout paragraph = fonts::makeLayout();
+    PangoAttrList* attributes = pango_attr_list_new();
+    const auto first = spanAt(start);
+    for (auto span = first; span != spans.end() && (span == first || span->start < end); ++span) {
+        const auto next = span + 1;
+        const bool last = next == spans.end() || next->start >= end;
+        fonts::applyFormat(attributes, span->format, std::max(span->start, start) - start,
+                           last ? PANGO_ATTR_INDEX_TO_TEXT_END : next->start - start);
+    }
+    fonts::hideControls(attributes, std::string_view(shown).substr(start, end - start));
+    pango_layout_set_text(paragraph.get(), shown.data() + start, static_cast<int>(end - start));
+    pango_layout_set_attributes(paragraph.get(), attributes);
+    pango_layout_set_wrap(paragraph.get(), PANGO_WRAP_WORD_CHAR);
+    if (_room) {
+        pango_layout_set_width(paragraph.get(), pango_units_from_double(*_room));
+        if (_keepsWordsWhole)
+            keepWordsWhole(paragraph.get(), attributes);
     }
     pango_attr_list_unref(attributes);
-    if (options.ellipsis && !options.wrap)
-        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    if (_ellipsizes)
+        pango_layout_set_ellipsize(paragraph.get(), PANGO_ELLIPSIZE_END);
+    return paragraph;
 }
 
-void TextLayout::Lines::keepWordsWhole(PangoAttrList* attributes, double room)
+void TextLayout::Lines::keepWordsWhole(PangoLayout* paragraph, PangoAttrList* attributes) const
 {
-    // Measured on lines as long as their paragraphs.
-    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-    int count = 0;
-    const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(layout.get(), &count);
-    // A word that may not break overflows its line, so one wider than the room keeps its breaks. Pango ignores a
-    // list equal to the one it has, hence a new one.
-    PangoAttrList* words = pango_attr_list_copy(attributes);
-    std::optional<std::size_t> wordStart;
-    std::size_t offset = 0;
-    for (int i = 0; i < count; ++i) {
-        const bool inWord = i + 1 < count && !characters[i].is_white;
+    // A word runs up to white space, as Pango tells it. One of a single character has nowhere to break.
+    const char* text = pango_layout_get_text(paragraph);
+    struct Word {
+        int start;
+        int end;
+        bool breaks = false;
+    };
+    std::vector<Word> words;
+    const char* wordStart = nullptr;
+    for (const char* at = text;; at = g_utf8_next_char(at)) {
+        const bool inWord = *at && !g_unichar_isspace(g_utf8_get_char(at));
         if (inWord && !wordStart) {
-            wordStart = offset;
+            wordStart = at;
         } else if (!inWord && wordStart) {
-            if (widthOf(*wordStart, offset) <= room) {
-                PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-                whole->start_index = *wordStart;
-                whole->end_index = offset;
-                pango_attr_list_insert(words, whole);
-            }
-            wordStart.reset();
+            if (g_utf8_next_char(wordStart) != at)
+                words.push_back({static_cast<int>(wordStart - text), static_cast<int>(at - text)});
+            wordStart = nullptr;
         }
-        if (i + 1 < count)
-            offset = g_utf8_next_char(text.data() + offset) - text.data();
+        if (!*at)
+            break;
     }
-    pango_layout_set_attributes(layout.get(), words);
-    pango_attr_list_unref(words);
+    const auto keepWhole = [&] {
+        // Pango ignores a list equal to the one it has, hence a new one.
+        PangoAttrList* kept = pango_attr_list_copy(attributes);
+        for (const Word& word : words) {
+            if (word.breaks)
+                continue;
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = word.start;
+            whole->end_index = word.end;
+            pango_attr_list_insert(kept, whole);
+        }
+        pango_layout_set_attributes(paragraph, kept);
+        pango_attr_list_unref(kept);
+    };
+    keepWhole();
+
+    // A word that may not break overflows its line, so one wider than the room keeps its breaks. Only such a word
+    // makes a line too wide, which measuring the words of those lines alone finds.
+    const int room = pango_layout_get_width(paragraph);
+    bool anyBreaks = false;
+    auto word = words.begin();
+    for (GSList* node = pango_layout_get_lines_readonly(paragraph); node; node = node->next) {
+        auto* line = static_cast<PangoLayoutLine*>(node->data);
+        const int lineEnd = line->start_index + line->length;
+        PangoRectangle extent;
+        pango_layout_line_get_extents(line, nullptr, &extent);
+        for (; word != words.end() && word->start < lineEnd; ++word) {
+            if (extent.width <= room)
+                continue;
+            int left = 0;
+            int right = 0;
+            pango_layout_line_index_to_x(line, word->start, FALSE, &left);
+            pango_layout_line_index_to_x(line, static_cast<int>(g_utf8_prev_char(text + word->end) - text), TRUE,
+                                         &right);
+            word->breaks = std::abs(right - left) > room;
+            anyBreaks = anyBreaks || word->breaks;
+        }
+    }
+    if (anyBreaks)
+        keepWhole();
 }
 
-double TextLayout::Lines::widthOf(std::size_t start, std::size_t end) const
+void TextLayout::Lines::layOutPieces(const std::string& shown, std::size_t start, std::size_t end)
 {
-    int lineNumber = 0;
-    int x = 0;
-    pango_layout_index_to_line_x(layout.get(), static_cast<int>(start), FALSE, &lineNumber, &x);
-    int* ranges = nullptr;
-    int rangeCount = 0;
-    pango_layout_line_get_x_ranges(pango_layout_get_line_readonly(layout.get(), lineNumber), static_cast<int>(start),
-                                   static_cast<int>(end), &ranges, &rangeCount);
-    int units = 0;
-    for (int i = 0; i < rangeCount; ++i)
-        units += ranges[2 * i + 1] - ranges[2 * i];
-    g_free(ranges);
-    return pango_units_to_double(units);
+    // Pango's break pass reads the text from its start up to each format, which in one paragraph of many formats, or
+    // of many words kept whole, costs the square of its length. A long paragraph that wraps is laid out a piece at a
+    // time instead, each from the start of the last line of the one before, which is where the whole paragraph would
+    // start that line too: what comes after a line's end does not change where it ends. A piece ends at a space, so
+    // that its last word is whole.
+    while (_room && !_ellipsizes && end - start > PIECE_BYTES) {
+        const std::size_t space = shown.find(' ', start + PIECE_BYTES);
+        if (space >= end)
+            break;
+        fonts::Layout piece = layOutParagraph(shown, start, space);
+        const auto* last =
+            static_cast<PangoLayoutLine*>(g_slist_last(pango_layout_get_lines_readonly(piece.get()))->data);
+        if (last->start_index == 0)
+            break;
+        const std::size_t next = start + static_cast<std::size_t>(last->start_index);
+        paragraphs.push_back({start, next, std::move(piece)});
+        start = next;
+    }
+    paragraphs.push_back({start, end, layOutParagraph(shown, start, end)});
 }
 
 void TextLayout::Lines::breakLines(const std::string& shown)
 {
-    pango_layout_set_text(layout.get(), shown.data(), static_cast<int>(shown.size()));
+    paragraphs.clear();
     lines.clear();
-    double top = 0;
-    for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {
-        Line line{static_cast<PangoLayoutLine*>(node->data)};
-        auto span = spanAt(line.start());
-        double size = span->format.size;
-        for (; span != spans.end() && span->start < line.end(); ++span)
-            size = std::max(size, span->format.size);
+    for (std::size_t start = 0;;) {
+        int delimiter = 0;
+        int next = 0;
+        pango_find_paragraph_boundary(shown.data() + start, static_cast<int>(shown.size() - start), &delimiter, &next);
+        layOutPieces(shown, start, start + delimiter);
+        if (delimiter == next)
+            break;
+        start += next;
+    }
 
-        PangoRectangle extent;
-        pango_layout_line_get_extents(line.glyphs, nullptr, &extent);
-        line.box = {0, top, pango_units_to_double(extent.width), size * (fonts::ASCENT + fonts::DESCENT)};
-        line.baseline = top + size * fonts::ASCENT;
-        top = line.box.bottom() + base.leading;
-        lines.push_back(line);
+    double top = 0;
+    for (const Paragraph& paragraph : paragraphs) {
+        const bool piece = paragraph.end - paragraph.start < std::strlen(pango_layout_get_text(paragraph.layout.get()));
+        for (GSList* node = pango_layout_get_lines_readonly(paragraph.layout.get()); node; node = node->next) {
+            Line line{static_cast<PangoLayoutLine*>(node->data), paragraph.start};
+            if (piece && line.start() >= paragraph.end)
+                break;
+            auto span = spanAt(line.start());
+            double size = span->format.size;
+            for (; span != spans.end() && span->start < line.end(); ++span)
+                size = std::max(size, span->format.size);
+
+            PangoRectangle extent;
+            pango_layout_line_get_extents(line.glyphs, nullptr, &extent);
+            line.box = {0, top, pango_units_to_double(extent.width), size * (fonts::ASCENT + fonts::DESCENT)};
+            line.baseline = top + size * fonts::ASCENT;
+            top = line.box.bottom() + base.leading;
+            lines.push_back(line);
+        }
     }
 }
 

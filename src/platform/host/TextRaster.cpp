@@ -12,6 +12,9 @@ namespace {
 /// As parts of the font's size.
 constexpr double UNDERLINE_DROP = 0.1;
 constexpr double UNDERLINE_THICKNESS = 0.06;
+/// Letters may reach past their line's box, by stacked accents or a tall fall-back font, but never by more than this
+/// part of its height.
+constexpr double INK_REACH = 1;
 
 /// Glyphs of one font and format, with the point where their baseline starts.
 struct GlyphRun {
@@ -125,13 +128,12 @@ Bitmap withOutline(const Bitmap& letters, const TextOutline& outline, double sca
 
 Bitmap withShadow(const Bitmap& letters, const TextShadow& shadow, double scale)
 {
-    Bitmap silhouette = letters;
-    silhouette.recolour(shadow.colour.rgb);
+    // The silhouette's colour comes after the blur, which spreads its alpha alone.
     Bitmap result(letters.width(), letters.height());
     Canvas canvas(result);
-    canvas.drawBitmap(silhouette, core::Matrix::translation(shadow.offset.x * scale, shadow.offset.y * scale),
+    canvas.drawBitmap(letters, core::Matrix::translation(shadow.offset.x * scale, shadow.offset.y * scale),
                       shadow.colour.alpha);
-    result.blur(shadow.blur * scale, shadow.blur * scale);
+    result.blurSilhouette(shadow.blur * scale, shadow.blur * scale, shadow.colour.rgb);
     canvas.drawBitmap(letters);
     return result;
 }
@@ -146,7 +148,7 @@ std::vector<core::Rect> TextLayout::inkLines() const
         core::Point origin{line.box.x, line.baseline};
         for (GSList* node = line.glyphs->runs; node; node = node->next) {
             auto* glyphs = static_cast<PangoGlyphItem*>(node->data);
-            const GlyphRun run{glyphs, &_lines->formatAt(glyphs->item->offset), origin,
+            const GlyphRun run{glyphs, &_lines->formatAt(line.offset + glyphs->item->offset), origin,
                                pango_units_to_double(pango_glyph_string_get_width(glyphs->glyphs))};
             origin.x += run.width;
             if (const core::Rect letters = run.ink(); !letters.isEmpty())
@@ -167,11 +169,16 @@ TextImage TextLayout::rasterise(double scale, std::optional<core::Rect> area) co
     std::vector<GlyphRun> runs;
     std::optional<core::Rect> ink;
     for (const Lines::Line& line : _lines->lines) {
+        // Only the lines near the piece are measured, so that drawing a piece of a long text costs what the piece
+        // holds.
+        if (const core::Rect reach = withEffects(line.box.inflated(0, line.box.height * INK_REACH), base);
+            area && (reach.bottom() < area->y || reach.y > area->bottom()))
+            continue;
         // Baselines on whole pixels keep the letters' feet sharp.
         core::Point origin{line.box.x, std::round(line.baseline * scale) / scale};
         for (GSList* node = line.glyphs->runs; node; node = node->next) {
             auto* glyphs = static_cast<PangoGlyphItem*>(node->data);
-            const GlyphRun run{glyphs, &_lines->formatAt(glyphs->item->offset), origin,
+            const GlyphRun run{glyphs, &_lines->formatAt(line.offset + glyphs->item->offset), origin,
                                pango_units_to_double(pango_glyph_string_get_width(glyphs->glyphs))};
             origin.x += run.width;
             const core::Rect reach = withEffects(run.ink(), base);

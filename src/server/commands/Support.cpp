@@ -10,8 +10,6 @@ namespace server {
 namespace {
 
 // In characters; what goes beyond is cut off.
-constexpr std::size_t MAX_EMAIL = 254;
-constexpr std::size_t MAX_MESSAGE = 10'000;
 constexpr std::size_t MAX_REPORT_FIELD = 10'240;
 
 std::string shortened(std::string_view text, std::size_t characters)
@@ -24,8 +22,9 @@ std::string shortened(std::string_view text, std::size_t characters)
 core::Value sendSupportMessage(Account& account, const Command& command)
 {
     const auto message = tovan::CommandForm::SupportMessage::Read(command.variables);
-    const std::string email = shortened(message.email, MAX_EMAIL);
-    const std::string text = shortened(message.text, MAX_MESSAGE);
+    using Form = tovan::CommandForm::SupportMessage;
+    const std::string email = shortened(message.email, Form::MOST_EMAIL_CHARACTERS);
+    const std::string text = shortened(message.text, Form::MOST_TEXT_CHARACTERS);
     account.link.supportEmail = lib::Base64::encode(email, true);
     account.world.store.addSupportMessage(account.identity, false, text, account.world.now);
     return result();

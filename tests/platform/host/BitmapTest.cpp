@@ -97,6 +97,56 @@ TEST(BitmapTest, ABlurSpreadsAlongItsAxisAndKeepsTheAmount)
     EXPECT_EQ(bitmap.pixel(10, 0).a, 0);
 }
 
+/// Down the columns, a blur reads whole rows at a time, and along the rows one row: the two must still agree, on a
+/// picture taller and wider than a pass's reach and on one that the reach goes beyond.
+TEST(BitmapTest, ABlurDownTheColumnsIsTheBlurAlongTheRowsTurned)
+{
+    const auto turned = [](const Bitmap& bitmap) {
+        Bitmap result(bitmap.height(), bitmap.width());
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                result.setPixel(y, x, bitmap.pixel(x, y));
+        return result;
+    };
+    for (const auto& [width, height, radius] : {std::tuple{41, 67, 4.6}, {5, 9, 30.0}, {300, 2, 1.0}}) {
+        Bitmap picture = noise(width, height);
+        // Every channel different, and partly transparent.
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Pixel grey = picture.pixel(x, y);
+                picture.setPixel(x, y,
+                                 {static_cast<std::uint8_t>(grey.r / 2), static_cast<std::uint8_t>(x % 7 * 9),
+                                  static_cast<std::uint8_t>(y % 5 * 11), grey.r});
+            }
+        Bitmap across = turned(picture);
+        picture.blur(0, radius);
+        across.blur(radius, 0);
+        EXPECT_EQ(picture, turned(across)) << width << " x " << height;
+    }
+}
+
+TEST(BitmapTest, ASilhouetteBlursAsAnyPictureOfItsColour)
+{
+    Bitmap letters(30, 20);
+    {
+        host::Canvas canvas(letters);
+        canvas.fillRect({6, 4, 9, 11}, Colour{0x000000});
+        canvas.fillDisc({20, 10}, 5, Colour{0x000000, 0.6});
+    }
+    Bitmap blurred = letters;
+    blurred.recolour(0x3080C0);
+    blurred.blur(3, 2);
+    letters.blurSilhouette(3, 2, 0x3080C0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const Pixel want = blurred.pixel(x, y), got = letters.pixel(x, y);
+            EXPECT_EQ(got.a, want.a);
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+                EXPECT_NEAR(got.*channel, want.*channel, 1) << x << ", " << y;
+        }
+    EXPECT_GT(letters.pixel(4, 10).a, 0);
+}
+
 TEST(CanvasTest, DrawsThroughTransformsAndOutlivesAFlatOne)
 {
     Bitmap bitmap(40, 40);

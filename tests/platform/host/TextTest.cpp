@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <ranges>
 
 namespace {
@@ -288,6 +289,147 @@ TEST(TextLayoutTest, APieceOfALongTextMatchesTheWhole)
     EXPECT_EQ(piece.bitmap,
               whole.bitmap.cropped(pixels(piece.bounds.x - whole.bounds.x), pixels(piece.bounds.y - whole.bounds.y),
                                    piece.bitmap.width(), piece.bitmap.height()));
+}
+
+TEST(TextLayoutTest, CaretsAndFormatsHoldInEveryParagraph)
+{
+    const TextLayout plain("ab\r\ncd\n\nef", {});
+    ASSERT_EQ(plain.lineCount(), 4);
+    // Both bytes of "\r\n" end the first line, and the empty paragraph has a stop of its own.
+    const std::vector<std::size_t> stops{0, 1, 2, 4, 5, 6, 7, 8, 9, 10};
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        EXPECT_EQ(plain.nextCaret(stops[i]), stops[std::min(i + 1, stops.size() - 1)]) << stops[i];
+        EXPECT_EQ(plain.previousCaret(stops[i]), stops[i > 0 ? i - 1 : 0]) << stops[i];
+        EXPECT_EQ(plain.caretAt(plain.caretRect(stops[i]).centre()), stops[i]) << stops[i];
+    }
+    EXPECT_EQ(plain.caretRect(9).y, 60);
+    EXPECT_GT(plain.caretRect(9).x, 0);
+
+    // Each paragraph draws in its own colour.
+    const TextLayout coloured("<font color='#FF0000'>a</font><br><font color='#0000FF'>b</font>", {.size = 20},
+                              {.html = true});
+    const host::TextImage image = coloured.rasterise(1);
+    const auto reddest = [&](int top, int bottom) {
+        int red = 0, blue = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.bitmap.width(); ++x) {
+                red = std::max<int>(red, image.bitmap.pixel(x, y).r);
+                blue = std::max<int>(blue, image.bitmap.pixel(x, y).b);
+            }
+        return red > blue;
+    };
+    const int middle = static_cast<int>(25 - image.bounds.y);
+    EXPECT_TRUE(reddest(0, middle));
+    EXPECT_FALSE(reddest(middle, image.bitmap.height()));
+}
+
+/// In seconds, the best of three.
+double FastestLayout(const std::string& text, const host::TextOptions& options)
+{
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const TextLayout layout(text, {}, options);
+        EXPECT_GT(layout.lineCount(), 1);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+/// A long text of many paragraphs and formats, such as a conversation, costs what its length does.
+TEST(TextLayoutTest, ALongTextOfManyFormatsTakesTimeInProportionToItsLength)
+{
+    const auto conversation = [](int messages) {
+        std::string html;
+        for (int i = 0; i < messages; ++i)
+            html += "<font color='#87E1E9' size='-4'>Support (2 hours):</font><br />" + std::string(190, 'w') +
+                    " words<br /><br />";
+        return html;
+    };
+    const auto fastest = [](const std::string& html) {
+        return FastestLayout(html, {.html = true, .width = 500, .wrap = true});
+    };
+    const double shorter = fastest(conversation(30)), longer = fastest(conversation(120));
+    // Four times the length: a linear cost gives about 4, what grows with its square 16.
+    EXPECT_LT(longer / shorter, 8) << shorter << " s against " << longer << " s";
+
+    // And so does one long paragraph of many formats.
+    const auto paragraph = [](int formats) {
+        std::string html;
+        for (int i = 0; i < formats; ++i)
+            html += "<b>pond</b> <font color='#87E1E9'>life</font> in the deep blue water ";
+        return html;
+    };
+    const double shorterParagraph = fastest(paragraph(250)), longerParagraph = fastest(paragraph(1'000));
+    EXPECT_LT(longerParagraph / shorterParagraph, 8) << shorterParagraph << " s against " << longerParagraph << " s";
+}
+
+/// Words of one to twelve syllables up to that many bytes, and perhaps now and then one that no line holds.
+std::string KoreanWords(std::size_t bytes, bool tooLong = false)
+{
+    core::Random random(5);
+    std::string text;
+    while (text.size() < bytes) {
+        const int syllables = tooLong && random.chance(0.025) ? 40 : random.integer(1, 12);
+        for (int i = 0; i < syllables; ++i)
+            text += core::encodeUtf8(std::u32string(1, static_cast<char32_t>(U'가' + 28 * random.integer(0, 399))));
+        text += ' ';
+    }
+    text.pop_back();
+    return text;
+}
+
+/// Keeping Korean words whole costs about what breaking English between words does, at any length.
+TEST(TextLayoutTest, ALongKoreanParagraphTakesTimeInProportionToItsLength)
+{
+    const struct English {
+        ~English() { TextLayout::setLanguage("en"); }
+    } afterwards;
+    const auto fastest = [](const std::string& text) { return FastestLayout(text, {.width = 500, .wrap = true}); };
+    std::string english;
+    while (english.size() < 48'000)
+        english += "pondlife ";
+    const double inEnglish = fastest(english);
+    TextLayout::setLanguage("ko");
+    const double shorter = fastest(KoreanWords(12'000)), longer = fastest(KoreanWords(48'000));
+    // Four times the length: a linear cost gives about 4, what grows with its square 16.
+    EXPECT_LT(longer / shorter, 8) << shorter << " s against " << longer << " s";
+    EXPECT_LT(longer / inEnglish, 2) << longer << " s against " << inEnglish << " s in English";
+}
+
+/// A long paragraph is broken as a short one is: each line holds as many whole words as fit, and a word breaks only
+/// when no line holds it.
+TEST(TextLayoutTest, ALongKoreanParagraphBreaksBetweenWordsAllAlong)
+{
+    const struct English {
+        ~English() { TextLayout::setLanguage("en"); }
+    } afterwards;
+    TextLayout::setLanguage("ko");
+    constexpr double ROOM = 300;
+    const std::string text = KoreanWords(14'000, true);
+    const TextLayout layout(text, {}, {.width = ROOM, .wrap = true});
+    std::vector<std::size_t> starts{0};
+    for (std::size_t offset = 0; offset < text.size(); offset = layout.nextCaret(offset))
+        if (layout.caretRect(offset).y > layout.caretRect(starts.back()).y)
+            starts.push_back(offset);
+    ASSERT_EQ(starts.size(), static_cast<std::size_t>(layout.lineCount()));
+    const auto oneLine = [&](std::string_view words) {
+        return TextLayout(std::string(words), {}, {.width = ROOM, .wrap = true}).lineCount() == 1;
+    };
+    int broken = 0;
+    for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
+        const std::string_view shown = std::string_view(text).substr(starts[line], starts[line + 1] - starts[line]);
+        if (text[starts[line + 1] - 1] != ' ') {
+            ++broken;
+            const std::size_t wordStart = text.rfind(' ', starts[line + 1]) + 1;
+            EXPECT_FALSE(oneLine(text.substr(wordStart, text.find(' ', starts[line + 1]) - wordStart))) << line;
+            continue;
+        }
+        EXPECT_TRUE(oneLine(shown)) << line;
+        const std::size_t nextEnd = std::min(text.find(' ', starts[line + 1]), text.size());
+        EXPECT_FALSE(oneLine(text.substr(starts[line], nextEnd - starts[line]))) << line;
+    }
+    EXPECT_GT(broken, 0);
 }
 
 } // namespace

@@ -107,6 +107,10 @@ struct ResetAccount {
 /// Both in URL-safe Base64 on the way.
 struct SupportMessage {
     static constexpr std::string_view COMMAND = ServerCommand::SEND_SUPPORT_MESSAGE;
+    // The most that the server keeps, in characters (Unicode code points, as the support pop-up's fields count them
+    // too); it cuts off what goes beyond.
+    static constexpr std::size_t MOST_EMAIL_CHARACTERS = 254;
+    static constexpr std::size_t MOST_TEXT_CHARACTERS = 10'000;
     std::string email;
     std::string text;
 

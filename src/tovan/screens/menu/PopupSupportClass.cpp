@@ -4,6 +4,7 @@
 #include "lib/locale/Loc.h"
 #include "lib/platforms/PlatformInterfaceClass.h"
 #include "platform/scene/Quad.h"
+#include "tovan/model/protocol/CommandForm.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/net/ServerResponseEvent.h"
 #include "tovan/screens/menu/SupportLog.h"
@@ -81,6 +82,7 @@ void PopupSupportClass::AddEmailField()
     const double inset = INSET * height();
     _email = ControlsHelper::CreateTextInput({}, {}, this);
     _email->setName("emailInput");
+    _email->setMaxChars(CommandForm::SupportMessage::MOST_EMAIL_CHARACTERS);
     _email->setAnchors({share(EMAIL_LEFT, inset), inset, share(EMAIL_TOP, inset), share(1 - LOG_TOP, inset)});
     const auto label =
         ControlsHelper::CreateLabel(Loc::T("Email:", "IDS_SUPPORT_EMAIL"), styles::BODY_WHITE_LEFT_LABEL, this);
@@ -105,6 +107,7 @@ void PopupSupportClass::AddMessageField()
     const double side = MESSAGE_HEIGHT * height();
     _message = ControlsHelper::CreateTextInput({}, styles::MULTILINE_TEXT_INPUT, this);
     _message->setName("messageInput");
+    _message->setMaxChars(CommandForm::SupportMessage::MOST_TEXT_CHARACTERS);
     _message->setAnchors({inset, side + inset, share(1 - MESSAGE_HEIGHT, inset), inset});
 
     _send = ControlsHelper::CreateButton({.label = Loc::T("Send", "IDS_SUPPORT_SEND_BUTTON"),
@@ -131,7 +134,13 @@ void PopupSupportClass::GetSupportHistory_CompleteHandler(const ServerResponseEv
     _log->label().setHtml(true);
     _log->label().setText(SupportLog::FormatHistory(history.messages, GameClass::Obj->ServerTimeNow()));
     _send->setEnabled(true);
-    _log->scrollTo(_log->maxScrollPosition(), SCROLL_SECONDS);
+    // The log measures its new text now, so that it draws only where it scrolls to. It glides over its last page
+    // alone: on its way from the start of a long history, it would draw every page that it passed.
+    _log->label().validate();
+    _log->invalidate();
+    const double end = _log->maxScrollPosition();
+    _log->scrollTo(std::max(_log->scrollPosition(), end - _log->height()));
+    _log->scrollTo(end, SCROLL_SECONDS);
 }
 
 void PopupSupportClass::SendButtonTriggeredHandler()

@@ -19,7 +19,7 @@ constexpr double MOST_ZOOM = 3;
 constexpr double STRIP_PIXELS = 1024;
 /// Units around the lines that accents, outlines and shadows may reach into.
 constexpr double INK_MARGIN = 24;
-/// Units of a very long line that are drawn at all.
+/// Units of a long line drawn in one piece; a wider text is drawn in pieces side by side.
 constexpr double WIDEST_INK = 2048;
 // Balancing a text's lines looks for its narrowest room to within this many units, in at most so many layouts.
 constexpr double BALANCING_PRECISION = 4;
@@ -158,12 +158,16 @@ void TextView::drawStrips(const scene::Painter& painter)
 {
     const core::Rect ink = _layout->bounds().inflated(INK_MARGIN, INK_MARGIN);
     const double top = std::floor(ink.y * _rasterScale);
-    _strips.resize(static_cast<std::size_t>(std::ceil((ink.bottom() * _rasterScale - top) / STRIP_PIXELS)));
-    const bool whole = _strips.size() == 1 && ink.width <= WIDEST_INK;
+    const auto rows = static_cast<std::size_t>(std::ceil((ink.bottom() * _rasterScale - top) / STRIP_PIXELS));
+    // A single line wider than a piece, as in a field that scrolls along a long text, is drawn in pieces side by side.
+    const auto columns = static_cast<std::size_t>(std::max(1.0, std::ceil(ink.width / WIDEST_INK)));
+    _strips.resize(rows * columns);
+    const bool whole = _strips.size() == 1;
 
     for (std::size_t index = 0; index < _strips.size(); ++index) {
-        const core::Rect area{ink.x, (top + static_cast<double>(index) * STRIP_PIXELS) / _rasterScale,
-                              std::min(ink.width, WIDEST_INK), STRIP_PIXELS / _rasterScale};
+        const double left = ink.x + static_cast<double>(index % columns) * WIDEST_INK;
+        const core::Rect area{left, (top + static_cast<double>(index / columns) * STRIP_PIXELS) / _rasterScale,
+                              std::min(ink.right() - left, WIDEST_INK), STRIP_PIXELS / _rasterScale};
         std::optional<Strip>& strip = _strips[index];
         if (_strips.size() > 1 && !painter.shows(area)) {
             strip.reset();

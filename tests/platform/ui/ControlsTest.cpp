@@ -32,6 +32,24 @@ TEST_F(Controls, TextIsSharpAtAnyPlaceAndScaleAndAfterALostContext)
     EXPECT_TRUE(device.capture() == redone);
 }
 
+TEST_F(Controls, ALineFarWiderThanTheScreenIsDrawnWhereverItIsInView)
+{
+    // As in a field that has scrolled to the end of a long address.
+    stage->setStageSize({570, 760});
+    const host::Bitmap empty = device.capture();
+    const auto label = show<Label>("", std::string(400, 'W') + "@pond");
+    ASSERT_GT(label->width(), 3 * 2048);
+    for (const double shown : {0.0, 0.5, 1.0}) {
+        label->setPosition(-(label->width() - 570) * shown, 10);
+        const host::Bitmap picture = device.capture();
+        int inked = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < 60; ++y)
+                inked += picture.pixel(x, y) != empty.pixel(x, y);
+        EXPECT_GT(inked, 1000) << "with " << shown << " of the line scrolled past";
+    }
+}
+
 TEST_F(Controls, TextShrinksAndThenIsCutToStayInItsRoom)
 {
     const auto view = make<TextView>();

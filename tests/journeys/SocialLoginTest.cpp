@@ -1,10 +1,8 @@
 #include "lib/social/FacebookClass.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
-#include "platform/services/local/LocalSocialNetwork.h"
 #include "support/Journey.h"
 #include "tovan/model/GameDataClass.h"
-#include "tovan/model/protocol/SessionAction.h"
 #include "tovan/net/ServerInterfaceClass.h"
 #include "tovan/screens/social/GameFriendsClass.h"
 #include "tovan/screens/social/GameSocialClass.h"
@@ -59,8 +57,6 @@ TEST(SocialLogin, IsKeptFetchesEveryPageOfFriendsAndSurvivesAStartWithoutANetwor
     journey.wait(1);
     EXPECT_TRUE(Network(journey).Connected());
 }
-
-static_assert(services::LocalSocialNetwork::LONGEST_ID == SessionAction::SetFacebookId::LONGEST_ID);
 
 TEST(SocialLogin, AnIdThatTheServerCannotTakeIsToldAtTheStartAndNeverLogsIn)
 {

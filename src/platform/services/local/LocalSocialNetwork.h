@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SocialId.h"
 #include "platform/host/Http.h"
 #include "platform/services/SocialNetwork.h"
 
@@ -11,7 +12,7 @@ namespace services {
 class LocalSocialNetwork final : public SocialNetwork, public core::Object {
 public:
     /// The longest player id that it logs in with, as the game's server keeps no longer one.
-    static constexpr std::size_t LONGEST_ID = 64;
+    static constexpr std::size_t LONGEST_ID = core::SocialId::LONGEST;
 
     /// Members' pictures lie under that URL.
     explicit LocalSocialNetwork(std::string picturesUrl) : _picturesUrl(std::move(picturesUrl)) {}

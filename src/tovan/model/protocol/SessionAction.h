@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SocialId.h"
 #include "tovan/model/KoiLook.h"
 
 #include <cstddef>
@@ -93,7 +94,7 @@ struct SetUserFlags {
 struct SetFacebookId {
     static constexpr std::string_view VERB = "SET_FACEBOOK_ID";
     /// The longest id that the server keeps.
-    static constexpr std::size_t LONGEST_ID = 64;
+    static constexpr std::size_t LONGEST_ID = core::SocialId::LONGEST;
     std::string id;
 };
 /// The inbox item's text.
